@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class DownloadCache;
+class HttpRequest;
+
+// The failure of a request: one of the client's texts ("The request timed out", ...).
+struct HttpError
+{
+    QString localizedDescription;
+};
+
+// The screen's delegate form of a request's result. Held weakly: a screen that is gone is not called.
+class HttpRequestDelegate
+{
+public:
+    virtual ~HttpRequestDelegate() = default;
+    virtual void requestFinished(HttpRequest *request) = 0;
+    virtual void requestFailed(HttpRequest *request) = 0;
+};
+
+// One request of the HTTP client: GET, or POST of a URL-encoded form. Made with create(); the
+// client keeps a started request alive until its one result has been delivered on the main thread,
+// and with it whatever the callbacks hold (so a screen captured by a callback lives until then).
+class HttpRequest : public std::enable_shared_from_this<HttpRequest>
+{
+public:
+    enum class CachePolicy { None, AskServerIfModifiedFallBackToCache };
+    enum class CacheStoragePolicy { Session, Permanent };
+
+    static std::shared_ptr<HttpRequest> create(const QUrl &url);
+    ~HttpRequest();
+
+    QUrl url() const;
+
+    // The two callbacks form; exactly one of them runs.
+    void setCompletionBlock(std::function<void(const QByteArray &body)> completion);
+    void setFailedBlock(std::function<void(const HttpError &error)> failed);
+    // The delegate form.
+    void setDelegate(std::weak_ptr<HttpRequestDelegate> delegate);
+
+    // A form POST: fields are sent in the order added.
+    void setRequestMethod(const QString &method);
+    void addPostValue(const QString &key, const QString &value);
+
+    void setDownloadCache(DownloadCache *cache);
+    void setCachePolicy(CachePolicy policy);
+    void setCacheStoragePolicy(CacheStoragePolicy policy);
+    void setSecondsToCache(qint64 seconds);
+
+    void startAsynchronous();
+    // Blocks the calling thread until the body, a stored body or the failure is there.
+    void startSynchronous();
+    void cancel();
+    // Forgets delegate and callbacks, then cancels.
+    void clearDelegatesAndCancel();
+
+    // Results, valid once the request ended.
+    QByteArray responseData() const;
+    bool didUseCachedResponse() const;
+    std::optional<HttpError> error() const;
+    bool isFinished() const;
+
+private:
+    explicit HttpRequest(const QUrl &url);
+    friend class HttpClient;
+    struct Private;
+    std::unique_ptr<Private> d;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// Text in a frame: a number of lines (0 = as many as fit), wrapping at words, and truncation with
+// an ellipsis at the tail of the last line that fits.
+class Label : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent = nullptr);
+    Label(const QRect &frame, QWidget *parent = nullptr);
+
+    QString text() const;
+    void setText(const QString &text);
+    int numberOfLines() const;
+    void setNumberOfLines(int lines);
+    Qt::Alignment textAlignment() const;
+    void setTextAlignment(Qt::Alignment alignment);
+    QColor textColor() const;
+    void setTextColor(const QColor &color);
+    void setBackgroundColor(const QColor &color);
+    // Sets the font by pixel size (system font 12 is 12 px).
+    void setFontSize(int pixelSize);
+
+    // The lines as they are drawn, after wrapping and truncation (what a user reads).
+    QStringList visibleLines() const;
+
+Q_SIGNALS:
+    void textChanged(const QString &text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+    int m_lines = 1;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QColor m_color = Qt::black;
+    QColor m_background;
+};

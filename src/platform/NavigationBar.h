@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class NavigationItem;
+
+// The bar of the navigation stack: status-bar strip and 44-point bar, 64 points in all.
+// Widgets inside carry object names: "navigationTitle", "backButton", "rightBarButton".
+class NavigationBar : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int Height = 64;
+
+    explicit NavigationBar(QWidget *parent = nullptr);
+
+    bool isTranslucent() const;
+    void setTranslucent(bool translucent);
+
+    // Shows the top item; backItem is the item of the screen below (null at the root).
+    void showItems(NavigationItem *topItem, NavigationItem *backItem, const QString &backFallbackTitle);
+
+Q_SIGNALS:
+    void backTapped();
+    void translucencyChanged(bool translucent);
+
+private:
+    QLabel *m_title = nullptr;
+    QPushButton *m_back = nullptr;
+    QPushButton *m_right = nullptr;
+    bool m_translucent = true;
+};

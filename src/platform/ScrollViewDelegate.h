@@ -1,0 +1,14 @@
+#pragma once
+
+class ScrollView;
+
+// Scroll callbacks; every one is optional.
+class ScrollViewDelegate
+{
+public:
+    virtual ~ScrollViewDelegate() = default;
+    virtual void scrollViewDidScroll(ScrollView *) {}
+    virtual void scrollViewWillBeginDragging(ScrollView *) {}
+    virtual void scrollViewDidEndDragging(ScrollView *, bool /*willDecelerate*/) {}
+    virtual void scrollViewDidEndDecelerating(ScrollView *) {}
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "IndexPath.h"
+#include "ScrollViewDelegate.h"
+
+class QWidget;
+class TableView;
+
+// Optional layout and selection answers. A negative height means "use the table's own".
+// Header and footer views returned here stay owned by the screen; the table only shows them.
+class TableViewDelegate : public ScrollViewDelegate
+{
+public:
+    virtual double heightForRowAtIndexPath(TableView *, const IndexPath &) { return -1; }
+    virtual QWidget *viewForHeaderInSection(TableView *, int) { return nullptr; }
+    virtual double heightForHeaderInSection(TableView *, int) { return -1; }
+    virtual QWidget *viewForFooterInSection(TableView *, int) { return nullptr; }
+    virtual double heightForFooterInSection(TableView *, int) { return -1; }
+    virtual void didSelectRowAtIndexPath(TableView *, const IndexPath &) {}
+};

@@ -44,7 +44,19 @@ public:
     // The alert currently shown in the key window, if any (the most recent one).
     static AlertView *visibleAlert();
 
+    // What a tap on a button does: tells the delegate, then dismisses the alert.
+    void clickButton(int buttonIndex);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
 private:
+    void buildPanel();
+    void layoutPanel();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -25,6 +25,7 @@ public:
     QImage backgroundImageForState(State state) const;
     void setBackgroundImage(const QImage &image, State state = State::Normal);
     void setTitleFont(const QFont &font);
+    void setTitleFontSize(int pixelSize);
     void setTitleAlignment(Qt::Alignment alignment);
     void setImageContentMode(ContentMode mode);
     void setBackgroundColor(const QColor &color);
@@ -32,6 +33,10 @@ public:
 
     int tag() const;
     void setTag(int tag);
+
+    // The selected state (not the checked state of a toggle).
+    bool isSelected() const;
+    void setSelected(bool selected);
 
     // Where the image and the title go inside the content rectangle (the button's bounds).
     virtual QRect imageRectForContentRect(const QRect &contentRect) const;
@@ -58,4 +63,5 @@ private:
     QColor m_background;
     double m_cornerRadius = 0;
     int m_tag = 0;
+    bool m_selected = false;
 };

@@ -20,6 +20,9 @@ public:
     void setBackgroundColor(const QColor &color);
     QColor backgroundColor() const;
 
+    // Where an image of the given size is drawn in the bounds.
+    static QRectF imageRect(const QSizeF &imageSize, const QRectF &bounds, ContentMode mode);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -7,4 +7,8 @@ struct IndexPath
     int row = 0;
 
     friend bool operator==(const IndexPath &, const IndexPath &) = default;
+    friend bool operator<(const IndexPath &a, const IndexPath &b)
+    {
+        return a.section != b.section ? a.section < b.section : a.row < b.row;
+    }
 };

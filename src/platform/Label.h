@@ -23,6 +23,12 @@ public:
     void setBackgroundColor(const QColor &color);
     // Sets the font by pixel size (system font 12 is 12 px).
     void setFontSize(int pixelSize);
+    void setBoldFontSize(int pixelSize);
+
+    // The size the text needs within the given bounds (its width wraps the text).
+    QSize sizeThatFits(const QSize &size) const;
+    // The text broken into lines at a width, as drawn without a line limit.
+    static QStringList wrappedLines(const QString &text, const QFont &font, double width);
 
     // The lines as they are drawn, after wrapping and truncation (what a user reads).
     QStringList visibleLines() const;

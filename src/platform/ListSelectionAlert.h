@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class TableView;
 class TableViewCell;
@@ -37,6 +38,11 @@ public:
     // What a user's tap does; tests use them too.
     void chooseRow(int row);
     void cancel();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     struct Private;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
 class NavigationItem;
+class BarButtonItem;
 
 // The bar of the navigation stack: status-bar strip and 44-point bar, 64 points in all.
 // Widgets inside carry object names: "navigationTitle", "backButton", "rightBarButton".
@@ -26,9 +28,15 @@ Q_SIGNALS:
     void backTapped();
     void translucencyChanged(bool translucent);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void layoutItems();
+
     QLabel *m_title = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_right = nullptr;
     bool m_translucent = true;
+    QPointer<BarButtonItem> m_rightItem;
 };

@@ -2,10 +2,12 @@
 
 #include "Screen.h"
 
+#include <QPointer>
 #include <memory>
 #include <vector>
 
 class NavigationBar;
+class QPixmap;
 class QStackedWidget;
 
 // The one navigation stack. Its view is the bar over a stack of screen views. A translucent bar
@@ -19,7 +21,9 @@ public:
     ~NavigationController() override;
 
     void pushViewController(std::shared_ptr<Screen> controller, bool animated);
+    // The popped screen leaves the stack at once; its view is detached and goes with the screen.
     std::shared_ptr<Screen> popViewController(bool animated);
+    std::vector<std::shared_ptr<Screen>> popToRootViewController(bool animated);
 
     std::shared_ptr<Screen> topViewController() const;
     const std::vector<std::shared_ptr<Screen>> &viewControllers() const;
@@ -27,13 +31,33 @@ public:
     NavigationBar *navigationBar();
 
     void loadView() override;
+    // Forwarded to the top screen.
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     // After a push or pop has been carried out (the animation may still run).
     void stackChanged();
 
 private:
+    void adopt(const std::shared_ptr<Screen> &screen);
+    bool isShown() const;
+    void showTop();
+    void detachView(Screen *screen);
+    void releaseLater(std::shared_ptr<Screen> screen);
+    void refreshBar();
+    void layoutPages();
+    void slide(const QPixmap &under, const QPixmap &over, bool forward);
+
     std::vector<std::shared_ptr<Screen>> m_stack;
+    std::vector<std::shared_ptr<Screen>> m_released;
+    QPointer<QWidget> m_curtain;
+    bool m_shown = false;
     NavigationBar *m_bar = nullptr;
     QStackedWidget *m_pages = nullptr;
 };

@@ -27,6 +27,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void adopt(BarButtonItem *&slot, BarButtonItem *item);
+
     QString m_title;
     BarButtonItem *m_right = nullptr;
     BarButtonItem *m_back = nullptr;

@@ -22,8 +22,12 @@ public:
 Q_SIGNALS:
     void currentPageChanged(int page);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void layoutDots();
+    void colourDots();
 
     QList<ImageView *> m_dots;
     int m_current = 0;

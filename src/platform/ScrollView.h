@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 class ScrollViewDelegate;
 
@@ -20,6 +22,9 @@ public:
     ~ScrollView() override;
 
     QWidget *contentView() const;
+    // Where a subview of contentView() lies in content coordinates, and how to put it there.
+    QRect contentFrame(QWidget *subview) const;
+    void setContentFrame(QWidget *subview, const QRect &frame);
 
     QSizeF contentSize() const;
     void setContentSize(const QSizeF &size);
@@ -42,6 +47,10 @@ public:
     void setDelegate(ScrollViewDelegate *delegate);
 
     bool isDragging() const;
+    // The direction a drag scrolls: sideways when the content is wider than the view, else up and down.
+    Qt::Orientation scrollAxis() const;
+    // The offset the content comes to rest at from the current one (in range, on a page).
+    QPointF restingContentOffset() const;
 
     // The same path a mouse drag takes, for tests and keyboard-less use.
     void beginDragging();
@@ -52,12 +61,24 @@ Q_SIGNALS:
     void contentOffsetChanged(const QPointF &offset);
 
 protected:
+    // Called on every change of the offset, before the delegate hears of it.
+    virtual void contentOffsetDidChange() {}
+    // Called when the inset changes.
+    virtual void contentInsetDidChange() {}
+
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
+    QPointF boundedOffset(QPointF offset, bool onPage) const;
+    bool isAnimatingOffset() const;
+    void settle();
+    void stopOffsetAnimation();
+    void animateOffset(double seconds, std::function<QPointF()> target, std::function<void()> done);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -3,7 +3,9 @@
 #include "IndexPath.h"
 #include "ScrollView.h"
 
+#include <QColor>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class TableViewCell;
@@ -52,6 +54,10 @@ public:
     TableViewCell *cellForRowAtIndexPath(const IndexPath &indexPath) const; // visible cells only
     QList<TableViewCell *> visibleCells() const;
     QRectF rectForRowAtIndexPath(const IndexPath &indexPath) const;
+    // The row at a point in content coordinates, if any.
+    std::optional<IndexPath> indexPathForRowAtPoint(const QPointF &point) const;
+    bool allowsSelection() const;
+    SeparatorStyle separatorStyle() const;
 
     std::optional<IndexPath> indexPathForSelectedRow() const;
     void selectRowAtIndexPath(const IndexPath &indexPath, bool animated);
@@ -60,7 +66,10 @@ public:
     void tapRowAtIndexPath(const IndexPath &indexPath);
 
 protected:
+    void contentOffsetDidChange() override;
+    void contentInsetDidChange() override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:

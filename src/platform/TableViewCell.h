@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 class ImageView;
 class Label;
@@ -35,6 +36,11 @@ public:
     virtual void setSelected(bool selected, bool animated);
     // Called before the table hands the cell out again from its reuse queue.
     virtual void prepareForReuse();
+    // Places the labels, the image and the content view; the table calls it before showing the cell.
+    virtual void layoutSubviews();
+
+    // The line under the row, drawn when the table shows separators.
+    void setSeparatorVisible(bool visible);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -5,10 +5,12 @@
 #include <QPointer>
 #include <QRect>
 #include <QVariant>
+#include <QList>
 #include <functional>
 
 class QWidget;
 class QParallelAnimationGroup;
+class QVariantAnimation;
 
 struct ViewAnimationOptions
 {
@@ -36,9 +38,35 @@ public:
     ViewAnimation &completion(std::function<void(bool finished)> done);
 
     void start();
+    // Ends the animation where it is; the completion gets false.
+    void stop();
 
 private:
+    // One animated value of one object.
+    struct Track
+    {
+        QPointer<QObject> target;
+        QByteArray key;
+        QVariant endValue;
+        std::function<QVariant()> read;
+        std::function<void(const QVariant &)> write;
+        QVariantAnimation *animation = nullptr;
+        bool madeTransparent = false;
+    };
+
+    ViewAnimation &add(QObject *target, const QByteArray &key, const QVariant &endValue,
+                       std::function<QVariant()> read, std::function<void(const QVariant &)> write);
+    void begin();
+    void finish(bool finished);
+    // Takes over a value another running animation is driving.
+    static void takeOver(ViewAnimation *newer, const Track &track);
+    void dropTrack(QObject *target, const QByteArray &key, bool jumpToEnd);
+
     QParallelAnimationGroup *m_group = nullptr;
+    QList<Track> m_tracks;
+    bool m_started = false;
+    bool m_done = false;
+    bool m_interrupted = false;
     double m_duration;
     double m_delay;
     Options m_options;

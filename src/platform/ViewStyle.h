@@ -22,6 +22,9 @@ void setTranslation(QWidget *view, const QPointF &translation);
 
 // Touches through: a view that lets them pass does not take them, its siblings below do.
 void setUserInteractionEnabled(QWidget *view, bool enabled);
+bool isUserInteractionEnabled(const QWidget *view);
+// Applies the view's own interaction setting and its alpha to whether it takes touches.
+void refreshTouchability(QWidget *view);
 
 int tag(const QObject *view);
 void setTag(QObject *view, int tag);

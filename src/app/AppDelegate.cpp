@@ -1,0 +1,73 @@
+#include "AppDelegate.h"
+
+#include "ServiceSettings.h"
+#include "platform/MainScreen.h"
+#include "platform/Window.h"
+
+#include <QApplication>
+
+double AppDelegate::s_screenWidth = 0;
+double AppDelegate::s_screenHeight = 0;
+
+AppDelegate::AppDelegate() = default;
+AppDelegate::~AppDelegate() = default;
+
+QString AppDelegate::getWebDomainName()
+{
+    return ServiceSettings::webDomainName();
+}
+
+QString AppDelegate::getAppApiDomainName()
+{
+    return ServiceSettings::appApiDomainName();
+}
+
+double AppDelegate::getScreenWidth()
+{
+    return s_screenWidth;
+}
+
+double AppDelegate::getScreenHeight()
+{
+    return s_screenHeight;
+}
+
+QString AppDelegate::connectionTestHost()
+{
+    return ServiceSettings::connectionTestHost();
+}
+
+bool AppDelegate::didFinishLaunchingWithOptions(QApplication *, const QVariantMap &)
+{
+    const QSize mode = MainScreen::currentModeSize();
+    const double scale = MainScreen::scale();
+    s_screenWidth = mode.width() / scale;
+    s_screenHeight = mode.height() / scale;
+    return true;
+}
+
+void AppDelegate::applicationWillResignActive(QApplication *) {}
+void AppDelegate::applicationDidEnterBackground(QApplication *) {}
+void AppDelegate::applicationWillEnterForeground(QApplication *) {}
+void AppDelegate::applicationDidBecomeActive(QApplication *) {}
+void AppDelegate::applicationWillTerminate(QApplication *) {}
+
+void AppDelegate::observe(QApplication *application)
+{
+    connect(application, &QGuiApplication::applicationStateChanged, this, [this, application](Qt::ApplicationState state) {
+        switch (state) {
+        case Qt::ApplicationActive:
+            applicationWillEnterForeground(application);
+            applicationDidBecomeActive(application);
+            break;
+        case Qt::ApplicationInactive:
+            applicationWillResignActive(application);
+            break;
+        case Qt::ApplicationHidden:
+        case Qt::ApplicationSuspended:
+            applicationDidEnterBackground(application);
+            break;
+        }
+    });
+    connect(application, &QCoreApplication::aboutToQuit, this, [this, application] { applicationWillTerminate(application); });
+}

@@ -1,0 +1,13 @@
+#include "MainInterface.h"
+
+#include "home/ViewController.h"
+#include "platform/NavigationController.h"
+#include "platform/Window.h"
+
+std::unique_ptr<Window> MainInterface::build()
+{
+    auto window = std::make_unique<Window>();
+    window->setWindowTitle(QStringLiteral("Tavrin"));
+    window->setRootViewController(std::make_shared<NavigationController>(std::make_shared<ViewController>()));
+    return window;
+}

@@ -1,0 +1,33 @@
+#include "common/InterfaceView.h"
+
+#include "platform/ActivityIndicator.h"
+#include "platform/Resources.h"
+#include "platform/ViewStyle.h"
+
+InterfaceView::InterfaceView(const QString &interfaceName, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(interfaceName);
+    m_content = Resources::loadInterface(interfaceName, this);
+    if (m_content) {
+        resize(m_content->size());
+        m_content->move(0, 0);
+        ViewStyle::setBackgroundColor(m_content, Qt::transparent);
+    }
+    ViewStyle::setBackgroundColor(this, Qt::transparent);
+}
+
+ActivityIndicator *InterfaceView::activityIndicatorNamed(const QString &objectName)
+{
+    QWidget *placeholder = outlet<QWidget>(objectName);
+    if (!placeholder)
+        return nullptr;
+    if (auto *indicator = qobject_cast<ActivityIndicator *>(placeholder))
+        return indicator;
+    auto *indicator = new ActivityIndicator(placeholder->parentWidget());
+    indicator->setObjectName(objectName);
+    indicator->setGeometry(placeholder->geometry());
+    indicator->stackUnder(placeholder);
+    delete placeholder;
+    return indicator;
+}

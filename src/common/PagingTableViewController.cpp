@@ -1,0 +1,144 @@
+#include "common/PagingTableViewController.h"
+
+#include "app/AppDelegate.h"
+#include "common/NetworkFailureAlert.h"
+#include "common/TableFooterView.h"
+#include "common/TableHeaderView.h"
+#include "platform/ActivityIndicator.h"
+#include "platform/HttpRequest.h"
+#include "platform/RunLoop.h"
+#include "platform/TableView.h"
+
+#include <QLabel>
+#include <QUrl>
+
+namespace {
+constexpr double kFirstLoadDelay = 0.1;
+const QColor kListBackground = QColor::fromRgbF(2.0 / 3, 2.0 / 3, 2.0 / 3);
+}
+
+void PagingTableViewController::viewDidLoad()
+{
+    STableViewController::viewDidLoad();
+    TableView *table = tableView();
+    table->setBackgroundColor(kListBackground);
+    table->setGeometry(listFrame(view()->rect()).toRect());
+    table->setRowHeight(listRowHeight());
+    setHeaderView(new TableHeaderView);
+    setFooterView(new TableFooterView);
+    createLists();
+    startFirstLoad();
+}
+
+void PagingTableViewController::startFirstLoad()
+{
+    initTableData();
+}
+
+bool PagingTableViewController::initTableData()
+{
+    if (!STableViewController::refresh())
+        return false;
+    auto self = sharedSelf<PagingTableViewController>();
+    RunLoop::performAfterDelay(kFirstLoadDelay, this, [self] { self->sendFirstLoad(); });
+    return true;
+}
+
+TableHeaderView *PagingTableViewController::tableHeaderView() const
+{
+    return qobject_cast<TableHeaderView *>(headerView());
+}
+
+TableFooterView *PagingTableViewController::tableFooterView() const
+{
+    return qobject_cast<TableFooterView *>(footerView());
+}
+
+void PagingTableViewController::pinHeaderView()
+{
+    STableViewController::pinHeaderView();
+    if (TableHeaderView *header = tableHeaderView()) {
+        header->activityIndicator->startAnimating();
+        header->title->setText(QStringLiteral("Loading..."));
+    }
+}
+
+void PagingTableViewController::unpinHeaderView()
+{
+    STableViewController::unpinHeaderView();
+    if (TableHeaderView *header = tableHeaderView())
+        header->activityIndicator->stopAnimating();
+}
+
+void PagingTableViewController::headerViewDidScroll(bool pastThreshold, ScrollView *)
+{
+    if (TableHeaderView *header = tableHeaderView())
+        header->title->setText(pastThreshold ? QStringLiteral("Release to refresh...")
+                                             : QStringLiteral("Pull down to refresh..."));
+}
+
+bool PagingTableViewController::refresh()
+{
+    if (!STableViewController::refresh())
+        return false;
+    auto self = sharedSelf<PagingTableViewController>();
+    RunLoop::performAfterDelay(refreshDelay(), this, [self] { self->addItemsOnTop(); });
+    return true;
+}
+
+void PagingTableViewController::willBeginLoadingMore()
+{
+    if (TableFooterView *footer = tableFooterView())
+        footer->activityIndicator->startAnimating();
+}
+
+bool PagingTableViewController::loadMore()
+{
+    if (!STableViewController::loadMore())
+        return false;
+    auto self = sharedSelf<PagingTableViewController>();
+    RunLoop::performAfterDelay(loadMoreDelay(), this, [self] { self->addItemsOnBottom(); });
+    return true;
+}
+
+void PagingTableViewController::loadMoreCompleted()
+{
+    STableViewController::loadMoreCompleted();
+    TableFooterView *footer = tableFooterView();
+    if (!footer)
+        return;
+    footer->activityIndicator->stopAnimating();
+    if (!canLoadMore())
+        footer->infoLabel->show();
+}
+
+int PagingTableViewController::numberOfRowsInSection(TableView *, int)
+{
+    return rowCount();
+}
+
+void PagingTableViewController::sendListRequest(ListRequest kind, const QString &pathAndQuery)
+{
+    auto request = HttpRequest::create(QUrl(AppDelegate::getWebDomainName() + pathAndQuery));
+    auto self = sharedSelf<PagingTableViewController>();
+    request->setCompletionBlock([self, kind](const QByteArray &body) {
+        self->readReply(kind, body);
+        self->replyApplied(kind);
+    });
+    // Failures change nothing: a pending refresh or load more stays pending until the screen goes.
+    request->setFailedBlock([self](const HttpError &error) {
+        showNetworkFailureAlert(error.localizedDescription);
+    });
+    request->startAsynchronous();
+}
+
+void PagingTableViewController::replyApplied(ListRequest kind)
+{
+    tableView()->reloadData();
+    if (kind == ListRequest::LoadMore) {
+        setCanLoadMore(rowCount() < rowCap());
+        loadMoreCompleted();
+    } else {
+        refreshCompleted();
+    }
+}

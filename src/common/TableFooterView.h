@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/InterfaceView.h"
+
+class ActivityIndicator;
+class QLabel;
+
+// The load-more footer of the paging lists, from the interface file "TableFooterView". Its info
+// label, hidden at first, tells that nothing more can be loaded.
+class TableFooterView : public InterfaceView
+{
+    Q_OBJECT
+public:
+    explicit TableFooterView(QWidget *parent = nullptr);
+
+    ActivityIndicator *activityIndicator = nullptr;
+    QLabel *infoLabel = nullptr;
+};

@@ -1,0 +1,241 @@
+#include "AdvertHeaderView.h"
+
+#include "AdvertHeaderViewDelegate.h"
+#include "ImageScale.h"
+#include "SlideItem.h"
+
+#include "app/AppDelegate.h"
+#include "common/ArticlePageUrl.h"
+#include "common/Endpoints.h"
+#include "platform/Button.h"
+#include "platform/HttpRequest.h"
+#include "platform/ImageView.h"
+#include "platform/Label.h"
+#include "platform/MainScreen.h"
+#include "platform/PageControl.h"
+#include "platform/Resources.h"
+#include "platform/ScrollView.h"
+#include "platform/ViewAnimation.h"
+
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 SecondsToCache = 2592000; // 30 days
+constexpr double PageTurnSeconds = 0.8;
+
+QString resourceCachePath()
+{
+    return QStandardPaths::standardLocations(QStandardPaths::CacheLocation).value(0)
+           + QStringLiteral("/resource");
+}
+
+void useResourceCache(HttpRequest &request, DownloadCache &cache)
+{
+    request.setDownloadCache(&cache);
+    request.setCachePolicy(HttpRequest::CachePolicy::AskServerIfModifiedFallBackToCache);
+    request.setCacheStoragePolicy(HttpRequest::CacheStoragePolicy::Permanent);
+    request.setSecondsToCache(SecondsToCache);
+}
+
+}
+
+AdvertHeaderView::AdvertHeaderView(const QRect &frame, QWidget *parent)
+    : QWidget(parent)
+    , myCache(resourceCachePath())
+{
+    setObjectName(QStringLiteral("advertHeaderView"));
+    setGeometry(frame);
+    configUserInterface();
+    configAdvert();
+}
+
+AdvertHeaderView::~AdvertHeaderView()
+{
+    // Their callbacks hold only a guard of this banner; cancelling just saves the transfers.
+    for (const auto &request : m_imageRequests)
+        request->clearDelegatesAndCancel();
+}
+
+double AdvertHeaderView::pageWidth() const
+{
+    return MainScreen::bounds().width();
+}
+
+double AdvertHeaderView::pageHeight() const
+{
+    return pageWidth() * 120 / 320;
+}
+
+void AdvertHeaderView::configUserInterface()
+{
+    const double w = pageWidth();
+    const double h = pageHeight();
+
+    sv = new ScrollView(this);
+    sv->setObjectName(QStringLiteral("advertScrollView"));
+    sv->setGeometry(QRectF(0, 0, w, h).toRect());
+    sv->setDelegate(this);
+    sv->setShowsHorizontalScrollIndicator(false);
+    sv->setShowsVerticalScrollIndicator(false);
+    sv->setPagingEnabled(true);
+
+    titleLabel = new Label(QRectF(0, h - 20, w, w * 20 / 320).toRect(), this);
+    titleLabel->setObjectName(QStringLiteral("advertTitleLabel"));
+    titleLabel->setTextAlignment(Qt::AlignCenter);
+    titleLabel->setTextColor(Qt::white);
+    titleLabel->setBackgroundColor(Qt::black);
+
+    PageControl = new ::PageControl(QRectF(w / 2 - 15, h - 40, 30, 30).toRect(), this);
+    PageControl->setObjectName(QStringLiteral("advertPageControl"));
+}
+
+void AdvertHeaderView::configAdvert()
+{
+    getHeaderNews();
+    setCurrentPage(PageControl->currentPage());
+    m_timer = new QTimer(this);
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, &AdvertHeaderView::handleTimer);
+    m_timer->start();
+}
+
+void AdvertHeaderView::getHeaderNews()
+{
+    sv->setContentSize(QSizeF(Pages * pageWidth(), pageHeight()));
+    PageControl->setNumberOfPages(Pages);
+    titlearray.clear();
+    urlarray.clear();
+    displaySlideImage();
+}
+
+void AdvertHeaderView::displaySlideImage()
+{
+    const QString address = AppDelegate::getWebDomainName() + QLatin1String(Endpoints::GetSlide);
+    const auto request = HttpRequest::create(QUrl(address));
+    useResourceCache(*request, myCache);
+    request->startSynchronous();
+
+    if (request->error() && !request->didUseCachedResponse()) {
+        showPlaceholderPages();
+        return;
+    }
+
+    const QList<SlideItem> slides = SlideItem::listFromReply(request->responseData());
+    // Every slide keeps its index, even one without a caption or an image.
+    for (const SlideItem &slide : slides) {
+        titlearray.append(slide.title);
+        urlarray.append(QString());
+    }
+    for (int i = 0; i < slides.size(); ++i)
+        requestSlideImage(i, slides.at(i));
+    titleLabel->setText(titlearray.value(0));
+}
+
+void AdvertHeaderView::showPlaceholderPages()
+{
+    const QImage placeholder = ImageScale::getSubImage(
+        ImageScale::scaleToSize(Resources::image(QStringLiteral("imageNotFound.png")), QSize(480, 180)),
+        QRectF(80, 0, pageWidth(), pageHeight()).toRect());
+    for (int i = 0; i < Pages; ++i) {
+        titlearray.append(QStringLiteral("请检查网络连接"));
+        addSlideButton(i, placeholder);
+        urlarray.append(QStringLiteral("about:blank"));
+    }
+    titleLabel->setText(titlearray.first());
+}
+
+void AdvertHeaderView::requestSlideImage(int index, const SlideItem &slide)
+{
+    const QUrl address(slide.thumb);
+    if (slide.thumb.isEmpty())
+        return;
+    const auto request = HttpRequest::create(address);
+    useResourceCache(*request, myCache);
+    const QPointer<AdvertHeaderView> banner(this);
+    const QJsonValue catid = slide.catid;
+    const QJsonValue id = slide.id;
+    request->setCompletionBlock([banner, index, catid, id](const QByteArray &body) {
+        if (banner)
+            banner->slideImageArrived(index, catid, id, body);
+    });
+    request->setFailedBlock([](const HttpError &) {});
+    m_imageRequests.push_back(request);
+    request->startAsynchronous();
+}
+
+void AdvertHeaderView::slideImageArrived(int index, const QJsonValue &catid, const QJsonValue &id,
+                                         const QByteArray &body)
+{
+    addSlideButton(index, QImage::fromData(body));
+    if (index < urlarray.size())
+        urlarray[index] = ArticlePageUrl::build(AppDelegate::getWebDomainName(), catid, id);
+}
+
+Button *AdvertHeaderView::addSlideButton(int index, const QImage &image)
+{
+    const double w = pageWidth();
+    auto *button = new Button(QRectF(w * index, 0, w, pageHeight()).toRect(), sv->contentView());
+    button->setObjectName(QStringLiteral("slide%1").arg(index));
+    button->setTag(index);
+    button->setImageContentMode(Button::ContentMode::ScaleAspectFit);
+    button->setBackgroundImage(image, Button::State::Normal);
+    connect(button, &Button::clicked, this, [this, button] { Action(button); });
+    button->show();
+    return button;
+}
+
+void AdvertHeaderView::Action(Button *button)
+{
+    if (m_delegate)
+        m_delegate->actionWithFlag(this, urlarray.value(button->tag()));
+}
+
+void AdvertHeaderView::handleTimer()
+{
+    if (TimeNum % 5 == 0) {
+        int page = PageControl->currentPage();
+        if (Tend) {
+            page = std::max(0, page - 1);
+            if (page == 0)
+                Tend = false;
+        } else {
+            page = std::min(Pages - 1, page + 1);
+            if (page == Pages - 1)
+                Tend = true;
+        }
+        PageControl->setCurrentPage(page);
+        (new ViewAnimation(PageTurnSeconds))
+            ->property(sv, "contentOffset", QPointF(page * pageWidth(), 0))
+            .start();
+    }
+    ++TimeNum;
+}
+
+void AdvertHeaderView::scrollViewDidScroll(ScrollView *scrollView)
+{
+    if (titlearray.isEmpty())
+        return;
+    const double offset = scrollView->contentOffset().x();
+    const int page = offset < 0 ? 0 : int(offset / pageWidth());
+    // A page without a slide shows no caption rather than another page's.
+    titleLabel->setText(titlearray.value(page));
+    const int dot = std::clamp(page, 0, Pages - 1);
+    PageControl->setCurrentPage(dot);
+    setCurrentPage(dot);
+}
+
+void AdvertHeaderView::setCurrentPage(int page)
+{
+    static const QImage active = Resources::image(QStringLiteral("a.png"));
+    static const QImage inactive = Resources::image(QStringLiteral("d.png"));
+    const QList<ImageView *> dots = PageControl->dots();
+    for (int i = 0; i < dots.size(); ++i) {
+        ImageView *dot = dots.at(i);
+        dot->setGeometry(dot->x(), dot->y(), 6, 6);
+        dot->setImage(i == page ? active : inactive);
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/DownloadCache.h"
+#include "platform/ScrollViewDelegate.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class AdvertHeaderViewDelegate;
+class Button;
+class HttpRequest;
+class Label;
+class PageControl;
+class QTimer;
+class ScrollView;
+struct SlideItem;
+
+// The headline banner above the home menu: five pages of slides in a paging scroll view, a caption
+// strip and five page dots. It loads the slide list (synchronously) when created, fetches each
+// slide's image, turns the page every five seconds, back and forth, and reports a tapped slide's
+// article address. Slide list and images go through its own on-disk cache.
+class AdvertHeaderView : public QWidget, public ScrollViewDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int Pages = 5;
+
+    explicit AdvertHeaderView(const QRect &frame, QWidget *parent = nullptr);
+    ~AdvertHeaderView() override;
+
+    AdvertHeaderViewDelegate *advertHeaderViewDelegate() const { return m_delegate; }
+    void setAdvertHeaderViewDelegate(AdvertHeaderViewDelegate *delegate) { m_delegate = delegate; }
+
+    void Action(Button *button);
+    void handleTimer();
+    void scrollViewDidScroll(ScrollView *scrollView) override;
+    void setCurrentPage(int page);
+
+    ScrollView *sv = nullptr;
+    ::PageControl *PageControl = nullptr;
+    Label *titleLabel = nullptr;
+
+    // The caption and the page address of each slide, by slide index (an empty address: none yet).
+    const QStringList &titles() const { return titlearray; }
+    const QStringList &pageAddresses() const { return urlarray; }
+    int timeNum() const { return TimeNum; }
+    bool tend() const { return Tend; }
+    QTimer *timer() const { return m_timer; }
+
+private:
+    void configUserInterface();
+    void configAdvert();
+    void getHeaderNews();
+    void displaySlideImage();
+    void showPlaceholderPages();
+    void requestSlideImage(int index, const SlideItem &slide);
+    void slideImageArrived(int index, const QJsonValue &catid, const QJsonValue &id, const QByteArray &body);
+    Button *addSlideButton(int index, const QImage &image);
+    double pageWidth() const;
+    double pageHeight() const;
+
+    DownloadCache myCache;
+    QStringList titlearray;
+    QStringList urlarray;
+    int TimeNum = 0;
+    bool Tend = false;
+
+    AdvertHeaderViewDelegate *m_delegate = nullptr;
+    QTimer *m_timer = nullptr;
+    std::vector<std::shared_ptr<HttpRequest>> m_imageRequests;
+};

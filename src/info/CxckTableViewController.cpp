@@ -1,0 +1,277 @@
+#include "info/CxckTableViewController.h"
+
+#include "app/AppDelegate.h"
+#include "common/ArticlePageUrl.h"
+#include "common/CxckCustomCell.h"
+#include "common/Endpoints.h"
+#include "common/FormEncoding.h"
+#include "common/IdCursor.h"
+#include "common/NewsItem.h"
+#include "common/PushWithEmptyBackTitle.h"
+#include "common/StatusEnvelope.h"
+#include "common/WebPageViewController.h"
+#include "info/CityTable.h"
+#include "platform/BarButtonItem.h"
+#include "platform/Button.h"
+#include "platform/ImageView.h"
+#include "platform/NavigationItem.h"
+#include "platform/TableView.h"
+#include "platform/ViewAnimation.h"
+#include "platform/ViewStyle.h"
+
+#include <QJsonObject>
+#include <QWebEngineView> // WebPageViewController keeps a QPointer to one
+
+namespace {
+const QString kCellIdentifier = QStringLiteral("CustomCellIdentifier");
+const QString kNoDataRow = QStringLiteral("无出行信息");
+constexpr char kCategory[] = "65";
+constexpr int kPanelWidth = 320;
+constexpr int kPanelHeight = 504;
+constexpr int kButtonX = 202;
+constexpr int kButtonStep = 30;
+constexpr double kPanelSeconds = 0.35;
+}
+
+CxckTableViewController::CxckTableViewController() = default;
+
+CxckTableViewController::~CxckTableViewController() = default;
+
+void CxckTableViewController::viewDidLoad()
+{
+    navigationItem()->setRightBarButtonItem(
+        new BarButtonItem(QStringLiteral("城市"), [this] { rightNavBtn(); }));
+    citySel = CityTable::defaultCity().code;
+    PagingTableViewController::viewDidLoad();
+    tableView()->registerClass(kCellIdentifier, [] { return new CxckCustomCell(kCellIdentifier); });
+
+    _mmMainFX = qint32(view()->rect().x());
+    _mmMainFY = 64;
+    _clearFlag = true;
+    initView();
+}
+
+QRectF CxckTableViewController::listFrame(const QRectF &bounds) const
+{
+    return QRectF(0, 65, bounds.width(), bounds.height() - 60);
+}
+
+double CxckTableViewController::listRowHeight() const
+{
+    return 90;
+}
+
+double CxckTableViewController::refreshDelay() const
+{
+    return 0.5;
+}
+
+double CxckTableViewController::loadMoreDelay() const
+{
+    return 1.0;
+}
+
+int CxckTableViewController::rowCap() const
+{
+    return 81;
+}
+
+void CxckTableViewController::createLists()
+{
+    items.clear();
+    urlarray.clear();
+}
+
+int CxckTableViewController::rowCount() const
+{
+    return int(items.size());
+}
+
+void CxckTableViewController::sendFirstLoad()
+{
+    initCxck();
+}
+
+QString CxckTableViewController::contentPath() const
+{
+    return QLatin1String(Endpoints::TravelReference) + FormEncoding::encodeValue(citySel);
+}
+
+void CxckTableViewController::clearRows()
+{
+    items.clear();
+    urlarray.clear();
+}
+
+void CxckTableViewController::initCxck()
+{
+    clearRows();
+    sendListRequest(ListRequest::FirstLoad, contentPath());
+}
+
+void CxckTableViewController::addItemsOnTop()
+{
+    clearRows();
+    sendListRequest(ListRequest::Refresh, contentPath() + QLatin1String(Endpoints::NewerThan)
+                                              + FormEncoding::encodeValue(qint64(topcxckid)));
+}
+
+void CxckTableViewController::addItemsOnBottom()
+{
+    sendListRequest(ListRequest::LoadMore, contentPath() + QLatin1String(Endpoints::OlderThan)
+                                               + FormEncoding::encodeValue(qint64(lastcxckid)));
+}
+
+void CxckTableViewController::readReply(ListRequest kind, const QByteArray &body)
+{
+    const StatusEnvelope reply = StatusEnvelope::parse(body);
+    if (reply.isNonZero()) {
+        appendPage(reply.list(QStringLiteral("news")));
+    } else if (kind == ListRequest::FirstLoad) {
+        topcxckid = 0;
+        items.append(kNoDataRow);
+        urlarray.append(std::nullopt);
+    }
+}
+
+void CxckTableViewController::appendPage(const QJsonArray &news)
+{
+    const QString idKey = QStringLiteral("id");
+    if (news.isEmpty() || !news.first().toObject().contains(idKey))
+        return;
+    topcxckid = IdCursor::idValue(news.first().toObject().value(idKey));
+    const QString webDomainName = AppDelegate::getWebDomainName();
+    for (const QJsonValue &value : news) {
+        const QJsonObject entry = value.toObject();
+        const QJsonValue id = entry.value(idKey);
+        items.append(NewsItem::rowText(entry));
+        urlarray.append(ArticlePageUrl::build(webDomainName, QString::fromLatin1(kCategory),
+                                              StatusEnvelope::text(id)));
+        lastcxckid = IdCursor::idValue(id);
+    }
+}
+
+TableViewCell *CxckTableViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
+{
+    auto *cell = static_cast<CxckCustomCell *>(table->dequeueReusableCellWithIdentifier(kCellIdentifier));
+    if (items.isEmpty()) {
+        // Rows still drawn after a clearing: the list is waiting for its reply.
+        refreshCompleted();
+        return cell;
+    }
+    if (indexPath.row < 0 || indexPath.row >= items.size())
+        return cell;
+    const QStringList lines = items.at(indexPath.row).split(QLatin1Char('\n'));
+    cell->setName(lines.value(0));
+    cell->setDate(lines.value(1));
+    cell->setDec(lines.value(2));
+    return cell;
+}
+
+void CxckTableViewController::didSelectRowAtIndexPath(TableView *table, const IndexPath &indexPath)
+{
+    if (items.isEmpty() || indexPath.row < 0 || indexPath.row >= items.size())
+        return;
+    table->deselectRowAtIndexPath(indexPath, true);
+    const std::optional<QString> &url = urlarray.at(indexPath.row);
+    if (!url)
+        return;
+    auto page = std::make_shared<WebPageViewController>();
+    page->setTitle(items.at(indexPath.row).section(QLatin1Char('\n'), 0, 0));
+    page->setUrl(*url);
+    pushWithEmptyBackTitle(this, page);
+}
+
+std::array<Button *, 11> CxckTableViewController::panelButtons() const
+{
+    return {_sjzBtn, _tsBtn, _qhdBtn, _hdBtn, _xtBtn, _bdBtn, _zjkBtn, _cdBtn, _czBtn, _lfBtn, _hsBtn};
+}
+
+void CxckTableViewController::initView()
+{
+    _vFX = _mmMainFX;
+    _vFY = _mmMainFY;
+    _clearImg = new ImageView(QRect(_vFX, _vFY, kPanelWidth, kPanelHeight), view());
+    _clearImg->setObjectName(QStringLiteral("_clearImg"));
+    _clearImg->setBackgroundColor(QColor(56, 92, 99, qRound(0.9 * 255)));
+    // Touches pass through the backdrop to the list beneath.
+    ViewStyle::setUserInteractionEnabled(_clearImg, false);
+    _clearImg->hide();
+
+    _vFX = _mmMainFX;
+    _vFY = _mmMainFY;
+    Button **fields[] = {&_sjzBtn, &_tsBtn, &_qhdBtn, &_hdBtn, &_xtBtn, &_bdBtn,
+                         &_zjkBtn, &_cdBtn, &_czBtn, &_lfBtn, &_hsBtn};
+    void (CxckTableViewController::*operations[])() = {
+        &CxckTableViewController::sjzSelect, &CxckTableViewController::tsSelect,
+        &CxckTableViewController::qhdSelect, &CxckTableViewController::hdSelect,
+        &CxckTableViewController::xtSelect,  &CxckTableViewController::bdSelect,
+        &CxckTableViewController::zjkSelect, &CxckTableViewController::cdSelect,
+        &CxckTableViewController::czSelect,  &CxckTableViewController::lfSelect,
+        &CxckTableViewController::hsSelect};
+    for (int i = 0; i < CityTable::count(); ++i) {
+        const CityEntry &city = CityTable::at(i);
+        auto *button = new Button(QRect(kButtonX, _vFY, 100, 40), view());
+        button->setObjectName(city.menuOperation);
+        button->setTitle(city.menuLabel);
+        ViewStyle::setAlpha(button, 0);
+        const auto operation = operations[i];
+        connect(button, &QAbstractButton::clicked, this, [this, operation] { (this->*operation)(); });
+        button->show();
+        button->raise();
+        *fields[i] = button;
+    }
+}
+
+void CxckTableViewController::rightNavBtn()
+{
+    if (_clearFlag)
+        showPanel();
+    else
+        hidePanel();
+    _clearFlag = !_clearFlag;
+}
+
+void CxckTableViewController::showPanel()
+{
+    _clearImg->show();
+    ViewAnimation *animation = new ViewAnimation(kPanelSeconds, 0, ViewAnimationOptions{true, true});
+    const auto buttons = panelButtons();
+    for (int i = 0; i < int(buttons.size()); ++i) {
+        animation->translate(buttons[i], QPointF(0, kButtonStep * i)).fade(buttons[i], 1);
+    }
+    animation->start();
+}
+
+void CxckTableViewController::hidePanel()
+{
+    _clearImg->hide();
+    ViewAnimation *animation = new ViewAnimation(kPanelSeconds, 0, ViewAnimationOptions{true, true});
+    const auto buttons = panelButtons();
+    for (int i = 0; i < int(buttons.size()); ++i) {
+        animation->translate(buttons[i], QPointF(0, kButtonStep * i)).fade(buttons[i], 0);
+    }
+    animation->start();
+}
+
+void CxckTableViewController::selectCity(int position)
+{
+    const CityEntry &city = CityTable::at(position);
+    citySel = city.code;
+    setTitle(city.travelReferenceTitle);
+    initCxck();
+    _clearFlag = false;
+    rightNavBtn();
+}
+
+void CxckTableViewController::sjzSelect() { selectCity(0); }
+void CxckTableViewController::tsSelect() { selectCity(1); }
+void CxckTableViewController::qhdSelect() { selectCity(2); }
+void CxckTableViewController::hdSelect() { selectCity(3); }
+void CxckTableViewController::xtSelect() { selectCity(4); }
+void CxckTableViewController::bdSelect() { selectCity(5); }
+void CxckTableViewController::zjkSelect() { selectCity(6); }
+void CxckTableViewController::cdSelect() { selectCity(7); }
+void CxckTableViewController::czSelect() { selectCity(8); }
+void CxckTableViewController::lfSelect() { selectCity(9); }
+void CxckTableViewController::hsSelect() { selectCity(10); }

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "common/PagingTableViewController.h"
+
+#include <QJsonArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+class Button;
+class ImageView;
+
+// The travel reference: the service's travel-reference articles of one city, paged by entry id,
+// with a panel of city buttons behind the right bar button "城市".
+class CxckTableViewController : public PagingTableViewController
+{
+    Q_OBJECT
+public:
+    CxckTableViewController();
+    ~CxckTableViewController() override;
+
+    void viewDidLoad() override;
+
+    void initCxck();
+    void addItemsOnTop() override;
+    void addItemsOnBottom() override;
+
+    TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
+    void didSelectRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
+
+    // The city panel.
+    void rightNavBtn();
+    void initView();
+    void sjzSelect();
+    void tsSelect();
+    void qhdSelect();
+    void hdSelect();
+    void xtSelect();
+    void bdSelect();
+    void zjkSelect();
+    void cdSelect();
+    void czSelect();
+    void lfSelect();
+    void hsSelect();
+
+protected:
+    QRectF listFrame(const QRectF &bounds) const override;
+    double listRowHeight() const override;
+    double refreshDelay() const override;
+    double loadMoreDelay() const override;
+    int rowCap() const override;
+
+    void createLists() override;
+    int rowCount() const override;
+    void sendFirstLoad() override;
+    void readReply(ListRequest kind, const QByteArray &body) override;
+
+private:
+    QString contentPath() const;
+    void clearRows();
+    void appendPage(const QJsonArray &news);
+    void selectCity(int position);
+    void showPanel();
+    void hidePanel();
+    std::array<Button *, 11> panelButtons() const;
+
+    QStringList items;
+    // One place per row; the no-data row has no address.
+    QList<std::optional<QString>> urlarray;
+    qint32 topcxckid = 0;
+    qint32 lastcxckid = 0;
+    QString citySel;
+
+    ImageView *_clearImg = nullptr;
+    bool _clearFlag = true;
+    Button *_sjzBtn = nullptr;
+    Button *_tsBtn = nullptr;
+    Button *_qhdBtn = nullptr;
+    Button *_hdBtn = nullptr;
+    Button *_xtBtn = nullptr;
+    Button *_bdBtn = nullptr;
+    Button *_zjkBtn = nullptr;
+    Button *_cdBtn = nullptr;
+    Button *_czBtn = nullptr;
+    Button *_lfBtn = nullptr;
+    Button *_hsBtn = nullptr;
+    qint32 _mmMainFX = 0;
+    qint32 _mmMainFY = 0;
+    qint32 _vFX = 0;
+    qint32 _vFY = 0;
+};

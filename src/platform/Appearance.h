@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+#include <QStringList>
+
+class QApplication;
+
+// The application's look: one style sheet (":/style/tavrin.qss"), a default font that carries
+// Chinese glyphs, and white windows.
+class Appearance
+{
+public:
+    static void apply(QApplication *application);
+    // The families of the default font, in order of preference.
+    static QStringList fontFamilies();
+    // The light grey of grouped backgrounds.
+    static QColor lightGrey();
+};

@@ -1,0 +1,177 @@
+#include "platform/HttpClient.h"
+
+#include "platform/Device.h"
+#include "platform/FormUrlEncoding.h"
+#include "platform/HttpFailure.h"
+#include "platform/HttpRequestPrivate.h"
+#include "platform/NetworkThread.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <future>
+
+namespace {
+
+HttpResult failureResult(const QString &text)
+{
+    HttpResult result;
+    result.failure = text;
+    return result;
+}
+
+} // namespace
+
+HttpJob HttpClient::jobFor(const HttpRequest &request)
+{
+    const HttpRequest::Private &d = *request.d;
+    HttpJob job;
+    job.transfer.url = d.url;
+    job.transfer.method = d.method.toLatin1();
+    job.transfer.inactivityTimeoutMs = HttpClient::TimeoutSeconds * 1000;
+    job.transfer.inflateGzip = true;
+    job.transfer.headers.append({"User-Agent", HttpClient::userAgent().toUtf8()});
+    if (job.transfer.method == "POST") {
+        job.transfer.body = FormUrlEncoding::body(d.postValues);
+        job.transfer.headers.append(qMakePair(QByteArray("Content-Type"),
+            QByteArray("application/x-www-form-urlencoded; charset=utf-8")));
+    }
+    if (d.cache && d.cachePolicy == HttpRequest::CachePolicy::AskServerIfModifiedFallBackToCache) {
+        job.cache = d.cache;
+        job.revalidate = true;
+        job.permanent = d.storagePolicy == HttpRequest::CacheStoragePolicy::Permanent;
+        job.secondsToCache = d.secondsToCache;
+    }
+    return job;
+}
+
+void HttpClient::finish(HttpRequest &request, const HttpResult &result)
+{
+    HttpRequest::Private &d = *request.d;
+    d.state = HttpRequestState::Finished;
+    d.responseData = result.body;
+    d.usedCache = result.fromCache;
+    if (result.failure)
+        d.error = HttpError{*result.failure};
+    const auto completion = std::exchange(d.completion, nullptr);
+    const auto failed = std::exchange(d.failed, nullptr);
+    const std::shared_ptr<HttpRequestDelegate> delegate = std::exchange(d.delegate, {}).lock();
+    if (d.error) {
+        if (failed)
+            failed(*d.error);
+        if (delegate)
+            delegate->requestFailed(&request);
+    } else {
+        if (completion)
+            completion(d.responseData);
+        if (delegate)
+            delegate->requestFinished(&request);
+    }
+}
+
+HttpClient &HttpClient::instance()
+{
+    static QPointer<HttpClient> client;
+    if (!client) {
+        client = new HttpClient;
+        client->setParent(QCoreApplication::instance());
+    }
+    return *client;
+}
+
+QString HttpClient::userAgent()
+{
+    const QString shortVersion = QCoreApplication::applicationVersion();
+    const QString build = QCoreApplication::instance()
+        ? QCoreApplication::instance()->property("buildNumber").toString()
+        : QString();
+    const QString version = build.isEmpty() || build == shortVersion
+        ? shortVersion
+        : QStringLiteral("%1 rv:%2").arg(shortVersion, build);
+    return QStringLiteral("%1 %2 (%3; %4 %5; %6)")
+        .arg(QGuiApplication::applicationDisplayName(), version, Device::model(),
+             Device::systemName(), Device::systemVersion(), Device::locale());
+}
+
+void HttpClient::enqueue(std::shared_ptr<HttpRequest> request)
+{
+    if (!HttpExchange::isUsableUrl(request->d->url)) {
+        request->d->state = HttpRequestState::Running; // in no queue: cancel() has nothing to do
+        deliverLater(std::move(request), failureResult(HttpFailure::badUrl()));
+        return;
+    }
+    request->d->state = HttpRequestState::Waiting;
+    m_waiting.push_back(std::move(request));
+    startWaiting();
+}
+
+void HttpClient::startWaiting()
+{
+    while (m_running.size() < MaxConcurrentRequests && !m_waiting.empty()) {
+        std::shared_ptr<HttpRequest> request = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        const quint64 id = NetworkThread::instance().newTransferId();
+        request->d->id = id;
+        request->d->state = HttpRequestState::Running;
+        const HttpJob job = jobFor(*request);
+        m_running.insert(id, std::move(request));
+        HttpExchange::start(id, job, [this, id](const HttpResult &result) {
+            QMetaObject::invokeMethod(this, [this, id, result] { onFinished(id, result); },
+                                      Qt::QueuedConnection);
+        });
+    }
+}
+
+void HttpClient::onFinished(quint64 id, const HttpResult &result)
+{
+    const std::shared_ptr<HttpRequest> request = m_running.take(id);
+    if (!request)
+        return; // cancelled meanwhile
+    startWaiting();
+    finish(*request, result);
+}
+
+void HttpClient::cancel(HttpRequest *request)
+{
+    const std::shared_ptr<HttpRequest> self = request->shared_from_this();
+    const auto waiting = std::find(m_waiting.begin(), m_waiting.end(), self);
+    if (waiting != m_waiting.end()) {
+        m_waiting.erase(waiting);
+    } else if (m_running.remove(request->d->id)) {
+        NetworkThread::instance().abortTransfer(request->d->id);
+        startWaiting();
+    } else {
+        return;
+    }
+    request->d->state = HttpRequestState::Running; // in no queue now
+    deliverLater(self, failureResult(HttpFailure::cancelled()));
+}
+
+void HttpClient::deliverLater(std::shared_ptr<HttpRequest> request, const HttpResult &result)
+{
+    QMetaObject::invokeMethod(
+        this, [request, result] { finish(*request, result); }, Qt::QueuedConnection);
+}
+
+void HttpClient::runSynchronously(HttpRequest &request)
+{
+    HttpRequest::Private &d = *request.d;
+    if (!HttpExchange::isUsableUrl(d.url)) {
+        finish(request, failureResult(HttpFailure::badUrl()));
+        return;
+    }
+    d.state = HttpRequestState::Running;
+    auto promise = std::make_shared<std::promise<HttpResult>>();
+    std::future<HttpResult> future = promise->get_future();
+    const quint64 id = NetworkThread::instance().newTransferId();
+    HttpExchange::start(id, jobFor(request), [promise](const HttpResult &result) {
+        promise->set_value(result);
+    });
+    // The transfer's own inactivity time-out ends it; this only guards against a stuck thread.
+    if (future.wait_for(std::chrono::seconds(TimeoutSeconds * 6)) != std::future_status::ready) {
+        NetworkThread::instance().abortTransfer(id);
+        finish(request, failureResult(HttpFailure::timedOut()));
+        return;
+    }
+    finish(request, future.get());
+}

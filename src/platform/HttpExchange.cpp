@@ -1,0 +1,99 @@
+#include "platform/HttpExchange.h"
+
+#include "platform/HttpFailure.h"
+#include "platform/NetworkThread.h"
+
+namespace HttpExchange {
+
+namespace {
+
+HttpResult resultOf(const HttpJob &job, const std::optional<DownloadCache::Entry> &stored,
+                    const TransferOutcome &outcome)
+{
+    HttpResult result;
+    result.failure = failureText(outcome);
+    if (!job.cache || !job.revalidate) {
+        if (!result.failure)
+            result.body = outcome.body;
+        return result;
+    }
+    if (result.failure) {
+        if (stored) {
+            result.failure.reset();
+            result.body = stored->body;
+            result.fromCache = true;
+        }
+        return result;
+    }
+    if (outcome.statusCode == 304 && stored) {
+        job.cache->renew(job.transfer.url, job.secondsToCache);
+        result.body = stored->body;
+        result.fromCache = true;
+        return result;
+    }
+    result.body = outcome.body;
+    if (outcome.statusCode >= 200 && outcome.statusCode < 300) {
+        DownloadCache::Entry entry;
+        entry.body = outcome.body;
+        entry.etag = outcome.header("ETag");
+        entry.lastModified = outcome.header("Last-Modified");
+        job.cache->store(job.transfer.url, entry, job.secondsToCache, job.permanent);
+    }
+    return result;
+}
+
+void begin(quint64 id, const HttpJob &job, const std::function<void(const HttpResult &)> &done)
+{
+    std::optional<DownloadCache::Entry> stored;
+    TransferSpec spec = job.transfer;
+    if (job.cache && job.revalidate) {
+        stored = job.cache->cachedEntry(spec.url);
+        if (stored && !stored->etag.isEmpty())
+            spec.headers.append({"If-None-Match", stored->etag});
+        if (stored && !stored->lastModified.isEmpty())
+            spec.headers.append({"If-Modified-Since", stored->lastModified});
+    }
+    NetworkTransfer::Handlers handlers;
+    handlers.finished = [job, stored, done](const TransferOutcome &outcome) {
+        done(resultOf(job, stored, outcome));
+    };
+    NetworkThread::instance().beginTransfer(id, spec, std::move(handlers));
+}
+
+} // namespace
+
+bool isUsableUrl(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        && !url.host().isEmpty();
+}
+
+std::optional<QString> failureText(const TransferOutcome &outcome)
+{
+    if (outcome.timedOut)
+        return HttpFailure::timedOut();
+    switch (outcome.error) {
+    case QNetworkReply::NoError:
+        return std::nullopt;
+    case QNetworkReply::OperationCanceledError:
+        return HttpFailure::cancelled();
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError:
+        return HttpFailure::tooManyRedirects();
+    case QNetworkReply::AuthenticationRequiredError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return HttpFailure::authenticationNeeded();
+    case QNetworkReply::ProtocolUnknownError:
+        return HttpFailure::badUrl();
+    default:
+        return HttpFailure::connectionFailure();
+    }
+}
+
+void start(quint64 id, const HttpJob &job, std::function<void(const HttpResult &)> done)
+{
+    NetworkThread::instance().post([id, job, done] { begin(id, job, done); });
+}
+
+} // namespace HttpExchange

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/DownloadCache.h"
+#include "platform/NetworkTransfer.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+// Everything a request of the HTTP client needs on the network thread.
+struct HttpJob
+{
+    TransferSpec transfer;
+    std::optional<DownloadCache> cache;
+    bool revalidate = false; // ask whether the stored copy changed; fall back to it on failure
+    bool permanent = false;
+    qint64 secondsToCache = 0;
+};
+
+struct HttpResult
+{
+    QByteArray body;
+    bool fromCache = false;
+    std::optional<QString> failure;
+};
+
+// One request of the HTTP client as run on the network thread: the conditional GET against the
+// download cache, the transfer, and the failure texts.
+namespace HttpExchange {
+
+// Starts on the network thread; done runs there, exactly once unless the transfer is aborted.
+void start(quint64 id, const HttpJob &job, std::function<void(const HttpResult &)> done);
+// The failure text of an ended transfer; none when a reply arrived.
+std::optional<QString> failureText(const TransferOutcome &outcome);
+// Whether the client can make a request of the address at all.
+bool isUsableUrl(const QUrl &url);
+
+} // namespace HttpExchange

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/DownloadCache.h"
+#include "platform/HttpRequest.h"
+
+enum class HttpRequestState { Idle, Waiting, Running, Finished };
+
+// The state of a request, shared by the request and the client.
+struct HttpRequest::Private
+{
+    QUrl url;
+    QString method = QStringLiteral("GET");
+    QList<QPair<QString, QString>> postValues;
+    std::function<void(const QByteArray &)> completion;
+    std::function<void(const HttpError &)> failed;
+    std::weak_ptr<HttpRequestDelegate> delegate;
+    std::optional<DownloadCache> cache;
+    CachePolicy cachePolicy = CachePolicy::None;
+    CacheStoragePolicy storagePolicy = CacheStoragePolicy::Session;
+    qint64 secondsToCache = 0;
+
+    HttpRequestState state = HttpRequestState::Idle;
+    quint64 id = 0;
+    QByteArray responseData;
+    bool usedCache = false;
+    std::optional<HttpError> error;
+};
+

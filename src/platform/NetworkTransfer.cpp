@@ -1,0 +1,162 @@
+#include "platform/NetworkTransfer.h"
+
+#include "platform/GzipDecoder.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+
+QByteArray TransferOutcome::header(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+namespace {
+
+bool isHttpStatusError(QNetworkReply::NetworkError error)
+{
+    // Errors Qt derives from the reply's HTTP status: the reply itself arrived.
+    switch (error) {
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::ContentAccessDenied:
+    case QNetworkReply::ContentOperationNotPermittedError:
+    case QNetworkReply::ContentNotFoundError:
+    case QNetworkReply::ContentReSendError:
+    case QNetworkReply::ContentConflictError:
+    case QNetworkReply::ContentGoneError:
+    case QNetworkReply::UnknownContentError:
+    case QNetworkReply::InternalServerError:
+    case QNetworkReply::OperationNotImplementedError:
+    case QNetworkReply::ServiceUnavailableError:
+    case QNetworkReply::UnknownServerError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+NetworkTransfer::NetworkTransfer(QNetworkAccessManager *manager, const TransferSpec &spec,
+                                 Handlers handlers, QObject *parent)
+    : QObject(parent)
+    , m_spec(spec)
+    , m_handlers(std::move(handlers))
+{
+    QNetworkRequest request(spec.url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(spec.maximumRedirects);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    for (const auto &[name, value] : spec.headers)
+        request.setRawHeader(name, value);
+    if (spec.inflateGzip)
+        request.setRawHeader("Accept-Encoding", "gzip");
+
+    m_reply = manager->sendCustomRequest(request, spec.method, spec.body);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &NetworkTransfer::onMetaData);
+    connect(m_reply, &QNetworkReply::readyRead, this, &NetworkTransfer::onReadyRead);
+    connect(m_reply, &QNetworkReply::uploadProgress, this, [this] { m_timer.start(); });
+    connect(m_reply, &QNetworkReply::finished, this, &NetworkTransfer::onFinished);
+
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(spec.inactivityTimeoutMs);
+    connect(&m_timer, &QTimer::timeout, this, &NetworkTransfer::onTimeout);
+    m_timer.start();
+}
+
+NetworkTransfer::~NetworkTransfer()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+}
+
+void NetworkTransfer::abort()
+{
+    m_handlers = {};
+    deleteLater();
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+        m_reply = nullptr;
+    }
+}
+
+void NetworkTransfer::fillReplyFields(TransferOutcome &outcome) const
+{
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    outcome.replyReceived = status.isValid();
+    outcome.statusCode = status.toInt();
+    for (const auto &pair : m_reply->rawHeaderPairs())
+        outcome.headers.append(pair);
+}
+
+void NetworkTransfer::onMetaData()
+{
+    m_timer.start();
+    if (m_responseSent || !m_handlers.response)
+        return;
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    // Redirections are followed: only the final reply counts as the response.
+    if (!status.isValid() || (status.toInt() >= 300 && status.toInt() < 400
+                              && m_reply->hasRawHeader("Location")))
+        return;
+    m_responseSent = true;
+    TransferOutcome outcome;
+    fillReplyFields(outcome);
+    m_handlers.response(outcome);
+}
+
+void NetworkTransfer::onReadyRead()
+{
+    m_timer.start();
+    const QByteArray chunk = m_reply->readAll();
+    if (m_handlers.data) {
+        if (!m_responseSent)
+            onMetaData();
+        if (!chunk.isEmpty())
+            m_handlers.data(chunk);
+    } else {
+        m_body.append(chunk);
+    }
+}
+
+void NetworkTransfer::onTimeout()
+{
+    m_timedOut = true;
+    m_reply->abort();
+}
+
+void NetworkTransfer::onFinished()
+{
+    m_timer.stop();
+    onReadyRead();
+    TransferOutcome outcome;
+    outcome.timedOut = m_timedOut;
+    outcome.error = m_reply->error();
+    outcome.errorString = m_reply->errorString();
+    fillReplyFields(outcome);
+    if (outcome.replyReceived && isHttpStatusError(outcome.error))
+        outcome.error = QNetworkReply::NoError;
+    if (m_spec.inflateGzip
+        && outcome.header("Content-Encoding").trimmed().compare("gzip", Qt::CaseInsensitive) == 0)
+        m_body = GzipDecoder::inflate(m_body);
+    outcome.body = std::move(m_body);
+
+    m_reply->disconnect(this);
+    m_reply->deleteLater();
+    m_reply = nullptr;
+    const auto finished = std::move(m_handlers.finished);
+    m_handlers = {};
+    deleteLater();
+    if (finished)
+        finished(outcome);
+}

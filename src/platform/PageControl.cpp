@@ -1,0 +1,88 @@
+#include "PageControl.h"
+
+#include "ImageView.h"
+#include "ViewStyle.h"
+
+namespace {
+constexpr int DotSize = 7;
+constexpr int DotSpacing = 9;
+}
+
+PageControl::PageControl(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+PageControl::PageControl(const QRect &frame, QWidget *parent)
+    : PageControl(parent)
+{
+    setGeometry(frame);
+}
+
+int PageControl::numberOfPages() const
+{
+    return int(m_dots.size());
+}
+
+void PageControl::setNumberOfPages(int pages)
+{
+    pages = qMax(0, pages);
+    while (m_dots.size() > pages)
+        delete m_dots.takeLast();
+    while (m_dots.size() < pages) {
+        auto *dot = new ImageView(QRect(0, 0, DotSize, DotSize), this);
+        dot->setObjectName(QStringLiteral("pageDot%1").arg(m_dots.size()));
+        ViewStyle::setCornerRadius(dot, DotSize / 2.0);
+        dot->show();
+        m_dots.append(dot);
+    }
+    if (m_current >= pages)
+        m_current = qMax(0, pages - 1);
+    layoutDots();
+}
+
+int PageControl::currentPage() const
+{
+    return m_current;
+}
+
+void PageControl::setCurrentPage(int page)
+{
+    page = qBound(0, page, qMax(0, numberOfPages() - 1));
+    if (page == m_current)
+        return;
+    m_current = page;
+    colourDots();
+    Q_EMIT currentPageChanged(page);
+}
+
+QList<ImageView *> PageControl::dots() const
+{
+    return m_dots;
+}
+
+void PageControl::resizeEvent(QResizeEvent *)
+{
+    layoutDots();
+}
+
+void PageControl::layoutDots()
+{
+    int total = 0;
+    for (ImageView *dot : m_dots)
+        total += dot->width();
+    total += DotSpacing * qMax(0, int(m_dots.size()) - 1);
+    int x = (width() - total) / 2;
+    for (ImageView *dot : m_dots) {
+        dot->move(x, (height() - dot->height()) / 2);
+        x += dot->width() + DotSpacing;
+    }
+    colourDots();
+}
+
+void PageControl::colourDots()
+{
+    for (int i = 0; i < m_dots.size(); ++i)
+        m_dots.at(i)->setBackgroundColor(i == m_current ? QColor(Qt::white) : QColor(255, 255, 255, 128));
+}

@@ -1,0 +1,42 @@
+#include "Resources.h"
+
+#include "SystemLog.h"
+
+#include <QFile>
+#include <QUiLoader>
+#include <QWidget>
+
+PropertyList Resources::propertyList(const QString &name)
+{
+    const QString path = QStringLiteral(":/plists/%1.plist").arg(name);
+    if (!QFile::exists(path))
+        return {};
+    return PropertyList::fromFile(path);
+}
+
+QImage Resources::image(const QString &name)
+{
+    if (name.isEmpty())
+        return {};
+    const QString path = QStringLiteral(":/images/") + name;
+    if (QFile::exists(path))
+        return QImage(path);
+    const QString png = path + QStringLiteral(".png");
+    if (QFile::exists(png))
+        return QImage(png);
+    return {};
+}
+
+QWidget *Resources::loadInterface(const QString &name, QWidget *parent)
+{
+    QFile file(QStringLiteral(":/ui/%1.ui").arg(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        SystemLog::write(QStringLiteral("no interface file \"%1\"").arg(name));
+        return nullptr;
+    }
+    QUiLoader loader;
+    QWidget *widget = loader.load(&file, parent);
+    if (!widget)
+        SystemLog::write(QStringLiteral("interface file \"%1\": %2").arg(name, loader.errorString()));
+    return widget;
+}

@@ -1,0 +1,189 @@
+#include "common/ArticlePageUrl.h"
+#include "common/FormEncoding.h"
+#include "common/IdCursor.h"
+#include "common/NewsItem.h"
+#include "common/PageCursor.h"
+#include "common/StatusEnvelope.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+using Judgement = StatusEnvelope::Judgement;
+
+TEST(FormEncodingTest, KeepsOnlyLettersDigitsAndThreeMarks)
+{
+    const struct { QString value; QString encoded; } cases[] = {
+        {QStringLiteral("abcXYZ019-_."), QStringLiteral("abcXYZ019-_.")},
+        {QStringLiteral("a b&c=d"), QStringLiteral("a%20b%26c%3Dd")},
+        {QStringLiteral("冀A"), QStringLiteral("%E5%86%80A")},
+        {QStringLiteral("0,0~*+/?#%"), QStringLiteral("0%2C0%7E%2A%2B%2F%3F%23%25")},
+        {QStringLiteral("\n"), QStringLiteral("%0A")},
+        {QString(), QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FormEncoding::encodeValue(c.value), c.encoded) << c.value.toStdString();
+    EXPECT_EQ(FormEncoding::encodeValue(qint64(-120)), QStringLiteral("-120"));
+    EXPECT_EQ(FormEncoding::encodeValue(qint64(220)), QStringLiteral("220"));
+}
+
+TEST(FormEncodingTest, FormBodyKeepsFieldOrderAndEncodesBothSides)
+{
+    EXPECT_EQ(FormEncoding::formBody({{QStringLiteral("hphminfo"), QStringLiteral("冀A 1&2")},
+                                      {QStringLiteral("sign"), QStringLiteral("ab=")},
+                                      {QStringLiteral("k y"), QString()}}),
+              QByteArray("hphminfo=%E5%86%80A%201%262&sign=ab%3D&k%20y="));
+    EXPECT_EQ(FormEncoding::formBody({}), QByteArray());
+}
+
+TEST(StatusEnvelopeTest, IntegerValueOfEveryKindOfValue)
+{
+    const struct { QJsonValue value; std::optional<qint64> expected; } cases[] = {
+        {QJsonValue(1), 1},
+        {QJsonValue(2.9), 2},
+        {QJsonValue(-2.9), -2},
+        {QJsonValue(QStringLiteral("1")), 1},
+        {QJsonValue(QStringLiteral("  -12abc")), -12},
+        {QJsonValue(QStringLiteral("+7")), 7},
+        {QJsonValue(QStringLiteral("abc")), 0},
+        {QJsonValue(QString()), 0},
+        {QJsonValue(QStringLiteral("99999999999999999999999")), std::nullopt}, // checked below
+        {QJsonValue(true), 1},
+        {QJsonValue(false), 0},
+        {QJsonValue(QJsonValue::Null), std::nullopt},
+        {QJsonValue(QJsonArray{1}), std::nullopt},
+        {QJsonValue(QJsonObject{{QStringLiteral("a"), 1}}), std::nullopt},
+        {QJsonValue(QJsonValue::Undefined), std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const auto actual = StatusEnvelope::integerValue(c.value);
+        if (c.value.isString() && c.value.toString().size() > 20) {
+            EXPECT_TRUE(actual.has_value()); // a huge number stays defined, whatever it reads as
+            continue;
+        }
+        EXPECT_EQ(actual, c.expected) << QJsonDocument(QJsonArray{c.value}).toJson().toStdString();
+    }
+}
+
+TEST(StatusEnvelopeTest, StatusRulesOnRepliesOfEveryShape)
+{
+    const struct {
+        QByteArray body;
+        bool nonZero;
+        Judgement exactlyOne;
+        bool textOne;
+    } cases[] = {
+        {R"({"status":"1","c":[]})", true, Judgement::Data, true},
+        {R"({"status":1})", true, Judgement::Data, false},
+        {R"({"status":2})", true, Judgement::Nothing, false},
+        {R"({"status":-1})", true, Judgement::Nothing, false},
+        {R"({"status":0})", false, Judgement::NoData, false},
+        {R"({"status":"0"})", false, Judgement::NoData, false},
+        {R"({"status":" 1x"})", true, Judgement::Data, false},
+        {R"({"status":null})", false, Judgement::NoData, false},
+        {R"({"status":true})", true, Judgement::Data, false},
+        {R"({"news":[]})", false, Judgement::NoData, false},
+        {"<html><body>500</body></html>", false, Judgement::NoData, false},
+        {R"([{"status":1}])", false, Judgement::NoData, false},
+        {"1", false, Judgement::NoData, false},
+        {"", false, Judgement::NoData, false},
+        {R"({"status":1,"c":[)", false, Judgement::NoData, false},
+        {"{\"status\":\"\xff\xfe\"}", false, Judgement::NoData, false},
+    };
+    for (const auto &c : cases) {
+        const StatusEnvelope envelope = StatusEnvelope::parse(c.body);
+        EXPECT_EQ(envelope.isNonZero(), c.nonZero) << c.body.toStdString();
+        EXPECT_EQ(envelope.exactlyOne(), c.exactlyOne) << c.body.toStdString();
+        EXPECT_EQ(envelope.isTextOne(), c.textOne) << c.body.toStdString();
+    }
+}
+
+TEST(StatusEnvelopeTest, PayloadReadsSafelyWhateverItsShape)
+{
+    const StatusEnvelope envelope =
+        StatusEnvelope::parse(R"({"status":1,"c":[{"a":1},{"a":2}],"xx":"text","pagetotal":3})");
+    EXPECT_TRUE(envelope.isObject());
+    EXPECT_EQ(envelope.list(QStringLiteral("c")).size(), 2);
+    EXPECT_TRUE(envelope.list(QStringLiteral("xx")).isEmpty());
+    EXPECT_TRUE(envelope.list(QStringLiteral("news")).isEmpty());
+    EXPECT_EQ(StatusEnvelope::text(envelope.value(QStringLiteral("pagetotal"))), QStringLiteral("3"));
+    EXPECT_FALSE(StatusEnvelope::parse("[1,2]").isObject());
+}
+
+TEST(StatusEnvelopeTest, TextFormShowsNumbersInDecimal)
+{
+    const struct { QJsonValue value; QString text; } cases[] = {
+        {QJsonValue(QStringLiteral("石家庄")), QStringLiteral("石家庄")},
+        {QJsonValue(15752), QStringLiteral("15752")},
+        {QJsonValue(-3), QStringLiteral("-3")},
+        {QJsonValue(1.5), QStringLiteral("1.5")},
+        {QJsonValue(1e10), QStringLiteral("10000000000")},
+        {QJsonValue(QJsonValue::Null), QString()},
+        {QJsonValue(QJsonValue::Undefined), QString()},
+        {QJsonValue(QJsonArray{1}), QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(StatusEnvelope::text(c.value), c.text);
+}
+
+TEST(NewsItemTest, RowTextJoinsThreeFieldsWithMissingOnesEmpty)
+{
+    EXPECT_EQ(NewsItem::rowText({{QStringLiteral("id"), 5},
+                                 {QStringLiteral("title"), QStringLiteral("标题")},
+                                 {QStringLiteral("inputtime"), QStringLiteral("2014-05-01")},
+                                 {QStringLiteral("desc"), QStringLiteral("简介")}}),
+              QStringLiteral("标题\n2014-05-01\n简介"));
+    EXPECT_EQ(NewsItem::rowText({{QStringLiteral("title"), 7}}), QStringLiteral("7\n\n"));
+    EXPECT_EQ(NewsItem::rowText({}), QStringLiteral("\n\n"));
+}
+
+TEST(IdCursorTest, IdValueReadsNumbersAndTexts)
+{
+    const struct { QJsonValue id; int expected; } cases[] = {
+        {QJsonValue(120), 120},
+        {QJsonValue(QStringLiteral("101")), 101},
+        {QJsonValue(QStringLiteral("x")), 0},
+        {QJsonValue(QJsonValue::Null), 0},
+        {QJsonValue(QJsonValue::Undefined), 0},
+        {QJsonValue(-5), -5},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(IdCursor::idValue(c.id), c.expected);
+    const IdCursor fresh;
+    EXPECT_EQ(fresh.newestId, 0);
+    EXPECT_EQ(fresh.oldestId, 0);
+}
+
+TEST(PageCursorTest, StepsStayWithinOneAndTheTotal)
+{
+    PageCursor cursor;
+    EXPECT_EQ(cursor.page(), QStringLiteral("1"));
+    cursor.previous();
+    EXPECT_EQ(cursor.page(), QStringLiteral("1"));
+    cursor.next(); // no total yet: stays
+    EXPECT_EQ(cursor.page(), QStringLiteral("1"));
+
+    cursor.setPageTotal(QJsonValue(QStringLiteral("3")));
+    cursor.next();
+    cursor.next();
+    EXPECT_EQ(cursor.page(), QStringLiteral("3"));
+    cursor.next();
+    EXPECT_EQ(cursor.page(), QStringLiteral("3"));
+    cursor.previous();
+    EXPECT_EQ(cursor.page(), QStringLiteral("2"));
+
+    cursor.setPageTotal(QJsonValue(1)); // the total shrank below the page
+    cursor.next();
+    EXPECT_EQ(cursor.page(), QStringLiteral("1"));
+}
+
+TEST(ArticlePageUrlTest, BuildsTheShowAddressWithEncodedTextValues)
+{
+    const QString base = QStringLiteral("http://example.test");
+    EXPECT_EQ(ArticlePageUrl::build(base, QJsonValue(65), QJsonValue(QStringLiteral("120"))),
+              QStringLiteral("http://example.test/phone/vemo/show?catid=65&id=120"));
+    EXPECT_EQ(ArticlePageUrl::build(base, QStringLiteral("6 5"), QStringLiteral("1&x=2")),
+              QStringLiteral("http://example.test/phone/vemo/show?catid=6%205&id=1%26x%3D2"));
+    EXPECT_EQ(ArticlePageUrl::build(base, QJsonValue(QJsonValue::Null), QJsonValue(3)),
+              QStringLiteral("http://example.test/phone/vemo/show?catid=&id=3"));
+}

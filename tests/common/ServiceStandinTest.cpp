@@ -1,0 +1,134 @@
+#include "SampleService.h"
+
+#include "common/Endpoints.h"
+#include "common/FormEncoding.h"
+#include "common/StatusEnvelope.h"
+#include "platform/HttpRequest.h"
+#include "support/ServiceFixture.h"
+#include "support/WaitUntil.h"
+
+#include <QJsonArray>
+
+// The sample service as the application's screens see it, through the real client.
+class ServiceStandinTest : public ServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        ServiceFixture::SetUp();
+        sample.install(service(), service().baseUrl());
+    }
+
+    StatusEnvelope get(const QString &pathAndQuery)
+    {
+        auto request = HttpRequest::create(QUrl(url(pathAndQuery)));
+        request->startSynchronous();
+        EXPECT_FALSE(request->error().has_value()) << pathAndQuery.toStdString();
+        return StatusEnvelope::parse(request->responseData());
+    }
+
+    static QList<int> ids(const StatusEnvelope &envelope, const QString &list, const QString &key)
+    {
+        QList<int> result;
+        for (const QJsonValue &entry : envelope.list(list))
+            result << StatusEnvelope::integerValue(entry.toObject().value(key)).value_or(-1);
+        return result;
+    }
+
+    SampleService sample {QStringLiteral(TAVRIN_STANDIN_DATA_DIR)};
+};
+
+TEST_F(ServiceStandinTest, TravelReferencePagesTwentyByIdPerCity)
+{
+    const QString first = QLatin1String(Endpoints::TravelReference) + QStringLiteral("130");
+    const StatusEnvelope page = get(first);
+    ASSERT_TRUE(page.isNonZero());
+    const QList<int> firstIds = ids(page, QStringLiteral("news"), QStringLiteral("id"));
+    ASSERT_EQ(firstIds.size(), 20);
+    EXPECT_EQ(firstIds.first(), 160);
+    EXPECT_EQ(firstIds.last(), 141);
+
+    const StatusEnvelope older = get(first + QLatin1String(Endpoints::OlderThan) + FormEncoding::encodeValue(qint64(141)));
+    EXPECT_EQ(ids(older, QStringLiteral("news"), QStringLiteral("id")).first(), 140);
+    const StatusEnvelope newer = get(first + QLatin1String(Endpoints::NewerThan) + FormEncoding::encodeValue(qint64(155)));
+    EXPECT_EQ(ids(newer, QStringLiteral("news"), QStringLiteral("id")), QList<int>({160, 159, 158, 157, 156}));
+    EXPECT_FALSE(get(first + QLatin1String(Endpoints::NewerThan) + QStringLiteral("160")).isNonZero());
+    EXPECT_FALSE(get(first + QLatin1String(Endpoints::OlderThan) + QStringLiteral("101")).isNonZero());
+    EXPECT_FALSE(get(QLatin1String(Endpoints::TravelReference) + QStringLiteral("999")).isNonZero());
+}
+
+TEST_F(ServiceStandinTest, SlidesPointAtImagesAndArticlePagesThatExist)
+{
+    const StatusEnvelope slides = get(QLatin1String(Endpoints::GetSlide));
+    const QJsonArray list = slides.list(QStringLiteral("xx"));
+    ASSERT_EQ(list.size(), 5);
+    for (const QJsonValue &slide : list) {
+        auto image = HttpRequest::create(QUrl(slide.toObject().value(QStringLiteral("thumb")).toString()));
+        image->startSynchronous();
+        EXPECT_TRUE(image->responseData().startsWith("\x89PNG"));
+    }
+    auto page = HttpRequest::create(QUrl(url(QStringLiteral("/phone/vemo/show?catid=66&id=15701"))));
+    page->startSynchronous();
+    EXPECT_TRUE(page->responseData().contains("charset=\"utf-8\""));
+    EXPECT_TRUE(service().requests().last().path == "/phone/vemo/show");
+}
+
+TEST_F(ServiceStandinTest, QuestionsAreStoredAndListedPerPhone)
+{
+    EXPECT_FALSE(get(QLatin1String(Endpoints::AskList) + QStringLiteral("139")).isNonZero());
+    auto ask = HttpRequest::create(QUrl(url(QLatin1String(Endpoints::Ask))));
+    ask->addPostValue(QStringLiteral("phone"), QStringLiteral("139"));
+    ask->addPostValue(QStringLiteral("ask"), QStringLiteral("驾照 & 年审?"));
+    ask->startSynchronous();
+    EXPECT_TRUE(StatusEnvelope::parse(ask->responseData()).isTextOne());
+
+    const StatusEnvelope mine = get(QLatin1String(Endpoints::AskList) + QStringLiteral("139"));
+    ASSERT_EQ(mine.list(QStringLiteral("c")).size(), 1);
+    EXPECT_EQ(mine.list(QStringLiteral("c")).at(0).toObject().value(QStringLiteral("ask")).toString(),
+              QStringLiteral("驾照 & 年审?"));
+    EXPECT_FALSE(get(QLatin1String(Endpoints::AskList) + QStringLiteral("138")).isNonZero());
+}
+
+TEST_F(ServiceStandinTest, VehicleQueryChecksTheSignature)
+{
+    const QString query = QStringLiteral("1400000000_冀A12345_小型汽车_123456");
+    const struct { QString sign; int status; } cases[] = {
+        {SampleService::expectedSign(query), 1},
+        {QStringLiteral("0000000000000000000000000000000"), 3},
+        {QString(), 3},
+    };
+    for (const auto &c : cases) {
+        auto request = HttpRequest::create(QUrl(url(QStringLiteral("/phone/vemo/srhJdc?f=ios"))));
+        request->addPostValue(QStringLiteral("hphminfo"), query);
+        request->addPostValue(QStringLiteral("sign"), c.sign);
+        request->startSynchronous();
+        const StatusEnvelope reply = StatusEnvelope::parse(request->responseData());
+        EXPECT_EQ(StatusEnvelope::integerValue(reply.value(QStringLiteral("status"))), c.status);
+    }
+    EXPECT_EQ(SampleService::expectedSign(query).size(), 31);
+}
+
+TEST_F(ServiceStandinTest, EveryEndpointOfTheTableAnswersJson)
+{
+    const QString paths[] = {
+        QLatin1String(Endpoints::SrhJsz) + QStringLiteral("1&sfzh=2"),
+        QLatin1String(Endpoints::GetWfdm) + FormEncoding::encodeValue(QStringLiteral("停车")),
+        QLatin1String(Endpoints::ReplyList) + QStringLiteral("139"),
+        QLatin1String(Endpoints::Weihao) + QStringLiteral("130"),
+        QLatin1String(Endpoints::Daolu) + QStringLiteral("1&type=129"),
+        QLatin1String(Endpoints::GetLinkage) + QStringLiteral("130"),
+        QLatin1String(Endpoints::Chexing) + QStringLiteral("130"),
+        QLatin1String(Endpoints::Sslk) + QStringLiteral("130"),
+        QLatin1String(Endpoints::TrafficNews),
+        QLatin1String(Endpoints::Handbook),
+        QLatin1String(Endpoints::GetCategory),
+        QLatin1String(Endpoints::ContentOfCategory) + QStringLiteral("38"),
+        QLatin1String(Endpoints::PolicePhone) + QStringLiteral("130&page=1"),
+        QLatin1String(Endpoints::GetPic),
+        QLatin1String(Endpoints::GetPic) + QLatin1String(Endpoints::GetPicDiagram) + QStringLiteral("0"),
+        QLatin1String(Endpoints::BusGroups),
+        QLatin1String(Endpoints::BusLines) + QStringLiteral("1"),
+    };
+    for (const QString &path : paths)
+        EXPECT_TRUE(get(path).isNonZero()) << path.toStdString();
+}

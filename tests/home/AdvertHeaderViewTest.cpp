@@ -1,0 +1,364 @@
+#include "HomeServiceFixture.h"
+
+#include "home/AdvertHeaderView.h"
+#include "home/AdvertHeaderViewDelegate.h"
+#include "home/ImageScale.h"
+#include "platform/Button.h"
+#include "platform/ImageView.h"
+#include "platform/Label.h"
+#include "platform/PageControl.h"
+#include "platform/Resources.h"
+#include "platform/ScrollView.h"
+#include "support/TableDriver.h"
+#include "support/UiDriver.h"
+#include "support/WaitUntil.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+constexpr double W = 320;
+
+class RecordingDelegate : public AdvertHeaderViewDelegate
+{
+public:
+    void actionWithFlag(AdvertHeaderView *, const QString &flag) override { addresses.append(flag); }
+    QStringList addresses;
+};
+
+class AdvertHeaderViewTest : public HomeServiceFixture
+{
+protected:
+    void TearDown() override
+    {
+        banner.reset();
+        HomeServiceFixture::TearDown();
+    }
+
+    AdvertHeaderView *makeBanner()
+    {
+        banner = std::make_unique<AdvertHeaderView>(QRect(0, 0, 320, 568));
+        banner->resize(320, 121);
+        banner->setAdvertHeaderViewDelegate(&delegate);
+        banner->timer()->stop(); // the tests turn the pages themselves
+        banner->show();
+        return banner.get();
+    }
+
+    Button *slideButton(int index) const
+    {
+        return banner->sv->contentView()->findChild<Button *>(QStringLiteral("slide%1").arg(index));
+    }
+
+    int slideButtonCount() const
+    {
+        int count = 0;
+        for (int i = 0; i < 10; ++i)
+            count += slideButton(i) ? 1 : 0;
+        return count;
+    }
+
+    // Brings the page into view and taps it as a user would; returns the address reported.
+    QString tapPage(int page)
+    {
+        banner->sv->setContentOffset(QPointF(page * W, 0));
+        delegate.addresses.clear();
+        Button *button = slideButton(page);
+        if (!button || !UiDriver::tap(button))
+            return QStringLiteral("<no slide>");
+        return delegate.addresses.value(0, QStringLiteral("<nothing reported>"));
+    }
+
+    std::unique_ptr<AdvertHeaderView> banner;
+    RecordingDelegate delegate;
+};
+
+TEST_F(AdvertHeaderViewTest, ImagesArrivingOutOfOrderStillMapEachPageToItsOwnSlide)
+{
+    const auto list = slides(5);
+    // Answer order 2, 0, 1, 4, 3.
+    serveSlides(list, {250, 500, 0, 1000, 750});
+    makeBanner();
+    EXPECT_EQ(banner->titles(), QStringList({"头条0", "头条1", "头条2", "头条3", "头条4"}));
+    EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("头条0"));
+
+    QList<int> arrival;
+    ASSERT_TRUE(waitUntil([&] {
+        for (int i = 0; i < 5; ++i) {
+            if (slideButton(i) && !arrival.contains(i))
+                arrival.append(i);
+        }
+        return arrival.size() == 5;
+    }, 8000));
+    EXPECT_EQ(arrival, QList<int>({2, 0, 1, 4, 3}));
+
+    for (int page = 0; page < 5; ++page) {
+        SCOPED_TRACE(page);
+        Button *button = slideButton(page);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(banner->sv->contentFrame(button), QRect(int(page * W), 0, int(W), 120));
+        const QImage image = button->backgroundImageForState(Button::State::Normal);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.pixel(10, 10), list.at(page).color.rgb());
+        EXPECT_EQ(tapPage(page), articleUrl(list.at(page)));
+        EXPECT_EQ(banner->titleLabel->text(), list.at(page).title);
+    }
+}
+
+TEST_F(AdvertHeaderViewTest, SevenSlidesStoreSevenTitlesAndRequestSevenImages)
+{
+    serveSlides(slides(7));
+    makeBanner();
+    EXPECT_EQ(banner->titles().size(), 7);
+    EXPECT_EQ(banner->titles().last(), QStringLiteral("头条6"));
+    ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == 7; }));
+    QStringList imagePaths;
+    for (const StandinRequest &request : service().requests()) {
+        if (request.path.startsWith("/slides/"))
+            imagePaths.append(QString::fromUtf8(request.path));
+    }
+    imagePaths.sort();
+    EXPECT_EQ(imagePaths.size(), 7);
+    EXPECT_EQ(imagePaths.last(), QStringLiteral("/slides/6.png"));
+    // Only five pages can be scrolled to.
+    EXPECT_EQ(banner->sv->contentSize(), QSizeF(5 * W, 120));
+}
+
+TEST_F(AdvertHeaderViewTest, ASecondStartWithTheServiceDownShowsTheStoredSlides)
+{
+    const auto list = slides(5);
+    serveSlides(list);
+    makeBanner();
+    ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == 5; }));
+    banner.reset();
+
+    service().stop();
+    makeBanner();
+    EXPECT_EQ(banner->titles(), QStringList({"头条0", "头条1", "头条2", "头条3", "头条4"}));
+    ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == 5; }));
+    for (int page = 0; page < 5; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(slideButton(page)->backgroundImageForState(Button::State::Normal).pixel(10, 10),
+                  list.at(page).color.rgb());
+        EXPECT_EQ(tapPage(page), articleUrl(list.at(page)));
+    }
+}
+
+TEST_F(AdvertHeaderViewTest, FirstStartWithoutNetworkShowsFivePlaceholderPages)
+{
+    service().stop();
+    makeBanner();
+    EXPECT_EQ(banner->titles(), QStringList(5, QStringLiteral("请检查网络连接")));
+    EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("请检查网络连接"));
+    EXPECT_EQ(banner->PageControl->numberOfPages(), 5);
+
+    const QImage expected = ImageScale::getSubImage(
+        ImageScale::scaleToSize(Resources::image(QStringLiteral("imageNotFound.png")), QSize(480, 180)),
+        QRect(80, 0, 320, 120));
+    for (int page = 0; page < 5; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_NE(slideButton(page), nullptr);
+        const QImage image = slideButton(page)->backgroundImageForState(Button::State::Normal);
+        EXPECT_EQ(image.size(), QSize(320, 120));
+        EXPECT_EQ(image, expected);
+        EXPECT_EQ(tapPage(page), QStringLiteral("about:blank"));
+    }
+}
+
+TEST_F(AdvertHeaderViewTest, TheTimerTurnsPagesForthAndBackEveryFifthTick)
+{
+    serveSlides(slides(5));
+    makeBanner();
+    QList<int> pages;
+    for (int tick = 0; tick < 40; ++tick) {
+        banner->handleTimer();
+        pages.append(banner->PageControl->currentPage());
+        // Each turn scrolls to its page within 0.8 s, long before the next one.
+        ASSERT_TRUE(waitUntil([&] { return banner->sv->contentOffset() == QPointF(pages.last() * W, 0); }, 3000))
+            << "tick " << tick;
+        EXPECT_EQ(banner->PageControl->currentPage(), pages.last());
+    }
+    QList<int> expected;
+    for (int move : {1, 2, 3, 4, 3, 2, 1, 0})
+        expected << move << move << move << move << move;
+    EXPECT_EQ(pages, expected);
+    EXPECT_EQ(banner->timeNum(), 40);
+    EXPECT_FALSE(banner->tend());
+}
+
+TEST_F(AdvertHeaderViewTest, TheRunningTimerScrollsToTheNextPageAfterOneSecond)
+{
+    serveSlides(slides(5));
+    makeBanner();
+    banner->timer()->start();
+    EXPECT_EQ(banner->timer()->interval(), 1000);
+    ASSERT_TRUE(waitUntil([&] { return banner->sv->contentOffset() == QPointF(W, 0); }, 4000));
+    EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("头条1"));
+    EXPECT_EQ(banner->PageControl->currentPage(), 1);
+}
+
+TEST_F(AdvertHeaderViewTest, AManualScrollToPageThreeMovesCaptionAndDot)
+{
+    serveSlides(slides(5));
+    makeBanner();
+    ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == 5; }));
+
+    TableDriver finger;
+    finger.dragHorizontallyTo(banner->sv, 3 * W - 40);
+    finger.release();
+    ASSERT_TRUE(waitUntil([&] { return banner->sv->contentOffset() == QPointF(3 * W, 0); }));
+    EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("头条3"));
+    EXPECT_EQ(banner->PageControl->currentPage(), 3);
+
+    const QImage active = Resources::image(QStringLiteral("a.png"));
+    const QImage inactive = Resources::image(QStringLiteral("d.png"));
+    const QList<ImageView *> dots = banner->PageControl->dots();
+    ASSERT_EQ(dots.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dots.at(i)->size(), QSize(6, 6));
+        EXPECT_EQ(dots.at(i)->image(), i == 3 ? active : inactive);
+    }
+
+    // The automatic paging goes on from page 3, forwards.
+    banner->handleTimer();
+    EXPECT_EQ(banner->PageControl->currentPage(), 4);
+    ASSERT_TRUE(waitUntil([&] { return banner->sv->contentOffset() == QPointF(4 * W, 0); }));
+    EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("头条4"));
+    for (int tick = 0; tick < 5; ++tick)
+        banner->handleTimer();
+    EXPECT_EQ(banner->PageControl->currentPage(), 3);
+}
+
+// Replies the service should never send; the banner goes on and never shows another page's title.
+struct BadList
+{
+    const char *name;
+    std::function<QByteArray(const QString &base)> body;
+    QStringList titles;       // the caption of pages 0 to 4
+    QMap<int, QString> taps;  // page -> the article path its tap reports (pages with a slide to tap)
+    int slideButtons = -1;    // slides that get a page button (-1: the pages in taps)
+};
+
+QByteArray slideListBody(const QJsonArray &list)
+{
+    return QJsonDocument(QJsonObject {{"xx", list}}).toJson();
+}
+
+QJsonObject slideObject(const QString &base, int i)
+{
+    return QJsonObject {{"title", QStringLiteral("头条%1").arg(i)},
+                        {"thumb", QString(base + QStringLiteral("/slides/%1.png").arg(i))},
+                        {"catid", QString::number(60 + i)},
+                        {"id", 1000 + i}};
+}
+
+QJsonArray slideObjects(const QString &base, int n)
+{
+    QJsonArray list;
+    for (int i = 0; i < n; ++i)
+        list.append(slideObject(base, i));
+    return list;
+}
+
+QString article(int i)
+{
+    return QStringLiteral("/phone/vemo/show?catid=%1&id=%2").arg(60 + i).arg(1000 + i);
+}
+
+class AdvertHeaderViewBadInput : public AdvertHeaderViewTest, public testing::WithParamInterface<BadList>
+{
+};
+
+TEST_P(AdvertHeaderViewBadInput, NeverFailsAndNeverShowsAnotherPagesTitle)
+{
+    const BadList &c = GetParam();
+    for (int i = 0; i < 7; ++i) {
+        StandinReply image;
+        image.body = png(Qt::darkGreen);
+        image.contentType = "image/png";
+        service().reply(QStringLiteral("/slides/%1.png").arg(i), image);
+    }
+    service().reply(QStringLiteral("/slides/text"), StandinReply::html("<html>not a picture</html>"));
+    serveSlideList(c.body(service().baseUrl()));
+
+    makeBanner();
+    EXPECT_EQ(banner->titleLabel->text(), c.titles.value(0));
+    const int buttons = c.slideButtons >= 0 ? c.slideButtons : int(c.taps.size());
+    ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == buttons; }));
+    spinEventLoop(300); // let every image request end
+    EXPECT_EQ(slideButtonCount(), buttons);
+
+    for (int page = 0; page < 5; ++page) {
+        SCOPED_TRACE(page);
+        banner->sv->setContentOffset(QPointF(page * W, 0));
+        EXPECT_EQ(banner->titleLabel->text(), c.titles.value(page));
+        if (!c.titles.isEmpty())
+            EXPECT_EQ(banner->PageControl->currentPage(), page);
+        if (c.taps.contains(page))
+            EXPECT_EQ(tapPage(page), service().baseUrl() + c.taps.value(page));
+        else
+            EXPECT_EQ(slideButton(page), nullptr);
+    }
+    EXPECT_EQ(banner->PageControl->numberOfPages(), 5);
+}
+
+const QStringList fiveTitles = {"头条0", "头条1", "头条2", "头条3", "头条4"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, AdvertHeaderViewBadInput,
+    testing::Values(
+        BadList {"NotJson", [](const QString &) { return QByteArray("<html>502 Bad Gateway</html>"); }, {}, {}},
+        BadList {"NoXx", [](const QString &) { return QByteArray(R"({"status":1})"); }, {}, {}},
+        BadList {"XxNotAList", [](const QString &) { return QByteArray(R"({"xx":"none"})"); }, {}, {}},
+        BadList {"EmptyXx", [](const QString &) { return QByteArray(R"({"status":0,"xx":[]})"); }, {}, {}},
+        BadList {"ThreeSlides",
+                 [](const QString &base) { return slideListBody(slideObjects(base, 3)); },
+                 {"头条0", "头条1", "头条2", "", ""},
+                 {{0, article(0)}, {1, article(1)}, {2, article(2)}}},
+        BadList {"SixSlides",
+                 [](const QString &base) { return slideListBody(slideObjects(base, 6)); },
+                 fiveTitles,
+                 {{0, article(0)}, {1, article(1)}, {2, article(2)}, {3, article(3)}, {4, article(4)}},
+                 6},
+        BadList {"MissingAndBrokenFields",
+                 [](const QString &base) {
+                     QJsonArray list = slideObjects(base, 5);
+                     QJsonObject s0 = list[0].toObject(); s0.remove("thumb"); list[0] = s0;
+                     QJsonObject s1 = list[1].toObject(); s1.remove("catid"); list[1] = s1;
+                     QJsonObject s2 = list[2].toObject(); s2.remove("id"); s2.remove("title"); list[2] = s2;
+                     QJsonObject s3 = list[3].toObject(); s3["thumb"] = QString(base + "/slides/text"); list[3] = s3;
+                     QJsonObject s4 = list[4].toObject(); s4["thumb"] = "http://[::1"; list[4] = s4;
+                     return slideListBody(list);
+                 },
+                 {"头条0", "头条1", "", "头条3", "头条4"},
+                 {{1, QStringLiteral("/phone/vemo/show?catid=&id=1001")},
+                  {2, QStringLiteral("/phone/vemo/show?catid=62&id=")},
+                  {3, article(3)}}},
+        BadList {"ElementsThatAreNoSlides",
+                 [](const QString &base) {
+                     QJsonArray list;
+                     list.append(7);
+                     list.append(QStringLiteral("slide"));
+                     list.append(slideObject(base, 2));
+                     return slideListBody(list);
+                 },
+                 {"", "", "头条2", "", ""},
+                 {{2, article(2)}}}),
+    [](const testing::TestParamInfo<BadList> &info) { return std::string(info.param.name); });
+
+TEST_F(AdvertHeaderViewTest, ABannerDestroyedWhileItsImagesLoadIsNotCalledBack)
+{
+    serveSlides(slides(5), {300, 300, 300, 300, 300});
+    makeBanner();
+    ASSERT_TRUE(service().waitForRequests(2));
+    banner.reset();
+    spinEventLoop(800);
+    SUCCEED(); // the sanitizers see any late call into the destroyed banner
+}
+
+}

@@ -1,0 +1,285 @@
+#include "HomeServiceFixture.h"
+
+#include "common/WebPageViewController.h"
+#include "home/AdvertHeaderView.h"
+#include "home/TitleButton.h"
+#include "home/TitleCell.h"
+#include "home/ViewController.h"
+#include "info/CxckTableViewController.h"
+#include "platform/AlertView.h"
+#include "platform/NavigationController.h"
+#include "platform/ScrollView.h"
+#include "platform/SystemLog.h"
+#include "platform/TableView.h"
+#include "platform/Window.h"
+#include "support/ScreenHost.h"
+#include "support/UiDriver.h"
+#include "support/WaitUntil.h"
+
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+class ViewControllerTest : public HomeServiceFixture
+{
+protected:
+    void TearDown() override
+    {
+        while (UiDriver::visibleAlert())
+            UiDriver::tapAlertButton(0);
+        host.reset();
+        spinEventLoop(10);
+        HomeServiceFixture::TearDown();
+    }
+
+    std::shared_ptr<ViewController> showHome(const QString &menu = QStringLiteral("Products"))
+    {
+        home = std::make_shared<ViewController>(menu);
+        host = std::make_unique<ScreenHost>(home);
+        EXPECT_TRUE(waitUntil([&] { return home->advertHeaderView() && home->advertHeaderView()->isVisible(); }));
+        return home;
+    }
+
+    TitleCell *cellOfRow(int row) const
+    {
+        return qobject_cast<TitleCell *>(home->tableView()->cellForRowAtIndexPath(IndexPath {0, row}));
+    }
+
+    TitleButton *tile(qint64 flag) const
+    {
+        for (int row = 0; row < home->tableView()->numberOfRowsInSection(0); ++row) {
+            if (TitleCell *cell = cellOfRow(row)) {
+                for (TitleButton *button : cell->buttons()) {
+                    if (button->isVisible() && button->flag() == flag)
+                        return button;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // Checks that every visible row shows the four entries of its own row.
+    void expectRowsShowTheirEntries() const
+    {
+        const QList<Title> &titles = home->titleList();
+        int checked = 0;
+        for (int row = 0; row < home->tableView()->numberOfRowsInSection(0); ++row) {
+            TitleCell *cell = cellOfRow(row);
+            if (!cell)
+                continue;
+            ++checked;
+            for (int position = 0; position < TitleCell::TilesPerRow; ++position) {
+                SCOPED_TRACE(testing::Message() << "row " << row << " position " << position);
+                TitleButton *button = cell->buttons().at(position);
+                const int entry = row * TitleCell::TilesPerRow + position;
+                ASSERT_LT(entry, titles.size());
+                EXPECT_EQ(button->titleForState(Button::State::Normal), titles.at(entry).title);
+                EXPECT_EQ(button->flag(), titles.at(entry).flag);
+            }
+        }
+        EXPECT_GT(checked, 0);
+    }
+
+    void useUnreachableTestHost() { qputenv("TAVRIN_CONNECTION_TEST_HOST", "host.invalid"); }
+
+    std::shared_ptr<ViewController> home;
+    std::unique_ptr<ScreenHost> host;
+};
+
+TEST_F(ViewControllerTest, ShowsTheBannerAboveThreeRowsOfFourTiles)
+{
+    serveSlides(slides(5));
+    SystemLog::Capture log;
+    showHome();
+    EXPECT_EQ(home->title(), QStringLiteral("Tavrin"));
+
+    const QList<Title> &titles = home->titleList();
+    ASSERT_EQ(titles.size(), 12);
+    const QStringList screenTitles = {"高速实时路况", "机动车查询", "驾驶证查询", "出行参考", "交警在线",
+                                      "权威发布", "事故处理", "便民服务", "网上车管所", "新手学堂"};
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(titles.at(i).flag, 50 + i);
+        if (i < screenTitles.size())
+            EXPECT_EQ(titles.at(i).title, screenTitles.at(i));
+        EXPECT_FALSE(titles.at(i).title.isEmpty());
+    }
+
+    TableView *table = home->tableView();
+    EXPECT_EQ(table->numberOfRowsInSection(0), 3);
+    EXPECT_TRUE(log.contains(QStringLiteral("3")));
+    ASSERT_TRUE(waitUntil([&] { return cellOfRow(2) != nullptr; }));
+
+    // Entry 5 stands in row 1 at position 1.
+    TitleButton *fifth = cellOfRow(1)->buttons().at(1);
+    EXPECT_EQ(fifth->titleForState(Button::State::Normal), titles.at(5).title);
+    EXPECT_EQ(fifth->flag(), 55);
+    expectRowsShowTheirEntries();
+
+    for (int row = 0; row < 3; ++row) {
+        const QList<TitleButton *> buttons = cellOfRow(row)->buttons();
+        ASSERT_EQ(buttons.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(testing::Message() << "row " << row << " tile " << i);
+            EXPECT_EQ(buttons.at(i)->geometry(), QRect(QList<int>({8, 88, 168, 248}).at(i), 4, 64, 92));
+            EXPECT_FALSE(buttons.at(i)->imageForState(Button::State::Normal).isNull());
+            EXPECT_EQ(buttons.at(i)->imageRectForContentRect(QRect(0, 0, 64, 92)), QRect(0, 0, 64, 46));
+            EXPECT_EQ(buttons.at(i)->titleRectForContentRect(QRect(0, 0, 64, 92)), QRect(0, 46, 64, 46));
+        }
+    }
+    EXPECT_EQ(table->rectForRowAtIndexPath(IndexPath {0, 1}).height(), 100);
+
+    // The banner is the section header, created once.
+    AdvertHeaderView *banner = home->advertHeaderView();
+    EXPECT_EQ(home->viewForHeaderInSection(table, 0), banner);
+    EXPECT_EQ(home->viewForHeaderInSection(table, 0), banner);
+    EXPECT_EQ(home->heightForHeaderInSection(table, 0), 121);
+    EXPECT_EQ(banner->height(), 121);
+    EXPECT_TRUE(table->isAncestorOf(banner));
+    EXPECT_EQ(banner->titles(), QStringList({"头条0", "头条1", "头条2", "头条3", "头条4"}));
+    EXPECT_EQ(service().requestsTo(QStringLiteral("/phone/vemo/getSlide")).size(), 1);
+}
+
+TEST_F(ViewControllerTest, AReusedCellShowsTheEntriesOfItsNewRow)
+{
+    serveSlides(slides(5));
+    showHome();
+    host->window()->resize(320, 120); // room for about one row, so rows scroll out and back
+    spinEventLoop(20);
+    TableView *table = home->tableView();
+    ASSERT_EQ(table->height(), 120);
+
+    const auto scrollTo = [&](double y) {
+        table->setContentOffset(QPointF(0, y));
+        spinEventLoop(20);
+    };
+    scrollTo(60);
+    TitleCell *firstRowCell = cellOfRow(0);
+    ASSERT_NE(firstRowCell, nullptr);
+    ASSERT_EQ(cellOfRow(2), nullptr);
+    expectRowsShowTheirEntries();
+
+    scrollTo(table->contentSize().height() - table->height());
+    ASSERT_EQ(cellOfRow(0), nullptr);
+    ASSERT_NE(cellOfRow(2), nullptr);
+    // The cell that showed row 0 now shows a later row, with that row's tiles.
+    EXPECT_TRUE(cellOfRow(1) == firstRowCell || cellOfRow(2) == firstRowCell);
+    expectRowsShowTheirEntries();
+
+    scrollTo(60);
+    ASSERT_NE(cellOfRow(0), nullptr);
+    expectRowsShowTheirEntries();
+}
+
+TEST_F(ViewControllerTest, WithoutNetworkEveryTapShowsTheAlertAndOpensNothing)
+{
+    serveSlides(slides(5));
+    showHome();
+    ASSERT_TRUE(waitUntil([&] { return tile(61) != nullptr; }));
+    useUnreachableTestHost();
+
+    for (qint64 flag : {49, 50, 51, 53, 55, 59, 60, 61, 62}) {
+        SCOPED_TRACE(flag);
+        SystemLog::Capture log;
+        if (TitleButton *button = tile(flag))
+            ASSERT_TRUE(UiDriver::tap(button));
+        else
+            home->actionWithFlag(static_cast<TitleCell *>(nullptr), flag);
+        AlertView *alert = UiDriver::visibleAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->title(), QStringLiteral("温馨提示"));
+        EXPECT_EQ(alert->message(), QStringLiteral("网络连接失败,请查看网络是否连接正常！"));
+        EXPECT_EQ(alert->buttonTitles(), QStringList({"OK"}));
+        EXPECT_TRUE(log.contains(QStringLiteral("flag:%1").arg(flag)));
+        ASSERT_TRUE(UiDriver::tapAlertButton(0));
+        EXPECT_TRUE(waitUntil([] { return UiDriver::visibleAlert() == nullptr; }));
+        EXPECT_EQ(host->navigation()->viewControllers().size(), 1u);
+    }
+
+    // A banner tap is refused the same way.
+    ASSERT_TRUE(waitUntil([&] { return home->advertHeaderView()->sv->contentView()->findChild<Button *>("slide0"); }));
+    home->advertHeaderView()->Action(home->advertHeaderView()->sv->contentView()->findChild<Button *>("slide0"));
+    ASSERT_NE(UiDriver::visibleAlert(), nullptr);
+    EXPECT_EQ(UiDriver::visibleAlert()->title(), QStringLiteral("温馨提示"));
+    EXPECT_EQ(host->navigation()->viewControllers().size(), 1u);
+}
+
+TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
+{
+    serveSlides(slides(5));
+    showHome();
+    ASSERT_TRUE(waitUntil([&] { return tile(61) != nullptr; }));
+
+    for (qint64 flag : {60, 61}) {
+        SCOPED_TRACE(flag);
+        ASSERT_TRUE(UiDriver::tap(tile(flag)));
+        AlertView *alert = UiDriver::visibleAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->title(), QStringLiteral("提示！"));
+        EXPECT_EQ(alert->message(), QStringLiteral("该功能正在开发中，敬请等待……"));
+        EXPECT_EQ(alert->buttonTitles(), QStringList({"OK"}));
+        ASSERT_TRUE(UiDriver::tapAlertButton(QStringLiteral("OK")));
+        EXPECT_TRUE(waitUntil([] { return UiDriver::visibleAlert() == nullptr; }));
+        EXPECT_EQ(host->navigation()->viewControllers().size(), 1u);
+    }
+
+    // Flags outside the menu, and those whose screens are not wired yet, open nothing.
+    for (qint64 flag : {0, 49, 50, 51, 52, 54, 55, 56, 57, 58, 59, 62, -1}) {
+        SCOPED_TRACE(flag);
+        home->actionWithFlag(static_cast<TitleCell *>(nullptr), flag);
+        spinEventLoop(10);
+        EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
+        EXPECT_EQ(host->navigation()->viewControllers().size(), 1u);
+    }
+
+    ASSERT_TRUE(UiDriver::tap(tile(53)));
+    ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("出行参考"); }));
+    EXPECT_NE(std::dynamic_pointer_cast<CxckTableViewController>(UiDriver::topScreen()), nullptr);
+    EXPECT_TRUE(UiDriver::backButtonText().isEmpty());
+}
+
+TEST_F(ViewControllerTest, ABannerTapOpensTheSlidesArticle)
+{
+    const auto list = slides(5);
+    serveSlides(list);
+    showHome();
+    AdvertHeaderView *banner = home->advertHeaderView();
+    banner->timer()->stop();
+    Button *first = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (first = banner->sv->contentView()->findChild<Button *>("slide0")); }));
+
+    SystemLog::Capture log;
+    ASSERT_TRUE(UiDriver::tap(first));
+    ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("头条新闻"); }));
+    auto page = std::dynamic_pointer_cast<WebPageViewController>(UiDriver::topScreen());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->url(), articleUrl(list.at(0)));
+    EXPECT_TRUE(log.contains(QStringLiteral("flag:") + articleUrl(list.at(0))));
+    EXPECT_TRUE(UiDriver::backButtonText().isEmpty());
+}
+
+TEST_F(ViewControllerTest, AMissingMenuListGivesNoTilesButTheBanner)
+{
+    serveSlides(slides(5));
+    SystemLog::Capture log;
+    showHome(QStringLiteral("NoSuchMenu"));
+    EXPECT_TRUE(log.contains(QStringLiteral("文件加载失败")));
+    EXPECT_TRUE(home->titleList().isEmpty());
+    EXPECT_EQ(home->tableView()->numberOfRowsInSection(0), 0);
+    EXPECT_TRUE(home->advertHeaderView()->isVisible());
+}
+
+TEST_F(ViewControllerTest, AHomeScreenDestroyedWhileItsBannerImagesLoadIsNotCalledBack)
+{
+    serveSlides(slides(5), {400, 400, 400, 400, 400});
+    showHome();
+    ASSERT_TRUE(service().waitForRequests(3));
+    QPointer<AdvertHeaderView> banner = home->advertHeaderView();
+    host.reset();
+    home.reset();
+    EXPECT_TRUE(banner.isNull());
+    spinEventLoop(800);
+}
+
+}

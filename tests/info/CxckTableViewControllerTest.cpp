@@ -1,0 +1,538 @@
+#include "info/CxckTableViewController.h"
+
+#include "common/CxckCustomCell.h"
+#include "common/PushWithEmptyBackTitle.h"
+#include "common/TableFooterView.h"
+#include "common/TableHeaderView.h"
+#include "common/WebPageViewController.h"
+#include "platform/ActivityIndicator.h"
+#include "platform/AlertView.h"
+#include "platform/Button.h"
+#include "platform/ImageView.h"
+#include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
+#include "platform/BarButtonItem.h"
+#include "platform/TableView.h"
+#include "platform/ViewStyle.h"
+#include "support/ScreenHost.h"
+#include "support/ServiceFixture.h"
+#include "support/TableDriver.h"
+#include "support/UiDriver.h"
+#include "support/WaitUntil.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kContent = QStringLiteral("/phone/vemo/content");
+const QString kFirstLoad = QStringLiteral("/phone/vemo/content?catid=65&city=130");
+
+QJsonObject newsEntry(int id)
+{
+    return QJsonObject{{"id", id},
+                       {"title", QStringLiteral("标题%1").arg(id)},
+                       {"inputtime", QStringLiteral("2014-05-%1").arg(id)},
+                       {"desc", QStringLiteral("描述%1").arg(id)}};
+}
+
+// A page of entries with the ids first, first - 1, ... (newest first, as the service sends them).
+QByteArray newsPage(int first, int count)
+{
+    QJsonArray news;
+    for (int id = first; id > first - count; --id)
+        news.append(newsEntry(id));
+    return QJsonDocument(QJsonObject{{"status", 1}, {"news", news}}).toJson(QJsonDocument::Compact);
+}
+
+const QByteArray kNoData = R"({"status":0})";
+
+class TravelReferenceTest : public ServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        ServiceFixture::SetUp();
+        // Whatever is not scripted has no data (a short list asks for more on every scroll).
+        service().setFallback([](const StandinRequest &) { return StandinReply::json(kNoData); });
+        root = std::make_shared<Screen>();
+        host = std::make_unique<ScreenHost>(root);
+    }
+
+    void TearDown() override
+    {
+        while (UiDriver::visibleAlert())
+            UiDriver::tapAlertButton(0);
+        screen.reset();
+        host.reset();
+        root.reset();
+        ServiceFixture::TearDown();
+    }
+
+    // Opens the travel reference the way the home menu does.
+    std::shared_ptr<CxckTableViewController> open()
+    {
+        screen = std::make_shared<CxckTableViewController>();
+        screen->setTitle(QStringLiteral("出行参考"));
+        pushWithEmptyBackTitle(root.get(), screen);
+        EXPECT_TRUE(waitUntil([this] { return UiDriver::topScreen() == screen; }));
+        return screen;
+    }
+
+    // Opens the screen and waits until the first page has been shown.
+    void openWithFirstPage(const QByteArray &body)
+    {
+        service().reply(kFirstLoad, 200, body);
+        open();
+        // An empty list being pinned scrolls, and a short list asks for more on every scroll.
+        ASSERT_TRUE(waitUntil([this] { return !screen->isRefreshing() && !screen->isLoadingMore(); }));
+        service().clearRequests();
+    }
+
+    void script(const QString &query, const QByteArray &body, int delayMs = 0)
+    {
+        StandinReply reply = StandinReply::json(body);
+        reply.delayMs = delayMs;
+        service().reply(QStringLiteral("/phone/vemo/content?catid=65&city=130&") + query, reply);
+    }
+
+    QStringList queries()
+    {
+        QStringList list;
+        for (const StandinRequest &request : service().requestsTo(kContent))
+            list << QString::fromUtf8(request.target.mid(request.target.indexOf('?') + 1));
+        return list;
+    }
+
+    bool waitForQuery(const QString &query, int timeoutMs = 5000)
+    {
+        return waitUntil([&] { return queries().contains(query); }, timeoutMs);
+    }
+
+    TableView *table() const { return screen->tableView(); }
+    TableHeaderView *header() const { return screen->tableHeaderView(); }
+    int rows() const { return table()->numberOfRowsInSection(0); }
+
+    void pull(double offset)
+    {
+        TableDriver driver;
+        driver.dragTo(table(), offset);
+        driver.release();
+    }
+
+    void scrollToEnd()
+    {
+        TableDriver driver;
+        driver.dragTo(table(), qMax(1.0, table()->contentSize().height() - table()->height()));
+        driver.release();
+    }
+
+    // The name, date and description labels of a row, brought into view first.
+    QStringList rowTexts(int row)
+    {
+        table()->setContentOffset(QPointF(0, table()->rectForRowAtIndexPath(IndexPath{0, row}).top()));
+        spinEventLoop(10);
+        auto *cell = qobject_cast<CxckCustomCell *>(table()->cellForRowAtIndexPath(IndexPath{0, row}));
+        if (!cell)
+            return {};
+        return {cell->name(), cell->date(), cell->dec()};
+    }
+
+    // Taps a row; the page it opened (title and address), or nothing.
+    std::optional<std::pair<QString, QString>> openRow(int row)
+    {
+        table()->tapRowAtIndexPath(IndexPath{0, row});
+        auto page = std::dynamic_pointer_cast<WebPageViewController>(UiDriver::topScreen());
+        if (!page)
+            return std::nullopt;
+        std::pair<QString, QString> opened{page->title(), page->url()};
+        host->navigation()->popViewController(false);
+        return opened;
+    }
+
+    QString article(const QString &id) const
+    {
+        return url(QStringLiteral("/phone/vemo/show?catid=65&id=") + id);
+    }
+
+    std::shared_ptr<Screen> root;
+    std::unique_ptr<ScreenHost> host;
+    std::shared_ptr<CxckTableViewController> screen;
+};
+
+TEST_F(TravelReferenceTest, OpensLoadingAndFillsFromTheFirstPage)
+{
+    service().reply(kFirstLoad, 200, newsPage(120, 20));
+    QElapsedTimer clock;
+    clock.start();
+    open();
+    EXPECT_EQ(UiDriver::topTitle(), QStringLiteral("出行参考"));
+    EXPECT_EQ(screen->navigationItem()->rightBarButtonItem()->title(), QStringLiteral("城市"));
+    EXPECT_TRUE(screen->isRefreshing());
+    EXPECT_EQ(header()->title->text(), QStringLiteral("Loading..."));
+    EXPECT_TRUE(header()->activityIndicator->isAnimating());
+    EXPECT_TRUE(header()->title->isVisible());
+
+    ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130")));
+    EXPECT_GE(clock.elapsed(), 90);
+    EXPECT_EQ(queries().first(), QStringLiteral("catid=65&city=130"));
+    ASSERT_TRUE(waitUntil([this] { return rows() == 20 && !screen->isRefreshing(); }));
+    EXPECT_FALSE(header()->activityIndicator->isAnimating());
+    EXPECT_EQ(rowTexts(0), (QStringList{"标题120", "2014-05-120", "描述120"}));
+    EXPECT_EQ(table()->rowHeight(), 90);
+    EXPECT_EQ(table()->geometry(), QRect(0, 65, screen->view()->width(), screen->view()->height() - 60));
+    EXPECT_TRUE(waitUntil([this] { return table()->contentInset().top() == 0; }));
+}
+
+TEST_F(TravelReferenceTest, ReleaseAtTheThresholdRefreshesAfterHalfASecond)
+{
+    struct Case
+    {
+        double release;
+        const char *headerWhilePulled;
+        bool refreshes;
+    };
+    const Case cases[] = {
+        {-49, "Release to refresh...", true},
+        {-48, "Pull down to refresh...", true},
+        {-47, "Pull down to refresh...", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.release);
+        openWithFirstPage(newsPage(120, 20));
+        script(QStringLiteral("cid=120"), newsPage(125, 5), 300);
+
+        TableDriver driver;
+        driver.dragTo(table(), c.release);
+        EXPECT_EQ(header()->title->text(), QString::fromUtf8(c.headerWhilePulled));
+        QElapsedTimer clock;
+        clock.start();
+        driver.release();
+        EXPECT_EQ(screen->isRefreshing(), c.refreshes);
+        if (!c.refreshes) {
+            spinEventLoop(800);
+            EXPECT_FALSE(queries().contains(QStringLiteral("catid=65&city=130&cid=120")));
+        } else {
+            EXPECT_EQ(header()->title->text(), QStringLiteral("Loading..."));
+            // A second pull while refreshing changes nothing.
+            pull(-90);
+            EXPECT_EQ(header()->title->text(), QStringLiteral("Loading..."));
+            ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130&cid=120")));
+            EXPECT_GE(clock.elapsed(), 450);
+            ASSERT_TRUE(waitUntil([this] { return rows() == 5; }));
+            EXPECT_EQ(queries().count(QStringLiteral("catid=65&city=130&cid=120")), 1);
+            EXPECT_EQ(rowTexts(0).value(0), QStringLiteral("标题125"));
+        }
+        host->navigation()->popViewController(false);
+        service().clearRequests();
+    }
+}
+
+TEST_F(TravelReferenceTest, CursorsComeFromTheLatestPageAdded)
+{
+    openWithFirstPage(newsPage(120, 20));
+    script(QStringLiteral("lid=101"), newsPage(100, 20));
+    QElapsedTimer clock;
+    clock.start();
+    scrollToEnd();
+    EXPECT_TRUE(screen->isLoadingMore());
+    EXPECT_TRUE(screen->tableFooterView()->activityIndicator->isAnimating());
+    ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130&lid=101")));
+    EXPECT_GE(clock.elapsed(), 950);
+    ASSERT_TRUE(waitUntil([this] { return rows() == 40 && !screen->isLoadingMore(); }));
+    EXPECT_FALSE(screen->tableFooterView()->activityIndicator->isAnimating());
+    EXPECT_FALSE(screen->tableFooterView()->infoLabel->isVisible());
+
+    // The appended page, not the top row, gives the next refresh its id.
+    table()->setContentOffset(QPointF(0, 0));
+    pull(-60);
+    ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130&cid=100")));
+    EXPECT_FALSE(queries().contains(QStringLiteral("catid=65&city=130&cid=120")));
+}
+
+TEST_F(TravelReferenceTest, RepliesWithoutData)
+{
+    const QByteArray bodies[] = {kNoData, R"({"news":[{"id":1}]})", "<html>500</html>", R"([1,2])"};
+    for (const QByteArray &body : bodies) {
+        SCOPED_TRACE(body.constData());
+        // First load: the single no-data row, which opens nothing.
+        openWithFirstPage(body);
+        ASSERT_EQ(rows(), 1);
+        EXPECT_EQ(rowTexts(0), (QStringList{"无出行信息", "", ""}));
+        EXPECT_FALSE(openRow(0));
+        EXPECT_FALSE(table()->indexPathForSelectedRow().has_value());
+        host->navigation()->popViewController(false);
+    }
+
+    // Load more without data leaves the list; refresh without data empties it.
+    openWithFirstPage(newsPage(120, 20));
+    script(QStringLiteral("lid=101"), kNoData);
+    scrollToEnd();
+    ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130&lid=101")));
+    ASSERT_TRUE(waitUntil([this] { return !screen->isLoadingMore(); }));
+    EXPECT_EQ(rows(), 20);
+    EXPECT_TRUE(screen->canLoadMore());
+
+    table()->setContentOffset(QPointF(0, 0));
+    script(QStringLiteral("cid=120"), kNoData);
+    pull(-60);
+    ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130&cid=120")));
+    ASSERT_TRUE(waitUntil([this] { return !screen->isRefreshing(); }));
+    EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(TravelReferenceTest, LoadMoreEndsForGoodAtEightyOneRows)
+{
+    struct Case
+    {
+        int firstPage;
+        bool stillLoads;
+    };
+    for (const Case c : {Case{60, true}, Case{61, false}}) {
+        SCOPED_TRACE(c.firstPage);
+        openWithFirstPage(newsPage(200, c.firstPage));
+        const QString loadMore = QStringLiteral("lid=%1").arg(200 - c.firstPage + 1);
+        script(loadMore, newsPage(100, 20));
+        scrollToEnd();
+        ASSERT_TRUE(waitUntil([&] { return rows() == c.firstPage + 20 && !screen->isLoadingMore(); }));
+        EXPECT_EQ(screen->canLoadMore(), c.stillLoads);
+        EXPECT_EQ(screen->tableFooterView()->infoLabel->isVisible(), !c.stillLoads);
+
+        // A shorter list after a refresh does not bring load more back.
+        table()->setContentOffset(QPointF(0, 0));
+        script(QStringLiteral("cid=100"), newsPage(300, 3));
+        pull(-60);
+        ASSERT_TRUE(waitUntil([this] { return rows() == 3 && !screen->isRefreshing(); }));
+        service().clearRequests();
+        table()->setContentOffset(QPointF(0, 1));
+        spinEventLoop(1200);
+        EXPECT_EQ(!queries().isEmpty(), c.stillLoads);
+        EXPECT_EQ(screen->tableFooterView()->infoLabel->isVisible(), !c.stillLoads);
+        waitUntil([this] { return !screen->isLoadingMore(); });
+        host->navigation()->popViewController(false);
+    }
+}
+
+TEST_F(TravelReferenceTest, FailureKeepsTheHeaderPinnedUntilACityReplyArrives)
+{
+    StandinReply dropped = StandinReply::json(newsPage(120, 20));
+    dropped.drop = true;
+    struct Case
+    {
+        const char *name;
+        bool failFirstLoad;
+    };
+    for (const Case c : {Case{"first load", true}, Case{"refresh", false}}) {
+        SCOPED_TRACE(c.name);
+        if (c.failFirstLoad) {
+            service().reply(kFirstLoad, dropped);
+            open();
+        } else {
+            // One row: nothing new scrolls into view to end the state early.
+            openWithFirstPage(newsPage(120, 1));
+            service().reply(QStringLiteral("/phone/vemo/content?catid=65&city=130&cid=120"), dropped);
+            pull(-60);
+        }
+        ASSERT_TRUE(waitUntil([] { return UiDriver::visibleAlert() != nullptr; }));
+        AlertView *alert = UiDriver::visibleAlert();
+        EXPECT_EQ(alert->title(), QStringLiteral("提示！"));
+        EXPECT_TRUE(alert->message().endsWith(QStringLiteral("\n请确保网络连接正确！")));
+        ASSERT_TRUE(UiDriver::tapAlertButton(QStringLiteral("OK")));
+
+        EXPECT_TRUE(screen->isRefreshing());
+        EXPECT_EQ(header()->title->text(), QStringLiteral("Loading..."));
+        EXPECT_TRUE(header()->activityIndicator->isAnimating());
+        service().clearRequests();
+        TableDriver driver;
+        driver.dragTo(table(), -90);
+        EXPECT_EQ(header()->title->text(), QStringLiteral("Loading..."));
+        driver.release();
+        spinEventLoop(700);
+        EXPECT_FALSE(queries().join(' ').contains(QStringLiteral("cid=")));
+        EXPECT_TRUE(screen->isRefreshing());
+
+        service().reply(QStringLiteral("/phone/vemo/content?catid=65&city=135"), 200, newsPage(50, 2));
+        screen->navigationItem()->rightBarButtonItem()->trigger();
+        spinEventLoop(450);
+        ASSERT_TRUE(UiDriver::tap(screen->view()->findChild<Button *>(QStringLiteral("bdSelect"))));
+        EXPECT_EQ(UiDriver::topTitle(), QStringLiteral("保定出行参考"));
+        ASSERT_TRUE(waitUntil([this] { return !screen->isRefreshing(); }));
+        EXPECT_EQ(rows(), 2);
+        EXPECT_FALSE(header()->activityIndicator->isAnimating());
+        host->navigation()->popViewController(false);
+        service().clearReplies();
+        service().setFallback([](const StandinRequest &) { return StandinReply::json(kNoData); });
+    }
+}
+
+TEST_F(TravelReferenceTest, AnEmptyListAskedForARowEndsTheRefresh)
+{
+    openWithFirstPage(newsPage(120, 20));
+    script(QStringLiteral("cid=120"), newsPage(125, 5), 3000);
+    pull(-60);
+    ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130&cid=120")));
+    ASSERT_TRUE(screen->isRefreshing());
+    // The old rows are still drawn; scrolling asks for a row of the emptied list.
+    table()->setContentOffset(QPointF(0, 400));
+    EXPECT_FALSE(screen->isRefreshing());
+    EXPECT_FALSE(header()->activityIndicator->isAnimating());
+    // A tap on an old row does nothing while the list waits.
+    EXPECT_FALSE(openRow(2));
+    ASSERT_TRUE(waitUntil([this] { return rows() == 5; }));
+}
+
+TEST_F(TravelReferenceTest, ReopeningStartsAfreshAndALateReplyReachesOnlyItsOwnScreen)
+{
+    service().reply(kFirstLoad, [] {
+        StandinReply reply = StandinReply::json(newsPage(120, 20));
+        reply.delayMs = 600;
+        return reply;
+    }());
+    open();
+    std::weak_ptr<CxckTableViewController> first = screen;
+    host->navigation()->popViewController(false);
+    screen.reset();
+    EXPECT_FALSE(first.expired()); // its request holds it
+    ASSERT_TRUE(waitUntil([&] { return first.expired(); }, 5000));
+
+    service().reply(kFirstLoad, 200, newsPage(80, 3));
+    open();
+    EXPECT_TRUE(screen->isRefreshing());
+    EXPECT_EQ(header()->title->text(), QStringLiteral("Loading..."));
+    ASSERT_TRUE(waitUntil([this] { return rows() == 3 && !screen->isRefreshing(); }));
+    EXPECT_EQ(UiDriver::topTitle(), QStringLiteral("出行参考"));
+}
+
+TEST_F(TravelReferenceTest, CityPanelFansOutFadesAndTakesTouches)
+{
+    openWithFirstPage(newsPage(120, 20));
+    QWidget *view = screen->view();
+    auto *backdrop = view->findChild<ImageView *>(QStringLiteral("_clearImg"));
+    ASSERT_NE(backdrop, nullptr);
+    const QStringList operations{"sjzSelect", "tsSelect", "qhdSelect", "hdSelect", "xtSelect", "bdSelect",
+                                 "zjkSelect", "cdSelect", "czSelect", "lfSelect", "hsSelect"};
+    QList<Button *> buttons;
+    for (const QString &name : operations)
+        buttons << view->findChild<Button *>(name);
+    ASSERT_FALSE(buttons.contains(nullptr));
+    EXPECT_FALSE(backdrop->isVisible());
+    EXPECT_EQ(buttons[10]->titleForState(Button::State::Normal), QStringLiteral("衡水市"));
+
+    const auto expectFrames = [&](double alpha) {
+        for (int i = 0; i < buttons.size(); ++i) {
+            EXPECT_EQ(buttons[i]->geometry(), QRect(202, 64 + 30 * i, 100, 40)) << i;
+            EXPECT_EQ(ViewStyle::alpha(buttons[i]), alpha) << i;
+        }
+    };
+    BarButtonItem *cities = screen->navigationItem()->rightBarButtonItem();
+    for (int tap = 1; tap <= 3; ++tap) {
+        SCOPED_TRACE(tap);
+        cities->trigger();
+        const bool shown = tap % 2 == 1;
+        EXPECT_EQ(backdrop->isVisible(), shown);
+        spinEventLoop(450);
+        expectFrames(shown ? 1.0 : 0.0);
+    }
+    EXPECT_EQ(backdrop->geometry(), QRect(0, 64, 320, 504));
+    EXPECT_EQ(backdrop->backgroundColor().rgb(), QColor(56, 92, 99).rgb());
+    EXPECT_NEAR(backdrop->backgroundColor().alphaF(), 0.9, 0.01);
+
+    // Through the backdrop, outside the buttons, a row still opens its page.
+    TableDriver driver;
+    EXPECT_TRUE(driver.tapRow(table(), IndexPath{0, 1}));
+    ASSERT_TRUE(waitUntil([] { return std::dynamic_pointer_cast<WebPageViewController>(UiDriver::topScreen()) != nullptr; }));
+    EXPECT_EQ(std::dynamic_pointer_cast<WebPageViewController>(UiDriver::topScreen())->url(), article("119"));
+    host->navigation()->popViewController(false);
+    ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == screen; }));
+
+    // Where two buttons overlap, the later one takes the touch.
+    service().reply(QStringLiteral("/phone/vemo/content?catid=65&city=131"), 200, newsPage(10, 1));
+    QWidget *window = view->window();
+    const QPoint overlap = view->mapTo(window, QPoint(252, 64 + 30 + 5));
+    EXPECT_EQ(window->childAt(overlap), buttons[1]);
+    ASSERT_TRUE(UiDriver::tap(buttons[1]));
+    EXPECT_EQ(UiDriver::topTitle(), QStringLiteral("唐山出行参考"));
+    EXPECT_FALSE(backdrop->isVisible());
+    ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=131")));
+    ASSERT_TRUE(waitUntil([this] { return rows() == 1; }));
+    spinEventLoop(450);
+    // Faded out, the buttons take no touches.
+    EXPECT_NE(window->childAt(overlap), buttons[1]);
+}
+
+TEST_F(TravelReferenceTest, NoDataRowThenNewsRowsEachOpenTheirOwnPage)
+{
+    openWithFirstPage(kNoData);
+    script(QStringLiteral("lid=0"), newsPage(120, 20));
+    scrollToEnd();
+    ASSERT_TRUE(waitUntil([this] { return rows() == 21; }));
+    EXPECT_FALSE(openRow(0));
+    EXPECT_EQ(openRow(1), std::make_pair(QStringLiteral("标题120"), article("120")));
+    EXPECT_EQ(openRow(20), std::make_pair(QStringLiteral("标题101"), article("101")));
+}
+
+TEST_F(TravelReferenceTest, OddEntriesKeepRowsAndAddressesPaired)
+{
+    struct Case
+    {
+        const char *body;
+        int rows;
+        QString refresh;   // the cursor the next refresh sends
+        QString loadMore;  // and the next load more
+        QList<QPair<int, QString>> pages; // row -> article id of its address
+    };
+    const Case cases[] = {
+        {R"({"status":1,"news":[{"id":7},{"title":"只有标题"},{"id":"3","desc":"a\nb"}]})", 3, "cid=7", "lid=3",
+         {{0, "7"}, {1, ""}, {2, "3"}}},
+        {R"({"status":"1","news":[{"id":"007","title":"x"},{"id":"0012abc"}]})", 2, "cid=7", "lid=12",
+         {{0, "007"}, {1, "0012abc"}}},
+        {R"({"status":2,"news":[{"id":"abc"},{"id":-5}]})", 2, "cid=0", "lid=-5", {{0, "abc"}, {1, "-5"}}},
+        {R"({"status":1,"news":{"id":9}})", 0, "cid=0", "lid=0", {}},
+        {R"({"status":1,"news":[{"title":"没有id"},{"id":9}]})", 0, "cid=0", "lid=0", {}},
+        {R"({"status":1,"news":[1,2]})", 0, "cid=0", "lid=0", {}},
+        {R"({"status":1,"news":[]})", 0, "cid=0", "lid=0", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.body);
+        openWithFirstPage(c.body);
+        ASSERT_EQ(rows(), c.rows);
+        for (const auto &[row, id] : c.pages) {
+            const auto opened = openRow(row);
+            ASSERT_TRUE(opened);
+            EXPECT_EQ(opened->second, article(id)) << row;
+        }
+        if (c.rows == 3)
+            EXPECT_EQ(rowTexts(2), (QStringList{"", "", "a"}));
+        service().clearRequests();
+        scrollToEnd();
+        pull(-60);
+        ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130&") + c.refresh));
+        ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130&") + c.loadMore));
+        waitUntil([this] { return !screen->isLoadingMore() && !screen->isRefreshing(); });
+        host->navigation()->popViewController(false);
+    }
+}
+
+TEST_F(TravelReferenceTest, RepliesApplyInTheOrderTheyArrive)
+{
+    openWithFirstPage(newsPage(120, 20));
+    script(QStringLiteral("cid=120"), newsPage(130, 10), 900);
+    script(QStringLiteral("lid=101"), newsPage(100, 20));
+    scrollToEnd();
+    table()->setContentOffset(QPointF(0, 0));
+    pull(-60);
+    ASSERT_TRUE(waitUntil([this] { return rows() == 30; }));
+    // The refresh emptied the list, the load more filled it, the late refresh reply came below.
+    ASSERT_EQ(rows(), 30);
+    EXPECT_EQ(openRow(0)->second, article("100"));
+    EXPECT_EQ(openRow(19)->second, article("81"));
+    EXPECT_EQ(openRow(20)->second, article("130"));
+    EXPECT_EQ(openRow(29)->second, article("121"));
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "HttpTestSupport.h"
+
+#include "platform/DownloadCache.h"
+#include "support/ServiceFixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+
+class DownloadCacheTest : public ServiceFixture
+{
+protected:
+    // A request as the banner makes it: revalidate, fall back to the stored copy, permanent.
+    std::shared_ptr<HttpRequest> cachedRequest(const QString &path, qint64 maxAge = 2592000)
+    {
+        auto request = HttpRequest::create(QUrl(url(path)));
+        request->setDownloadCache(&cache);
+        request->setCachePolicy(HttpRequest::CachePolicy::AskServerIfModifiedFallBackToCache);
+        request->setCacheStoragePolicy(HttpRequest::CacheStoragePolicy::Permanent);
+        request->setSecondsToCache(maxAge);
+        return request;
+    }
+
+    std::shared_ptr<HttpRequest> fetch(const QString &path, qint64 maxAge = 2592000)
+    {
+        auto request = cachedRequest(path, maxAge);
+        auto outcome = startRecording(request);
+        EXPECT_TRUE(waitForEnd(outcome));
+        return request;
+    }
+
+    QTemporaryDir folder;
+    DownloadCache cache {folder.path() + QStringLiteral("/resource")};
+};
+
+TEST_F(DownloadCacheTest, EveryLoadAsksTheServiceAndAnUnchangedReplyServesTheStoredCopy)
+{
+    StandinReply slides = StandinReply::json(R"({"xx":[{"title":"一"}]})");
+    slides.etag = "\"v1\"";
+    slides.lastModified = "Tue, 01 Apr 2014 08:00:00 GMT";
+    service().reply(QStringLiteral("/slides"), slides);
+
+    auto first = fetch(QStringLiteral("/slides"));
+    EXPECT_FALSE(first->didUseCachedResponse());
+    EXPECT_EQ(first->responseData(), slides.body);
+
+    auto second = fetch(QStringLiteral("/slides"));
+    const auto received = service().requests();
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_EQ(received[1].header("If-None-Match"), QByteArray("\"v1\""));
+    EXPECT_EQ(received[1].header("If-Modified-Since"), slides.lastModified);
+    EXPECT_TRUE(second->didUseCachedResponse());
+    EXPECT_EQ(second->responseData(), slides.body);
+
+    // A changed copy replaces the stored one.
+    StandinReply changed = StandinReply::json(R"({"xx":[{"title":"二"}]})");
+    changed.etag = "\"v2\"";
+    service().reply(QStringLiteral("/slides"), changed);
+    auto third = fetch(QStringLiteral("/slides"));
+    EXPECT_FALSE(third->didUseCachedResponse());
+    EXPECT_EQ(third->responseData(), changed.body);
+    EXPECT_EQ(cache.cachedEntry(QUrl(url(QStringLiteral("/slides"))))->body, changed.body);
+}
+
+TEST_F(DownloadCacheTest, TheStoredCopyServesWhenTheServiceIsDownAndSurvivesARestart)
+{
+    service().reply(QStringLiteral("/image.png"), 200, "PNGBYTES", {{"Content-Type", "image/png"}});
+    fetch(QStringLiteral("/image.png"));
+    service().stop();
+
+    cache = DownloadCache(folder.path() + QStringLiteral("/resource")); // as on the next run
+    auto offline = fetch(QStringLiteral("/image.png"));
+    EXPECT_FALSE(offline->error().has_value());
+    EXPECT_TRUE(offline->didUseCachedResponse());
+    EXPECT_EQ(offline->responseData(), QByteArray("PNGBYTES"));
+
+    auto neverStored = fetch(QStringLiteral("/other.png"));
+    ASSERT_TRUE(neverStored->error().has_value());
+    EXPECT_EQ(neverStored->error()->localizedDescription, QStringLiteral("A connection failure occurred"));
+}
+
+TEST_F(DownloadCacheTest, ErrorRepliesAreNotStored)
+{
+    service().reply(QStringLiteral("/list"), 200, R"({"xx":[1]})");
+    fetch(QStringLiteral("/list"));
+    service().reply(QStringLiteral("/list"), 500, "<html>error</html>");
+    auto failing = fetch(QStringLiteral("/list"));
+    EXPECT_EQ(failing->responseData(), QByteArray("<html>error</html>")); // the program sees the reply
+    EXPECT_EQ(cache.cachedEntry(QUrl(url(QStringLiteral("/list"))))->body, QByteArray(R"({"xx":[1]})"));
+}
+
+TEST_F(DownloadCacheTest, EntriesOlderThanTheMaximumAgeAreForgotten)
+{
+    service().reply(QStringLiteral("/short"), 200, "short-lived");
+    service().reply(QStringLiteral("/long"), 200, "long-lived");
+    fetch(QStringLiteral("/short"), 1);
+    fetch(QStringLiteral("/long"));
+    QThread::msleep(1200);
+
+    const QDir storage(folder.path() + QStringLiteral("/resource"));
+    EXPECT_EQ(storage.entryList(QDir::Files).size(), 4);
+    cache = DownloadCache(storage.path()); // start-up sweeps expired entries away
+    EXPECT_EQ(storage.entryList(QDir::Files).size(), 2);
+
+    service().stop();
+    auto expired = fetch(QStringLiteral("/short"));
+    EXPECT_TRUE(expired->error().has_value());
+    auto kept = fetch(QStringLiteral("/long"));
+    EXPECT_EQ(kept->responseData(), QByteArray("long-lived"));
+}
+
+TEST_F(DownloadCacheTest, SynchronousGetReturnsTheBodyTheStoredBodyOrNothing)
+{
+    service().reply(QStringLiteral("/getSlide"), 200, R"({"xx":[]})");
+    auto online = cachedRequest(QStringLiteral("/getSlide"));
+    online->startSynchronous();
+    EXPECT_EQ(online->responseData(), QByteArray(R"({"xx":[]})"));
+    EXPECT_FALSE(online->didUseCachedResponse());
+
+    service().stop();
+    auto offline = cachedRequest(QStringLiteral("/getSlide"));
+    offline->startSynchronous();
+    EXPECT_FALSE(offline->error().has_value());
+    EXPECT_TRUE(offline->didUseCachedResponse());
+    EXPECT_EQ(offline->responseData(), QByteArray(R"({"xx":[]})"));
+
+    auto nothing = cachedRequest(QStringLiteral("/never"));
+    nothing->startSynchronous();
+    EXPECT_TRUE(nothing->error().has_value());
+    EXPECT_TRUE(nothing->responseData().isEmpty());
+}

@@ -1,0 +1,376 @@
+#include "HttpTestSupport.h"
+
+#include "common/Endpoints.h"
+#include "common/FormEncoding.h"
+#include "common/StatusEnvelope.h"
+#include "platform/Device.h"
+#include "platform/HttpClient.h"
+#include "support/ServiceFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTimer>
+
+using Judgement = StatusEnvelope::Judgement;
+
+class HttpClientTest : public ServiceFixture
+{
+};
+
+TEST_F(HttpClientTest, TypedValuesArriveAsPercentTriplesAndFixedQueriesUnchanged)
+{
+    const QString typed = QStringLiteral("a b&c=d违章");
+    auto search = getRecording(url(QLatin1String(Endpoints::GetWfdm) + FormEncoding::encodeValue(typed)));
+    auto slides = getRecording(url(QLatin1String(Endpoints::GetSlide)));
+    ASSERT_TRUE(waitForEnd(search));
+    ASSERT_TRUE(waitForEnd(slides));
+
+    const auto searches = service().requestsTo(QStringLiteral("/phone/vemo/getWfdm"));
+    ASSERT_EQ(searches.size(), 1);
+    EXPECT_EQ(searches[0].target, QByteArray("/phone/vemo/getWfdm?key=a%20b%26c%3Dd%E8%BF%9D%E7%AB%A0"));
+    EXPECT_EQ(searches[0].queryValue("key"), typed);
+    const auto slideRequests = service().requestsTo(QStringLiteral("/phone/vemo/getSlide"));
+    ASSERT_EQ(slideRequests.size(), 1);
+    EXPECT_EQ(slideRequests[0].target, QByteArray("/phone/vemo/getSlide?ids=0,0,0,0,0"));
+}
+
+TEST_F(HttpClientTest, EveryReplyWithABodyCompletesWhateverItsHttpStatus)
+{
+    const struct {
+        int status;
+        QByteArray body;
+        bool nonZero;
+        Judgement exactlyOne;
+    } cases[] = {
+        {200, R"({"status":"1"})", true, Judgement::Data},
+        {200, R"({"status":1})", true, Judgement::Data},
+        {200, R"({"status":2})", true, Judgement::Nothing},
+        {200, R"({"status":0})", false, Judgement::NoData},
+        {200, R"({"c":[]})", false, Judgement::NoData},
+        {200, R"({"status":null})", false, Judgement::NoData},
+        {200, "<html><body>hello</body></html>", false, Judgement::NoData},
+        {200, R"([{"status":1}])", false, Judgement::NoData},
+        {500, "<html><body>Internal Server Error</body></html>", false, Judgement::NoData},
+        {404, R"({"status":1})", true, Judgement::Data},
+        {503, "", false, Judgement::NoData},
+    };
+    int index = 0;
+    for (const auto &c : cases) {
+        const QString path = QStringLiteral("/reply%1").arg(index++);
+        service().reply(path, c.status, c.body);
+        auto outcome = getRecording(url(path));
+        ASSERT_TRUE(waitForEnd(outcome)) << path.toStdString();
+        EXPECT_EQ(outcome->completions, 1) << c.body.toStdString();
+        EXPECT_EQ(outcome->failures, 0) << outcome->failure.toStdString();
+        EXPECT_EQ(outcome->body, c.body);
+        const StatusEnvelope envelope = StatusEnvelope::parse(outcome->body);
+        EXPECT_EQ(envelope.isNonZero(), c.nonZero) << c.body.toStdString();
+        EXPECT_EQ(envelope.exactlyOne(), c.exactlyOne) << c.body.toStdString();
+    }
+}
+
+TEST_F(HttpClientTest, TransportFailuresCarryTheirTexts)
+{
+    StandinService stopped;
+    ASSERT_TRUE(stopped.start(0));
+    const QString refused = stopped.baseUrl() + QStringLiteral("/x");
+    stopped.stop();
+
+    StandinReply loop;
+    loop.redirectTo = "/loop";
+    service().reply(QStringLiteral("/loop"), loop);
+    StandinReply once;
+    once.redirectTo = "/target";
+    service().reply(QStringLiteral("/moved"), once);
+    service().reply(QStringLiteral("/target"), 200, R"({"status":1})");
+    service().reply(QStringLiteral("/private"), 401, "no",
+                    {{"WWW-Authenticate", "Basic realm=\"tavrin\""}});
+    StandinReply dropped = StandinReply::json(QByteArray(4000, 'x'));
+    dropped.drop = true;
+    service().reply(QStringLiteral("/dropped"), dropped);
+
+    const struct { QString url; QString failure; } cases[] = {
+        {refused, QStringLiteral("A connection failure occurred")},
+        {url(QStringLiteral("/dropped")), QStringLiteral("A connection failure occurred")},
+        {QStringLiteral("http://"), QStringLiteral("Unable to create request (bad url?)")},
+        {QStringLiteral("not an address"), QStringLiteral("Unable to create request (bad url?)")},
+        {QString(), QStringLiteral("Unable to create request (bad url?)")},
+        {QStringLiteral("ftp://127.0.0.1/file"), QStringLiteral("Unable to create request (bad url?)")},
+        {url(QStringLiteral("/loop")), QStringLiteral("The request failed because it redirected too many times")},
+        {url(QStringLiteral("/private")), QStringLiteral("Authentication needed")},
+        {url(QStringLiteral("/moved")), QString()},
+    };
+    for (const auto &c : cases) {
+        auto outcome = getRecording(c.url);
+        ASSERT_TRUE(waitForEnd(outcome, 8000)) << c.url.toStdString();
+        spinEventLoop(20); // a second callback would show here
+        if (c.failure.isEmpty()) {
+            EXPECT_EQ(outcome->completions, 1) << c.url.toStdString();
+            EXPECT_EQ(outcome->body, QByteArray(R"({"status":1})"));
+        } else {
+            EXPECT_EQ(outcome->failures, 1) << c.url.toStdString();
+            EXPECT_EQ(outcome->failure, c.failure) << c.url.toStdString();
+        }
+        EXPECT_EQ(outcome->completions + outcome->failures, 1) << c.url.toStdString();
+    }
+}
+
+TEST_F(HttpClientTest, AReplySlowerThanTenSecondsTimesOut)
+{
+    StandinReply slow = StandinReply::json(R"({"status":1})");
+    slow.delayMs = 12000;
+    service().reply(QStringLiteral("/slow"), slow);
+    QElapsedTimer clock;
+    clock.start();
+    auto outcome = getRecording(url(QStringLiteral("/slow")));
+    ASSERT_TRUE(waitForEnd(outcome, 15000));
+    EXPECT_EQ(outcome->failures, 1);
+    EXPECT_EQ(outcome->failure, QStringLiteral("The request timed out"));
+    EXPECT_GE(clock.elapsed(), 9500);
+    EXPECT_LT(clock.elapsed(), 11900);
+}
+
+TEST_F(HttpClientTest, AFifthRequestWaitsUntilOneOfFourEnds)
+{
+    StandinReply slow = StandinReply::json(R"({"status":1})");
+    slow.delayMs = 800;
+    service().reply(QStringLiteral("/slow"), slow);
+    std::vector<std::shared_ptr<HttpOutcome>> outcomes;
+    for (int i = 0; i < 5; ++i)
+        outcomes.push_back(getRecording(url(QStringLiteral("/slow?n=%1").arg(i))));
+
+    ASSERT_TRUE(service().waitForRequests(4));
+    spinEventLoop(400);
+    EXPECT_EQ(service().requests().size(), 4);
+    EXPECT_EQ(HttpClient::instance().runningCount(), 4);
+    EXPECT_EQ(HttpClient::instance().waitingCount(), 1);
+
+    ASSERT_TRUE(waitUntil([&] { return outcomes[4]->ended(); }, 5000));
+    const auto received = service().requests();
+    ASSERT_EQ(received.size(), 5);
+    EXPECT_EQ(received[4].target, QByteArray("/slow?n=4")); // waiting requests start in order
+    for (const auto &outcome : outcomes)
+        EXPECT_EQ(outcome->completions, 1);
+}
+
+TEST_F(HttpClientTest, SendsTheUserAgentAndAsksForGzip)
+{
+    auto outcome = getRecording(url(QStringLiteral("/headers")));
+    ASSERT_TRUE(waitForEnd(outcome));
+    const StandinRequest request = service().requests().value(0);
+    EXPECT_EQ(request.header("Accept-Encoding"), QByteArray("gzip"));
+    EXPECT_EQ(QString::fromUtf8(request.header("User-Agent")), HttpClient::userAgent());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^.+ .* \(.+; .+ .+; .+\)$)"))
+                    .match(QString::fromUtf8(request.header("User-Agent")))
+                    .hasMatch())
+        << request.header("User-Agent").toStdString();
+}
+
+TEST(HttpUserAgentTest, NamesTheApplicationAndTheDevice)
+{
+    const QString savedName = QGuiApplication::applicationDisplayName();
+    const QString savedVersion = QCoreApplication::applicationVersion();
+    const QVariant savedBuild = qApp->property("buildNumber");
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("河北交警"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2"));
+    const QString device = QStringLiteral("(%1; %2 %3; %4)")
+                               .arg(Device::model(), Device::systemName(), Device::systemVersion(),
+                                    Device::locale());
+
+    qApp->setProperty("buildNumber", QStringLiteral("1.2"));
+    EXPECT_EQ(HttpClient::userAgent(), QStringLiteral("河北交警 1.2 ") + device);
+    qApp->setProperty("buildNumber", QStringLiteral("37"));
+    EXPECT_EQ(HttpClient::userAgent(), QStringLiteral("河北交警 1.2 rv:37 ") + device);
+
+    qApp->setProperty("buildNumber", savedBuild);
+    QCoreApplication::setApplicationVersion(savedVersion);
+    QGuiApplication::setApplicationDisplayName(savedName);
+}
+
+TEST_F(HttpClientTest, GzipRepliesArriveInflated)
+{
+    const QByteArray json = QByteArray(R"({"status":1,"news":[)") + QByteArray(20000, ' ') + "]}";
+    StandinReply compressed = StandinReply::json(json);
+    compressed.gzip = true;
+    service().reply(QStringLiteral("/gz"), compressed);
+    auto outcome = getRecording(url(QStringLiteral("/gz")));
+    ASSERT_TRUE(waitForEnd(outcome));
+    EXPECT_EQ(outcome->body, json);
+}
+
+TEST_F(HttpClientTest, FormPostSendsFieldsInOrderWithItsContentType)
+{
+    auto request = HttpRequest::create(QUrl(url(QStringLiteral("/form"))));
+    request->setRequestMethod(QStringLiteral("POST"));
+    request->addPostValue(QStringLiteral("hphminfo"), QStringLiteral("冀A12345&x=1"));
+    request->addPostValue(QStringLiteral("sign"), QStringLiteral("ABC def"));
+    auto outcome = startRecording(request);
+    ASSERT_TRUE(waitForEnd(outcome));
+    const StandinRequest received = service().requests().value(0);
+    EXPECT_EQ(received.method, QByteArray("POST"));
+    EXPECT_EQ(received.header("Content-Type"), QByteArray("application/x-www-form-urlencoded; charset=utf-8"));
+    EXPECT_EQ(received.body, QByteArray("hphminfo=%E5%86%80A12345%26x%3D1&sign=ABC%20def"));
+}
+
+TEST_F(HttpClientTest, CookiesSetByTheServiceAreSentBack)
+{
+    service().reply(QStringLiteral("/login"), 200, "{}", {{"Set-Cookie", "session=abc; Path=/"}});
+    auto first = getRecording(url(QStringLiteral("/login")));
+    ASSERT_TRUE(waitForEnd(first));
+    auto second = getRecording(url(QStringLiteral("/after")));
+    ASSERT_TRUE(waitForEnd(second));
+    EXPECT_TRUE(service().requestsTo(QStringLiteral("/after")).value(0).header("Cookie").contains("session=abc"));
+}
+
+TEST_F(HttpClientTest, BadBodiesNeverCrashAndEndOnce)
+{
+    QByteArray notUtf8("{\"status\":1,\"c\":[\"\xff\xfe\xfd\"]}");
+    QByteArray huge = QByteArray(R"({"status":1,"c":[)");
+    while (huge.size() < 6 * 1024 * 1024)
+        huge += R"({"title":"很长的标题","id":12345},)";
+    huge += "{}]}";
+    StandinReply drop = StandinReply::json(huge);
+    drop.drop = true;
+    StandinReply trickle = StandinReply::json(R"({"status":1})");
+    trickle.delayMs = 1500;
+
+    const struct { StandinReply reply; bool fails; } cases[] = {
+        {StandinReply::json(""), false},
+        {StandinReply::json("not json at all"), false},
+        {StandinReply::json("\"just a string\""), false},
+        {StandinReply::json(R"({"status":1,"c":[{"id":1},)"), false},
+        {StandinReply::json(notUtf8), false},
+        {StandinReply::json(huge), false},
+        {trickle, false},
+        {drop, true},
+    };
+    int index = 0;
+    for (const auto &c : cases) {
+        const QString path = QStringLiteral("/bad%1").arg(index++);
+        service().reply(path, c.reply);
+        auto outcome = getRecording(url(path));
+        ASSERT_TRUE(waitForEnd(outcome, 8000)) << path.toStdString();
+        spinEventLoop(20);
+        EXPECT_EQ(outcome->completions + outcome->failures, 1);
+        EXPECT_EQ(outcome->failures == 1, c.fails) << path.toStdString();
+        if (!c.fails)
+            EXPECT_EQ(outcome->body, c.reply.body);
+        else
+            EXPECT_EQ(outcome->failure, QStringLiteral("A connection failure occurred"));
+        StatusEnvelope::parse(outcome->body).isNonZero(); // reading it is safe too
+    }
+}
+
+TEST_F(HttpClientTest, CancelFailsOnceWithItsTextAndClearingCallsNothing)
+{
+    StandinReply slow = StandinReply::json(R"({"status":1})");
+    slow.delayMs = 3000;
+    service().reply(QStringLiteral("/slow"), slow);
+
+    auto running = HttpRequest::create(QUrl(url(QStringLiteral("/slow?n=1"))));
+    auto cancelled = startRecording(running);
+    auto cleared = HttpRequest::create(QUrl(url(QStringLiteral("/slow?n=2"))));
+    auto silent = startRecording(cleared);
+    ASSERT_TRUE(service().waitForRequests(2));
+    running->cancel();
+    cleared->clearDelegatesAndCancel();
+    ASSERT_TRUE(waitForEnd(cancelled));
+    spinEventLoop(200);
+    EXPECT_EQ(cancelled->failures, 1);
+    EXPECT_EQ(cancelled->completions, 0);
+    EXPECT_EQ(cancelled->failure, QStringLiteral("The request was cancelled"));
+    EXPECT_FALSE(silent->ended());
+    EXPECT_EQ(HttpClient::instance().runningCount(), 0);
+}
+
+namespace {
+
+struct Screen final : HttpRequestDelegate
+{
+    int finished = 0;
+    int failed = 0;
+    QByteArray body;
+    void requestFinished(HttpRequest *request) override
+    {
+        ++finished;
+        body = request->responseData();
+    }
+    void requestFailed(HttpRequest *) override { ++failed; }
+};
+
+} // namespace
+
+TEST_F(HttpClientTest, ACallbackKeepsWhatItCapturesAliveUntilItRan)
+{
+    StandinReply slow = StandinReply::json(R"({"status":1})");
+    slow.delayMs = 300;
+    service().reply(QStringLiteral("/slow"), slow);
+
+    auto screen = std::make_shared<Screen>();
+    std::weak_ptr<Screen> watch = screen;
+    bool ranWhileAlive = false;
+    {
+        auto request = HttpRequest::create(QUrl(url(QStringLiteral("/slow"))));
+        request->setCompletionBlock([screen, &ranWhileAlive](const QByteArray &body) {
+            screen->body = body;
+            ranWhileAlive = true;
+        });
+        request->startAsynchronous();
+    }
+    screen.reset(); // the screen left the navigation stack
+    EXPECT_FALSE(watch.expired());
+    ASSERT_TRUE(waitUntil([&] { return ranWhileAlive; }));
+    EXPECT_TRUE(waitUntil([&] { return watch.expired(); }, 1000)); // released after the callback
+}
+
+TEST_F(HttpClientTest, ADelegateIsCalledOnceAndNeverAfterItIsGone)
+{
+    StandinReply slow = StandinReply::json(R"({"status":1})");
+    slow.delayMs = 300;
+    service().reply(QStringLiteral("/slow"), slow);
+
+    auto live = std::make_shared<Screen>();
+    auto liveRequest = HttpRequest::create(QUrl(url(QStringLiteral("/slow?live"))));
+    liveRequest->setDelegate(live);
+    liveRequest->startAsynchronous();
+
+    auto gone = std::make_shared<Screen>();
+    std::weak_ptr<Screen> goneWatch = gone;
+    auto goneRequest = HttpRequest::create(QUrl(url(QStringLiteral("/slow?gone"))));
+    goneRequest->setDelegate(gone);
+    goneRequest->startAsynchronous();
+    gone.reset(); // destroyed mid-request: the request must not keep it nor call it
+    EXPECT_TRUE(goneWatch.expired());
+
+    ASSERT_TRUE(waitUntil([&] { return liveRequest->isFinished() && goneRequest->isFinished(); }));
+    spinEventLoop(50);
+    EXPECT_EQ(live->finished, 1);
+    EXPECT_EQ(live->failed, 0);
+    EXPECT_EQ(live->body, QByteArray(R"({"status":1})"));
+}
+
+TEST_F(HttpClientTest, SynchronousGetBlocksWithoutRunningTheEventLoop)
+{
+    StandinReply slow = StandinReply::json(R"({"xx":[]})");
+    slow.delayMs = 200;
+    service().reply(QStringLiteral("/sync"), slow);
+    bool timerRan = false;
+    QTimer::singleShot(0, qApp, [&] { timerRan = true; });
+
+    auto request = HttpRequest::create(QUrl(url(QStringLiteral("/sync"))));
+    request->startSynchronous();
+    EXPECT_FALSE(timerRan); // no nested event loop ran meanwhile
+    EXPECT_TRUE(request->isFinished());
+    EXPECT_FALSE(request->error().has_value());
+    EXPECT_EQ(request->responseData(), QByteArray(R"({"xx":[]})"));
+
+    service().stop();
+    auto failing = HttpRequest::create(QUrl(url(QStringLiteral("/sync"))));
+    failing->startSynchronous();
+    ASSERT_TRUE(failing->error().has_value());
+    EXPECT_EQ(failing->error()->localizedDescription, QStringLiteral("A connection failure occurred"));
+    EXPECT_TRUE(failing->responseData().isEmpty());
+    spinEventLoop(0);
+}

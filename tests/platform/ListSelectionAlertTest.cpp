@@ -1,0 +1,141 @@
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/ListSelectionAlert.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+#include "platform/Window.h"
+#include "support/TableDriver.h"
+#include "support/WaitUntil.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class ListSelectionAlertTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<Window>(QRectF(0, 0, 320, 568));
+        window->makeKeyAndVisible();
+    }
+
+    void TearDown() override
+    {
+        alert.reset();
+        window.reset();
+        spinEventLoop();
+    }
+
+    // The picker the screens build: the options are read through the callbacks, never copied.
+    void makeAlert()
+    {
+        alert = std::make_unique<ListSelectionAlert>(
+            QStringLiteral("Choose an option..."), QStringLiteral("Cancel"), [this] { return int(options.size()); },
+            [this](TableView *table, const IndexPath &indexPath) {
+                TableViewCell *cell = table->dequeueReusableCellWithIdentifier(QStringLiteral("CellIdentifier"));
+                if (!cell)
+                    cell = new TableViewCell(TableViewCell::Style::Default, QStringLiteral("CellIdentifier"));
+                cell->textLabel()->setText(options.at(indexPath.row));
+                return cell;
+            });
+        alert->setHeight(350);
+        alert->setSelectionHandler([this](int row) {
+            shownWhenChosen = alert->isShown();
+            chosen.append(row);
+        });
+        alert->setCompletion([this] { ++cancels; });
+    }
+
+    QStringList rowTexts() const
+    {
+        QStringList texts;
+        for (TableViewCell *cell : alert->tableView()->visibleCells())
+            texts.append(cell->textLabel()->text());
+        return texts;
+    }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<ListSelectionAlert> alert;
+    QStringList options{QStringLiteral("石家庄"), QStringLiteral("唐山"), QStringLiteral("秦皇岛")};
+    QList<int> chosen;
+    int cancels = 0;
+    bool shownWhenChosen = true;
+    TableDriver driver;
+};
+
+TEST_F(ListSelectionAlertTest, ShowsTitleRowsAndCancelOverTheKeyWindow)
+{
+    makeAlert();
+    alert->show();
+    EXPECT_EQ(alert->parentWidget(), window.get());
+    EXPECT_EQ(alert->geometry(), window->rect()) << "the backdrop covers the window: the alert is modal";
+    EXPECT_TRUE(alert->isVisible());
+    auto *title = alert->findChild<Label *>(QStringLiteral("listSelectionTitle"));
+    auto *cancel = alert->findChild<Button *>(QStringLiteral("listSelectionCancel"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("Choose an option..."));
+    EXPECT_EQ(cancel->titleForState(Button::State::Normal), QStringLiteral("Cancel"));
+    EXPECT_EQ(alert->findChild<QWidget *>(QStringLiteral("listSelectionPanel"))->height(), 350);
+    EXPECT_EQ(alert->findChild<TableView *>(QStringLiteral("listSelectionTable")), alert->tableView());
+    EXPECT_EQ(rowTexts(), options);
+
+    // Shown again, it reads the options as they are now.
+    alert->cancel();
+    options.append(QStringLiteral("邯郸"));
+    alert->show();
+    EXPECT_EQ(rowTexts(), options);
+}
+
+TEST_F(ListSelectionAlertTest, ChoosingARowDismissesFirstAndNeverCancels)
+{
+    makeAlert();
+    alert->show();
+    ASSERT_TRUE(driver.tapRow(alert->tableView(), IndexPath{0, 1}));
+    ASSERT_TRUE(waitUntil([&] { return !chosen.isEmpty(); }));
+    EXPECT_EQ(chosen, QList<int>{1});
+    EXPECT_FALSE(shownWhenChosen) << "the alert is gone before the handler runs";
+    EXPECT_FALSE(alert->isVisible());
+
+    alert->cancel(); // already dismissed: nothing more happens
+    alert->chooseRow(2);
+    spinEventLoop(50);
+    EXPECT_EQ(cancels, 0);
+    EXPECT_EQ(chosen, QList<int>{1});
+}
+
+TEST_F(ListSelectionAlertTest, CancelRunsOnlyTheCompletionEvenForAnEmptyList)
+{
+    for (bool empty : {false, true}) {
+        SCOPED_TRACE(empty);
+        if (empty)
+            options.clear();
+        cancels = 0;
+        makeAlert();
+        alert->show();
+        EXPECT_EQ(alert->tableView()->visibleCells().size(), empty ? 0 : 3);
+        driver.tap(alert->findChild<Button *>(QStringLiteral("listSelectionCancel")), QPoint(10, 10));
+        EXPECT_EQ(cancels, 1);
+        EXPECT_TRUE(chosen.isEmpty());
+        EXPECT_FALSE(alert->isShown());
+        alert->chooseRow(0);
+        EXPECT_TRUE(chosen.isEmpty());
+    }
+}
+
+TEST_F(ListSelectionAlertTest, AHandlerMayDropTheAlert)
+{
+    makeAlert();
+    alert->setSelectionHandler([this](int row) {
+        alert.reset(); // a screen replacing its picker
+        chosen.append(row);
+    });
+    alert->show();
+    ASSERT_TRUE(driver.tapRow(alert->tableView(), IndexPath{0, 0}));
+    ASSERT_TRUE(waitUntil([&] { return !chosen.isEmpty(); }));
+    EXPECT_EQ(alert, nullptr);
+}
+
+} // namespace

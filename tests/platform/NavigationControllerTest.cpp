@@ -1,0 +1,217 @@
+#include "support/AppFixture.h"
+
+#include "platform/BarButtonItem.h"
+#include "platform/Button.h"
+#include "platform/NavigationBar.h"
+#include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
+#include "platform/Window.h"
+
+#include <QPushButton>
+
+namespace {
+
+// A screen that records its lifecycle calls.
+class RecordingScreen : public Screen
+{
+public:
+    explicit RecordingScreen(const QString &title) { setTitle(title); }
+
+    void viewDidLoad() override
+    {
+        Screen::viewDidLoad();
+        ++didLoad;
+    }
+    void viewWillAppear(bool animated) override
+    {
+        Screen::viewWillAppear(animated);
+        ++willAppear;
+    }
+    void viewDidAppear(bool animated) override
+    {
+        Screen::viewDidAppear(animated);
+        ++didAppear;
+    }
+    void viewWillDisappear(bool animated) override
+    {
+        Screen::viewWillDisappear(animated);
+        ++willDisappear;
+    }
+
+    int didLoad = 0;
+    int willAppear = 0;
+    int didAppear = 0;
+    int willDisappear = 0;
+};
+
+// A screen with a button in its view that pops the screen itself.
+class SelfPoppingScreen : public Screen
+{
+public:
+    void viewDidLoad() override
+    {
+        auto *button = new Button(QRect(20, 100, 100, 40), view());
+        button->setObjectName(QStringLiteral("closeButton"));
+        button->setTitle(QStringLiteral("close"));
+        connect(button, &QAbstractButton::clicked, this, [this] { navigationController()->popViewController(true); });
+    }
+};
+
+using NavigationControllerTest = AppFixture;
+
+TEST_F(NavigationControllerTest, ViewLoadsOnceAndAppearsEachTimeItComesOnTop)
+{
+    auto root = show(std::make_shared<RecordingScreen>(QStringLiteral("root")));
+    EXPECT_EQ(root->didLoad, 1);
+    EXPECT_EQ(root->willAppear, 1);
+    EXPECT_EQ(root->didAppear, 1);
+
+    auto next = std::make_shared<RecordingScreen>(QStringLiteral("next"));
+    host->navigation()->pushViewController(next, true);
+    EXPECT_EQ(next->didLoad, 1);
+    EXPECT_EQ(next->willAppear, 1);
+    EXPECT_EQ(root->willDisappear, 1);
+
+    host->navigation()->popViewController(true);
+    host->navigation()->pushViewController(next, false);
+    host->navigation()->popViewController(false);
+
+    EXPECT_EQ(root->didLoad, 1);
+    EXPECT_EQ(next->didLoad, 1);
+    EXPECT_EQ(root->willAppear, 3);
+    EXPECT_EQ(root->didAppear, 3);
+    EXPECT_EQ(next->willAppear, 2);
+    EXPECT_EQ(next->willDisappear, 2);
+}
+
+TEST_F(NavigationControllerTest, PushChangesTheStackAtOnceAndTheBarFollows)
+{
+    show(std::make_shared<RecordingScreen>(QStringLiteral("首页")));
+    EXPECT_EQ(UiDriver::topTitle(), QStringLiteral("首页"));
+    EXPECT_FALSE(UiDriver::backButtonVisible());
+
+    auto next = std::make_shared<RecordingScreen>(QStringLiteral("出行参考"));
+    host->navigation()->pushViewController(next, true);
+    EXPECT_EQ(UiDriver::topScreen(), next);
+    EXPECT_EQ(host->navigation()->viewControllers().size(), 2u);
+    EXPECT_EQ(UiDriver::topTitle(), QStringLiteral("出行参考"));
+    EXPECT_TRUE(next->view()->isVisible());
+
+    next->setTitle(QStringLiteral("改名"));
+    EXPECT_EQ(UiDriver::topTitle(), QStringLiteral("改名"));
+}
+
+TEST_F(NavigationControllerTest, BackButtonTitleComesFromThePreviousScreen)
+{
+    struct Case
+    {
+        const char *name;
+        bool setBackItem;
+        QString backItemTitle;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"no back item: the previous title", false, QString(), QStringLiteral("首页")},
+        {"back item with a title", true, QStringLiteral("返回"), QStringLiteral("返回")},
+        {"back item with an empty title", true, QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = show(std::make_shared<RecordingScreen>(QStringLiteral("首页")));
+        if (c.setBackItem)
+            root->navigationItem()->setBackBarButtonItem(new BarButtonItem(c.backItemTitle));
+        host->navigation()->pushViewController(std::make_shared<RecordingScreen>(QStringLiteral("next")), true);
+        EXPECT_TRUE(UiDriver::backButtonVisible());
+        EXPECT_EQ(UiDriver::backButtonText(), c.expected);
+        host.reset();
+    }
+}
+
+TEST_F(NavigationControllerTest, BackButtonPopsAndReleasesThePoppedScreen)
+{
+    auto root = show(std::make_shared<RecordingScreen>(QStringLiteral("root")));
+    auto next = std::make_shared<RecordingScreen>(QStringLiteral("next"));
+    QPointer<QWidget> nextView = next->view();
+    std::weak_ptr<Screen> watch = next;
+    host->navigation()->pushViewController(std::move(next), true);
+
+    ASSERT_TRUE(UiDriver::tapBack());
+    EXPECT_EQ(UiDriver::topScreen(), root);
+    EXPECT_EQ(UiDriver::topTitle(), QStringLiteral("root"));
+    EXPECT_FALSE(UiDriver::backButtonVisible());
+    EXPECT_TRUE(waitUntil([&] { return watch.expired(); }));
+    EXPECT_TRUE(nextView.isNull());
+}
+
+TEST_F(NavigationControllerTest, PoppedScreenHeldElsewhereKeepsItsDetachedView)
+{
+    show(std::make_shared<RecordingScreen>(QStringLiteral("root")));
+    auto next = std::make_shared<RecordingScreen>(QStringLiteral("next"));
+    host->navigation()->pushViewController(next, true);
+    host->navigation()->popViewController(true);
+    spinEventLoop(50);
+
+    ASSERT_TRUE(next->isViewLoaded());
+    EXPECT_FALSE(next->view()->isVisible());
+    EXPECT_EQ(next->view()->parentWidget(), nullptr);
+    EXPECT_EQ(next->navigationController(), nullptr);
+    host.reset(); // the screen outlives the whole window
+    EXPECT_TRUE(next->isViewLoaded());
+}
+
+TEST_F(NavigationControllerTest, ScreenMayPopItselfFromItsOwnButton)
+{
+    show(std::make_shared<RecordingScreen>(QStringLiteral("root")));
+    auto next = std::make_shared<SelfPoppingScreen>();
+    std::weak_ptr<Screen> watch = next;
+    host->navigation()->pushViewController(std::move(next), false);
+    spinEventLoop();
+
+    ASSERT_TRUE(UiDriver::tapButtonNamed(host->window(), QStringLiteral("closeButton")));
+    EXPECT_EQ(host->navigation()->viewControllers().size(), 1u);
+    EXPECT_TRUE(waitUntil([&] { return watch.expired(); }));
+}
+
+TEST_F(NavigationControllerTest, TranslucentBarOverlaysTheViewAndAnOpaqueOnePushesItDown)
+{
+    auto root = show(std::make_shared<RecordingScreen>(QStringLiteral("root")));
+    const QRect window = host->window()->rect();
+    QWidget *view = root->view();
+    ASSERT_EQ(window.size(), QSize(320, 568));
+
+    EXPECT_TRUE(host->navigation()->navigationBar()->isTranslucent());
+    EXPECT_EQ(view->mapTo(host->window(), QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_EQ(view->size(), QSize(320, 568));
+
+    host->navigation()->navigationBar()->setTranslucent(false);
+    EXPECT_EQ(view->mapTo(host->window(), QPoint(0, 0)), QPoint(0, NavigationBar::Height));
+    EXPECT_EQ(view->size(), QSize(320, 568 - NavigationBar::Height));
+
+    // A screen pushed later gets the same room.
+    auto next = std::make_shared<RecordingScreen>(QStringLiteral("next"));
+    host->navigation()->pushViewController(next, true);
+    EXPECT_EQ(next->view()->mapTo(host->window(), QPoint(0, 0)), QPoint(0, NavigationBar::Height));
+    EXPECT_EQ(next->view()->height(), 568 - NavigationBar::Height);
+}
+
+TEST_F(NavigationControllerTest, RightBarButtonRunsItsAction)
+{
+    auto root = show(std::make_shared<RecordingScreen>(QStringLiteral("root")));
+    int taps = 0;
+    root->navigationItem()->setRightBarButtonItem(new BarButtonItem(QStringLiteral("手机号码"), [&] { ++taps; }));
+    auto *right = host->window()->findChild<QPushButton *>(QStringLiteral("rightBarButton"));
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->text(), QStringLiteral("手机号码"));
+    EXPECT_TRUE(UiDriver::tap(right));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(NavigationControllerTest, PopAtTheRootDoesNothing)
+{
+    auto root = show(std::make_shared<RecordingScreen>(QStringLiteral("root")));
+    EXPECT_EQ(host->navigation()->popViewController(true), nullptr);
+    EXPECT_EQ(UiDriver::topScreen(), root);
+    EXPECT_EQ(root->willDisappear, 0);
+}
+
+}

@@ -1,0 +1,158 @@
+#include "support/WaitUntil.h"
+
+#include "platform/Application.h"
+#include "platform/Dialler.h"
+#include "platform/MainScreen.h"
+#include "platform/RunLoop.h"
+#include "platform/Settings.h"
+#include "platform/SystemLog.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_had(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+TEST(SettingsTest, EnvironmentNamesAreUpperSnakeCase)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"webDomainName", "TAVRIN_WEB_DOMAIN_NAME"},
+        {"appApiDomainName", "TAVRIN_APP_API_DOMAIN_NAME"},
+        {"signDigitRule", "TAVRIN_SIGN_DIGIT_RULE"},
+        {"displayMode", "TAVRIN_DISPLAY_MODE"},
+        {"plain", "TAVRIN_PLAIN"},
+    };
+    for (const auto &[name, expected] : cases)
+        EXPECT_EQ(Settings::environmentName(name), QByteArray(expected)) << name;
+}
+
+TEST(SettingsTest, TheEnvironmentOverridesTheDefaultOnEveryRead)
+{
+    EXPECT_EQ(Settings::value("someSetting", QStringLiteral("default")), QStringLiteral("default"));
+    {
+        ScopedEnv env("TAVRIN_SOME_SETTING", "从环境");
+        EXPECT_EQ(Settings::value("someSetting", QStringLiteral("default")), QStringLiteral("从环境"));
+    }
+    EXPECT_EQ(Settings::value("someSetting", QStringLiteral("default")), QStringLiteral("default"));
+}
+
+TEST(MainScreenTest, DisplayModeAndScaleGiveTheBoundsInPoints)
+{
+    struct Case
+    {
+        const char *setting;
+        QSize pixels;
+        double scale;
+        QRectF bounds;
+    };
+    const Case cases[] = {
+        {"", QSize(640, 1136), 2, QRectF(0, 0, 320, 568)},
+        {"750x1334@2", QSize(750, 1334), 2, QRectF(0, 0, 375, 667)},
+        {"1242x2208@3", QSize(1242, 2208), 3, QRectF(0, 0, 414, 736)},
+        {"320x480", QSize(320, 480), 1, QRectF(0, 0, 320, 480)},
+        {"garbage", QSize(640, 1136), 2, QRectF(0, 0, 320, 568)},
+        {"0x100@2", QSize(640, 1136), 2, QRectF(0, 0, 320, 568)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.setting);
+        ScopedEnv env("TAVRIN_DISPLAY_MODE", c.setting);
+        EXPECT_EQ(MainScreen::currentModeSize(), c.pixels);
+        EXPECT_DOUBLE_EQ(MainScreen::scale(), c.scale);
+        EXPECT_EQ(MainScreen::bounds(), c.bounds);
+    }
+}
+
+TEST(SystemLogTest, CaptureSeesTheLinesWrittenWhileItLives)
+{
+    SystemLog::write(QStringLiteral("before"));
+    std::unique_ptr<SystemLog::Capture> capture = std::make_unique<SystemLog::Capture>();
+    SystemLog::write(QStringLiteral("post:a=1"));
+    {
+        SystemLog::Capture inner;
+        SystemLog::write(QStringLiteral("手机号 138"));
+        EXPECT_EQ(inner.lines(), QStringList({QStringLiteral("手机号 138")}));
+    }
+    EXPECT_EQ(capture->lines(), QStringList({QStringLiteral("post:a=1"), QStringLiteral("手机号 138")}));
+    EXPECT_TRUE(capture->contains(QStringLiteral("a=1")));
+    EXPECT_FALSE(capture->contains(QStringLiteral("before")));
+}
+
+TEST(RunLoopTest, DelayedCallsRunLaterOnTheMainThreadUnlessTheirContextIsGone)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 ranAfter = -1;
+    auto context = std::make_unique<QObject>();
+    RunLoop::performAfterDelay(0.1, context.get(), [&] { ranAfter = clock.elapsed(); });
+    EXPECT_EQ(ranAfter, -1);
+    ASSERT_TRUE(waitUntil([&] { return ranAfter >= 0; }));
+    EXPECT_GE(ranAfter, 90);
+
+    // A held object is released once the call is dropped with its context.
+    auto held = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = held;
+    bool ran = false;
+    RunLoop::performAfterDelay(0.05, context.get(), [&ran, held] { ran = true; });
+    held.reset();
+    EXPECT_FALSE(watch.expired());
+    context.reset();
+    EXPECT_TRUE(watch.expired());
+    spinEventLoop(100);
+    EXPECT_FALSE(ran);
+}
+
+TEST(RunLoopTest, RepeatingTimersRunUntilStopped)
+{
+    QObject context;
+    int ticks = 0;
+    QTimer *timer = RunLoop::scheduledTimer(0.01, &context, [&] { ++ticks; });
+    ASSERT_TRUE(waitUntil([&] { return ticks >= 3; }));
+    timer->stop();
+    const int stoppedAt = ticks;
+    spinEventLoop(50);
+    EXPECT_EQ(ticks, stoppedAt);
+}
+
+TEST(ApplicationTest, PhoneAddressesGoToTheDialler)
+{
+    Dialler::clear();
+    Application::clearOpenedUrls();
+    EXPECT_TRUE(Application::openURL(QStringLiteral("tel://110")));
+    EXPECT_TRUE(Application::openURL(QStringLiteral("tel://0311-86915000")));
+    EXPECT_TRUE(Application::openURL(QUrl(QStringLiteral("tel://13800138000"))));
+    EXPECT_FALSE(Application::openURL(QStringLiteral("tel://")));
+    EXPECT_EQ(Dialler::dialledNumbers(),
+              QStringList({QStringLiteral("110"), QStringLiteral("0311-86915000"), QStringLiteral("13800138000")}));
+
+    EXPECT_TRUE(Application::openURL(QStringLiteral("http://127.0.0.1/page.html")));
+    EXPECT_EQ(Dialler::dialledNumbers().size(), 3);
+    EXPECT_EQ(Application::openedUrls().last(), QStringLiteral("http://127.0.0.1/page.html"));
+}
+
+}

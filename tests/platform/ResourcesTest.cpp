@@ -1,0 +1,160 @@
+#include "platform/PropertyList.h"
+#include "platform/Resources.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <plist/plist.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+QByteArray xmlPlist(const char *body)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                      "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist version=\"1.0\">")
+        + body + "</plist>";
+}
+
+// The same document in the binary format, written by the library itself.
+QByteArray toBinary(const QByteArray &xml)
+{
+    plist_t root = nullptr;
+    plist_from_xml(xml.constData(), uint32_t(xml.size()), &root);
+    char *bytes = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(root, &bytes, &length);
+    QByteArray result(bytes, qsizetype(length));
+    plist_to_bin_free(bytes);
+    plist_free(root);
+    return result;
+}
+
+const char *const NestedDocument = "<dict>"
+                                   "<key>zulu</key><string>石家庄</string>"
+                                   "<key>alpha</key><integer>-7</integer>"
+                                   "<key>中文</key><array><string>a</string><integer>3</integer><true/></array>"
+                                   "<key>mike</key><dict><key>code</key><string>130</string></dict>"
+                                   "<key>real</key><real>1.5</real>"
+                                   "</dict>";
+
+void expectNestedDocument(const PropertyList &list)
+{
+    ASSERT_TRUE(list.isDictionary());
+    EXPECT_EQ(list.keys(), QStringList({QStringLiteral("zulu"), QStringLiteral("alpha"), QStringLiteral("中文"),
+                                        QStringLiteral("mike"), QStringLiteral("real")}));
+    EXPECT_EQ(list.count(), 5);
+    EXPECT_EQ(list.value(QStringLiteral("zulu")).toString(), QStringLiteral("石家庄"));
+    EXPECT_EQ(list.value(QStringLiteral("alpha")).toInteger(), -7);
+    EXPECT_EQ(list.value(QStringLiteral("alpha")).toString(), QStringLiteral("-7"));
+    const PropertyList array = list.value(QStringLiteral("中文"));
+    ASSERT_TRUE(array.isArray());
+    EXPECT_EQ(array.count(), 3);
+    EXPECT_EQ(array.at(0).toString(), QStringLiteral("a"));
+    EXPECT_EQ(array.at(1).toInteger(), 3);
+    EXPECT_TRUE(array.at(2).toBool());
+    EXPECT_TRUE(array.at(3).isNull());
+    EXPECT_TRUE(array.at(-1).isNull());
+    EXPECT_EQ(list.value(QStringLiteral("mike")).value(QStringLiteral("code")).toInteger(), 130);
+    EXPECT_DOUBLE_EQ(list.value(QStringLiteral("real")).toDouble(), 1.5);
+    EXPECT_TRUE(list.value(QStringLiteral("missing")).isNull());
+}
+
+TEST(PropertyListTest, XmlAndBinaryDictionariesKeepFileOrderAndNestedValues)
+{
+    const QByteArray xml = xmlPlist(NestedDocument);
+    {
+        SCOPED_TRACE("xml");
+        expectNestedDocument(PropertyList::fromData(xml));
+    }
+    {
+        SCOPED_TRACE("binary");
+        expectNestedDocument(PropertyList::fromData(toBinary(xml)));
+    }
+}
+
+TEST(PropertyListTest, RootArraysAreIndexable)
+{
+    const PropertyList list = PropertyList::fromData(
+        xmlPlist("<array><dict><key>name</key><string>北京</string><key>id</key><string>110</string></dict>"
+                 "<dict><key>name</key><string>天津</string><key>id</key><integer>120</integer></dict></array>"));
+    ASSERT_TRUE(list.isArray());
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.at(0).value(QStringLiteral("name")).toString(), QStringLiteral("北京"));
+    EXPECT_EQ(list.at(1).value(QStringLiteral("id")).toInteger(), 120);
+    EXPECT_TRUE(list.keys().isEmpty());
+}
+
+TEST(PropertyListTest, IntegersFromNumbersAndTexts)
+{
+    struct Case
+    {
+        const char *body;
+        bool ok;
+        qint64 value;
+    };
+    const Case cases[] = {
+        {"<integer>42</integer>", true, 42},
+        {"<string> 130 </string>", true, 130},
+        {"<string>13a</string>", false, -1},
+        {"<string></string>", false, -1},
+        {"<real>2.0</real>", true, 2},
+        {"<dict/>", false, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.body);
+        bool ok = !c.ok;
+        EXPECT_EQ(PropertyList::fromData(xmlPlist(c.body)).toInteger(&ok, -1), c.value);
+        EXPECT_EQ(ok, c.ok);
+    }
+}
+
+TEST(PropertyListTest, UnreadableInputIsNull)
+{
+    for (const QByteArray &data : {QByteArray(), QByteArray("not a plist"), QByteArray("<plist><dict><key>a</key>")}) {
+        SCOPED_TRACE(data.constData());
+        const PropertyList list = PropertyList::fromData(data);
+        EXPECT_TRUE(list.isNull());
+        EXPECT_TRUE(list.keys().isEmpty());
+        EXPECT_EQ(list.count(), 0);
+        EXPECT_EQ(list.toString(), QString());
+    }
+    EXPECT_TRUE(PropertyList::fromFile(QStringLiteral("/nonexistent/file.plist")).isNull());
+}
+
+TEST(ResourcesTest, PropertyListsByName)
+{
+    const PropertyList sample = Resources::propertyList(QStringLiteral("SampleKeys"));
+    EXPECT_EQ(sample.keys(), QStringList({QStringLiteral("石家庄"), QStringLiteral("Zeta"), QStringLiteral("保定"),
+                                          QStringLiteral("Alpha"), QStringLiteral("唐山")}));
+    EXPECT_TRUE(Resources::propertyList(QStringLiteral("NoSuchList")).isNull());
+}
+
+TEST(ResourcesTest, ImagesByNameWithOrWithoutExtension)
+{
+    EXPECT_FALSE(Resources::image(QStringLiteral("imageNotFound")).isNull());
+    EXPECT_FALSE(Resources::image(QStringLiteral("imageNotFound.png")).isNull());
+    EXPECT_TRUE(Resources::image(QStringLiteral("noSuchImage")).isNull());
+    EXPECT_TRUE(Resources::image(QString()).isNull());
+}
+
+TEST(ResourcesTest, InterfaceFilesKeepTheirOutletNames)
+{
+    QWidget parent;
+    QWidget *loaded = Resources::loadInterface(QStringLiteral("SampleInterface"), &parent);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->parentWidget(), &parent);
+    EXPECT_EQ(loaded->size(), QSize(320, 60));
+    auto *title = loaded->findChild<QLabel *>(QStringLiteral("title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("下拉刷新"));
+    EXPECT_NE(loaded->findChild<QPushButton *>(QStringLiteral("go")), nullptr);
+
+    EXPECT_EQ(Resources::loadInterface(QStringLiteral("NoSuchInterface")), nullptr);
+}
+
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ScreenHost.h"
+#include "platform/Screen.h"
+#include "UiDriver.h"
+#include "WaitUntil.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+// A test fixture that shows a root screen the way the app does (see ScreenHost).
+class AppFixture : public ::testing::Test
+{
+protected:
+    // Builds the window around the root screen and returns the root.
+    template <typename T>
+    std::shared_ptr<T> show(std::shared_ptr<T> root)
+    {
+        host = std::make_unique<ScreenHost>(root);
+        return root;
+    }
+
+    void TearDown() override
+    {
+        host.reset();
+        spinEventLoop();
+    }
+
+    std::unique_ptr<ScreenHost> host;
+};

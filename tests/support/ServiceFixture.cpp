@@ -1,0 +1,45 @@
+#include "support/ServiceFixture.h"
+
+#include "platform/HttpClient.h"
+#include "support/WaitUntil.h"
+
+void ServiceFixture::SetUp()
+{
+    m_service = std::make_unique<StandinService>();
+    ASSERT_TRUE(m_service->start(0));
+    const QByteArray base = m_service->baseUrl().toUtf8();
+    setVariable("TAVRIN_WEB_DOMAIN_NAME", base);
+    setVariable("TAVRIN_APP_API_DOMAIN_NAME", "http://127.0.0.1");
+    setVariable("TAVRIN_CONNECTION_TEST_HOST", "127.0.0.1");
+}
+
+void ServiceFixture::TearDown()
+{
+    // Stopping first ends slow replies still pending, so requests of this test end now.
+    if (m_service)
+        m_service->stop();
+    // No result of this test may reach the next one.
+    EXPECT_TRUE(waitUntil([] {
+        return HttpClient::instance().runningCount() == 0 && HttpClient::instance().waitingCount() == 0;
+    }, 15000));
+    spinEventLoop(50);
+    for (auto it = m_saved.crbegin(); it != m_saved.crend(); ++it) {
+        if (it->wasSet)
+            qputenv(it->name.constData(), it->value);
+        else
+            qunsetenv(it->name.constData());
+    }
+    m_saved.clear();
+    m_service.reset();
+}
+
+QString ServiceFixture::url(const QString &pathAndQuery) const
+{
+    return m_service->baseUrl() + pathAndQuery;
+}
+
+void ServiceFixture::setVariable(const char *name, const QByteArray &value)
+{
+    m_saved.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+    qputenv(name, value);
+}

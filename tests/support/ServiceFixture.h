@@ -1,0 +1,34 @@
+#pragma once
+
+#include "StandinService.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+// A test that talks to the stand-in service: one started per test on 127.0.0.1 (a free port),
+// with the application's service settings pointed at it for the test's duration.
+class ServiceFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    StandinService &service() { return *m_service; }
+    // baseUrl() + pathAndQuery
+    QString url(const QString &pathAndQuery) const;
+
+private:
+    struct SavedVariable
+    {
+        QByteArray name;
+        QByteArray value;
+        bool wasSet = false;
+    };
+    void setVariable(const char *name, const QByteArray &value);
+
+    std::unique_ptr<StandinService> m_service;
+    QList<SavedVariable> m_saved;
+};

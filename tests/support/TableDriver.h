@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/IndexPath.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+
+class ScrollView;
+class TableView;
+
+// Drives tables and scroll views with real mouse events, as a user's finger would: a press goes to
+// the widget under the point (a button in a cell, a label, the table), the moves and the release
+// to the same widget, all through the application so that the drag tracking sees them.
+class TableDriver
+{
+public:
+    ~TableDriver();
+
+    // Presses inside the view and drags until the content offset has moved by the whole points
+    // between the current offset and the one asked for; the mouse stays down until release().
+    void dragTo(ScrollView *view, double offsetY);
+    void dragHorizontallyTo(ScrollView *view, double offsetX);
+    void release();
+
+    // A press and release without moving, at a point of the widget.
+    void tap(QWidget *widget, const QPoint &pos);
+    // Clicks the middle of a row; false when the row is not on screen.
+    bool tapRow(TableView *table, const IndexPath &indexPath);
+
+private:
+    void drag(ScrollView *view, Qt::Orientation axis, int distance);
+    void press(QWidget *widget, const QPoint &pos);
+    void moveTo(const QPoint &pos);
+
+    QPointer<QWidget> m_widget;
+    QPointer<QWidget> m_receiver;
+    QPoint m_origin; // the widget's top-left corner on the screen at the press
+    QPoint m_position;
+    bool m_down = false;
+};

@@ -1,0 +1,37 @@
+#include "WaitUntil.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QThread>
+
+namespace {
+void processOnce()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Outside a running loop, objects deleted later wait for an explicit turn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+}
+
+bool waitUntil(std::function<bool()> condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return condition();
+        processOnce();
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+void spinEventLoop(int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    do {
+        processOnce();
+        if (milliseconds > 0)
+            QThread::msleep(1);
+    } while (!deadline.hasExpired());
+}

@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Writes the stand-in service's sample data under data/. Run again after changing it; hand-edited
+files are overwritten only where this script makes them."""
+import json, os, struct, zlib
+
+here = os.path.dirname(os.path.abspath(__file__))
+data = os.path.join(here, "data")
+
+
+def write_json(relative, value):
+    path = os.path.join(data, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(value, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def write_text(relative, text):
+    path = os.path.join(data, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def png(width, height, colour_at):
+    rows = b"".join(b"\x00" + b"".join(bytes(colour_at(x, y)) for x in range(width)) for y in range(height))
+    def chunk(kind, payload):
+        return struct.pack(">I", len(payload)) + kind + payload + struct.pack(">I", zlib.crc32(kind + payload) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+
+
+def page(title, body):
+    return ("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+            "<meta name=\"viewport\" content=\"width=device-width\">"
+            f"<title>{title}</title></head>\n<body><h3>{title}</h3>\n<p>{body}</p></body></html>\n")
+
+
+# Headline slides: five slides, an image and an article page each.
+slide_titles = ["春运交通安全提示", "高速公路出行指南", "新版驾驶证申领须知", "文明驾驶从我做起", "雨雪天气行车注意"]
+colours = [(200, 40, 40), (40, 120, 200), (40, 160, 80), (220, 150, 30), (120, 60, 170)]
+slides = []
+for i, title in enumerate(slide_titles):
+    number = i + 1
+    r, g, b = colours[i]
+    image = png(320, 120, lambda x, y, r=r, g=g, b=b: (min(255, r + x // 8), min(255, g + y), b))
+    os.makedirs(os.path.join(data, "slides", "images"), exist_ok=True)
+    with open(os.path.join(data, "slides", "images", f"{number}.png"), "wb") as f:
+        f.write(image)
+    catid, article = 66, 15700 + number
+    slides.append({"title": title, "thumb": f"{{base}}/slides/images/{number}.png", "catid": catid, "id": str(article)})
+    write_text(f"pages/{catid}-{article}.html", page(title, f"第{number}条头条新闻的正文。"))
+write_json("slides/slides.json", {"status": 1, "xx": slides})
+
+# Travel reference (catid 65) per city: 60 entries, ids 160 down to 101; paged by the service.
+cities = {"130": "石家庄", "131": "唐山", "132": "秦皇岛"}
+for code, name in cities.items():
+    news = [{"id": str(i), "title": f"{name}出行参考{i}", "inputtime": f"2014-05-{1 + i % 28:02d} 08:00", "desc": f"{name}第{i}条出行提示"}
+            for i in range(160, 100, -1)]
+    write_json(f"travel/{code}.json", {"news": news})
+    for item in news[:3]:
+        write_text(f"pages/65-{item['id']}.html", page(item["title"], item["desc"]))
+
+# Traffic news (posid 2) and the novice handbook (catid 188).
+write_json("news/posid-2.json", {"news": [{"id": i, "title": f"交管新闻{i}", "inputtime": "2014-05-02", "desc": f"第{i}条交管新闻"} for i in range(260, 200, -1)]})
+write_json("news/catid-188.json", {"news": [{"id": 300 + i, "title": t, "inputtime": "2014-04-01", "desc": "新手必读"} for i, t in enumerate(["驾驶证申领", "科目一须知", "科目二须知", "科目三须知"])]})
+
+# Road conditions per city ("c", paged by "sslklid").
+write_json("roads/130.json", {"c": [{"sslkid": str(i), "type": str(1 + i % 3), "content": f"石家庄路况信息{i}：中山路车多缓行", "date": "2014-05-03 08:%02d" % (i % 60)} for i in range(140, 100, -1)]})
+
+# Fixed replies, one file per endpoint path; "<path>/<key>=<value>.json" answers one value.
+fixed = {
+    "phone/vemo/srhJsz": {"status": 1, "LZRQ": "2008-06-01", "ZJCX": "C1", "TJRQ": "2014-06-01", "ZJZT": "正常", "HZRQ": "2018-06-01", "LJJF": 0, "JFZQ": "2014-06-01"},
+    "phone/vemo/getWfdm": {"status": 1, "xx": [{"code": "1039", "wfxw": "机动车违反规定停放", "kffs": "0", "fkje": "200", "fkbz": "罚款", "xzcf": "", "cfcs": ""}]},
+    "phone/vemo_xianxing/weihao": {"status": 1, "{date+0}": {"weihao": "1和6"}, "{date+1}": {"weihao": "2和7"}, "{date+2}": {"weihao": "3和8"}},
+    "phone/vemo_xianxing/daolu": {"status": 1, "c": [{"name": "中山路（建设大街至体育大街）"}, {"name": "解放路（平安大街至中华大街）"}]},
+    "phone/vemo/getLinkage": {"status": 1, "linkage": [{"linkageid": "1", "name": "长安区"}, {"linkageid": "2", "name": "桥西区"}, {"linkageid": "3", "name": "新华区"}]},
+    "phone/vemo_xianxing/chexing": {"status": 1, "c": [{"c": "早7时至晚8时禁止通行", "t": "货车"}, {"c": "二环路以内禁止通行", "t": "拖拉机"}]},
+    "phone/vemo/getCategory": {"status": 1, "xx": [{"catid": 38, "catname": "机动车业务"}, {"catid": 39, "catname": "驾驶证业务"}]},
+    "phone/vemo_service/policephone": {"status": 1, "pagetotal": 3, "xx": [{"name": "石家庄交警支队", "zbdh": "0311-12345678", "address": "石家庄市中华大街1号"}]},
+    "phone/vemo/getPic": {"status": 1, "xx": [{"title": "追尾事故", "desc": "后车负全责"}, {"title": "变道事故", "desc": "变道车负全责"}]},
+    "phone/vemo_service/type": {"status": 1, "xx": [{"name": "机场大巴", "typeid": "1"}, {"name": "城际快线", "typeid": 2}]},
+    "phone/vemo_service/jcbs": {"status": 1, "xx": [{"line": "1号线", "c": "市区—正定机场，每30分钟一班"}]},
+    "phone/vemo/replylist": {"status": 1, "c": [{"ask": "驾驶证到期怎么换？", "asktime": "2014-05-01", "reply": "请到车管所办理。", "replytime": "2014-05-02", "guestid": "1"}]},
+    "phone/vemo/srhJdc": {"status": 1, "HPHM": "冀A12345", "HPZL": "小型汽车", "CSYS": "白", "ZT": "正常", "YXQZ": "2016-05-31",
+                          "WFXX": [{"xuhao": "1", "WFXW": "违反禁止标线指示", "FXJG": "石家庄交警支队", "WFDZ": "中山路", "CLBJ": "未处理", "WFSJ": "2014-04-01 08:00", "KFFS": "3", "FINE": "100", "XZCF": "", "CFCS": ""}]},
+}
+for path, reply in fixed.items():
+    write_json(f"replies/{path}.json", reply)
+write_json("replies/phone/vemo/getPic/nid=0.json", {"status": 1, "title": "追尾事故", "image": "{base}/slides/images/1.png", "desc": "后车负全责"})
+write_json("replies/phone/vemo/getPic/nid=1.json", {"status": 1, "title": "变道事故", "image": "{base}/slides/images/2.png", "desc": "变道车负全责"})

@@ -131,35 +131,9 @@ std::vector<std::shared_ptr<Screen>> NavigationController::popToRootViewControll
     return popped;
 }
 
-void NavigationController::viewWillAppear(bool animated)
+std::shared_ptr<Screen> NavigationController::visibleChild() const
 {
-    m_shown = true;
-    if (auto top = topViewController())
-        top->viewWillAppear(animated);
-}
-
-void NavigationController::viewDidAppear(bool animated)
-{
-    if (auto top = topViewController())
-        top->viewDidAppear(animated);
-}
-
-void NavigationController::viewWillDisappear(bool animated)
-{
-    if (auto top = topViewController())
-        top->viewWillDisappear(animated);
-}
-
-void NavigationController::viewDidDisappear(bool animated)
-{
-    m_shown = false;
-    if (auto top = topViewController())
-        top->viewDidDisappear(animated);
-}
-
-bool NavigationController::isShown() const
-{
-    return m_shown && isViewLoaded();
+    return topViewController();
 }
 
 void NavigationController::showTop()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Screen.h"
+#include "ContainerScreen.h"
 
 #include <QPointer>
 #include <memory>
@@ -13,7 +13,7 @@ class QStackedWidget;
 // The one navigation stack. Its view is the bar over a stack of screen views. A translucent bar
 // (the default) lies over the top 64 points of the screen's view; an opaque one pushes the view
 // below it.
-class NavigationController : public Screen
+class NavigationController : public ContainerScreen
 {
     Q_OBJECT
 public:
@@ -31,13 +31,9 @@ public:
     NavigationBar *navigationBar();
 
     void loadView() override;
-    // Forwarded to the top screen.
-    void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
 
 protected:
+    std::shared_ptr<Screen> visibleChild() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
@@ -46,7 +42,6 @@ Q_SIGNALS:
 
 private:
     void adopt(const std::shared_ptr<Screen> &screen);
-    bool isShown() const;
     void showTop();
     void detachView(Screen *screen);
     void releaseLater(std::shared_ptr<Screen> screen);
@@ -57,7 +52,6 @@ private:
     std::vector<std::shared_ptr<Screen>> m_stack;
     std::vector<std::shared_ptr<Screen>> m_released;
     QPointer<QWidget> m_curtain;
-    bool m_shown = false;
     NavigationBar *m_bar = nullptr;
     QStackedWidget *m_pages = nullptr;
 };

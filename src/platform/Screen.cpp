@@ -1,5 +1,6 @@
 #include "Screen.h"
 
+#include "MainScreen.h"
 #include "NavigationController.h"
 #include "NavigationItem.h"
 #include "TabBarController.h"
@@ -22,7 +23,7 @@ QWidget *Screen::view()
         m_viewLoaded = true;
         loadView();
         if (!m_view)
-            setView(new QWidget);
+            Screen::loadView();
         if (m_view->objectName().isEmpty())
             m_view->setObjectName(QString::fromLatin1(metaObject()->className()));
         viewDidLoad();
@@ -81,7 +82,9 @@ TabBarController *Screen::tabBarController() const
 
 void Screen::loadView()
 {
-    setView(new QWidget);
+    auto *view = new QWidget;
+    view->resize(MainScreen::bounds().size().toSize());
+    setView(view);
 }
 
 void Screen::viewDidLoad() {}

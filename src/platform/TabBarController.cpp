@@ -36,7 +36,7 @@ void TabBarController::loadView()
 
 void TabBarController::setViewControllers(std::vector<std::shared_ptr<Screen>> controllers)
 {
-    const bool shown = m_shown && isViewLoaded();
+    const bool shown = isShown();
     std::shared_ptr<Screen> previous = selectedViewController();
     if (shown && previous)
         previous->viewWillDisappear(false);
@@ -87,7 +87,7 @@ void TabBarController::setSelectedIndex(int index)
 {
     if (index < 0 || size_t(index) >= m_tabs.size() || index == m_selected)
         return;
-    const bool shown = m_shown && isViewLoaded();
+    const bool shown = isShown();
     std::shared_ptr<Screen> previous = selectedViewController();
     std::shared_ptr<Screen> next = m_tabs[size_t(index)];
     if (shown && previous)
@@ -104,30 +104,9 @@ void TabBarController::setSelectedIndex(int index)
     Q_EMIT selectedIndexChanged(index);
 }
 
-void TabBarController::viewWillAppear(bool animated)
+std::shared_ptr<Screen> TabBarController::visibleChild() const
 {
-    m_shown = true;
-    if (auto selected = selectedViewController())
-        selected->viewWillAppear(animated);
-}
-
-void TabBarController::viewDidAppear(bool animated)
-{
-    if (auto selected = selectedViewController())
-        selected->viewDidAppear(animated);
-}
-
-void TabBarController::viewWillDisappear(bool animated)
-{
-    if (auto selected = selectedViewController())
-        selected->viewWillDisappear(animated);
-}
-
-void TabBarController::viewDidDisappear(bool animated)
-{
-    m_shown = false;
-    if (auto selected = selectedViewController())
-        selected->viewDidDisappear(animated);
+    return selectedViewController();
 }
 
 void TabBarController::rebuildBar()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Screen.h"
+#include "ContainerScreen.h"
 
 #include <QPointer>
 #include <memory>
@@ -12,7 +12,7 @@ class QToolButton;
 // A container of tab screens with a tab bar along the bottom. A tab's view is loaded the first
 // time the tab is shown; the list of tabs can be replaced at any time (the old screens are dropped).
 // Widgets: "tabBar" and its buttons "tabButton0", "tabButton1", ...
-class TabBarController : public Screen
+class TabBarController : public ContainerScreen
 {
     Q_OBJECT
 public:
@@ -30,16 +30,12 @@ public:
     QToolButton *tabButton(int index) const;
 
     void loadView() override;
-    // Forwarded to the selected tab.
-    void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
 
 Q_SIGNALS:
     void selectedIndexChanged(int index);
 
 protected:
+    std::shared_ptr<Screen> visibleChild() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -51,7 +47,6 @@ private:
 
     std::vector<std::shared_ptr<Screen>> m_tabs;
     int m_selected = -1;
-    bool m_shown = false;
     QPointer<QWidget> m_content;
     QPointer<QWidget> m_bar;
     QList<QToolButton *> m_buttons;

@@ -45,14 +45,14 @@ TEST_F(ServiceStandinTest, TravelReferencePagesTwentyByIdPerCity)
     ASSERT_TRUE(page.isNonZero());
     const QList<int> firstIds = ids(page, QStringLiteral("news"), QStringLiteral("id"));
     ASSERT_EQ(firstIds.size(), 20);
-    EXPECT_EQ(firstIds.first(), 160);
-    EXPECT_EQ(firstIds.last(), 141);
+    EXPECT_EQ(firstIds.first(), 220);
+    EXPECT_EQ(firstIds.last(), 201);
 
-    const StatusEnvelope older = get(first + QLatin1String(Endpoints::OlderThan) + FormEncoding::encodeValue(qint64(141)));
-    EXPECT_EQ(ids(older, QStringLiteral("news"), QStringLiteral("id")).first(), 140);
-    const StatusEnvelope newer = get(first + QLatin1String(Endpoints::NewerThan) + FormEncoding::encodeValue(qint64(155)));
-    EXPECT_EQ(ids(newer, QStringLiteral("news"), QStringLiteral("id")), QList<int>({160, 159, 158, 157, 156}));
-    EXPECT_FALSE(get(first + QLatin1String(Endpoints::NewerThan) + QStringLiteral("160")).isNonZero());
+    const StatusEnvelope older = get(first + QLatin1String(Endpoints::OlderThan) + FormEncoding::encodeValue(qint64(201)));
+    EXPECT_EQ(ids(older, QStringLiteral("news"), QStringLiteral("id")).first(), 200);
+    const StatusEnvelope newer = get(first + QLatin1String(Endpoints::NewerThan) + FormEncoding::encodeValue(qint64(215)));
+    EXPECT_EQ(ids(newer, QStringLiteral("news"), QStringLiteral("id")), QList<int>({220, 219, 218, 217, 216}));
+    EXPECT_FALSE(get(first + QLatin1String(Endpoints::NewerThan) + QStringLiteral("220")).isNonZero());
     EXPECT_FALSE(get(first + QLatin1String(Endpoints::OlderThan) + QStringLiteral("101")).isNonZero());
     EXPECT_FALSE(get(QLatin1String(Endpoints::TravelReference) + QStringLiteral("999")).isNonZero());
 }

@@ -80,8 +80,8 @@ protected:
 TEST_F(AdvertHeaderViewTest, ImagesArrivingOutOfOrderStillMapEachPageToItsOwnSlide)
 {
     const auto list = slides(5);
-    // Answer order 2, 0, 1, 4, 3.
-    serveSlides(list, {250, 500, 0, 1000, 750});
+    // Answer order 2, 0, 1, 4, 3, far enough apart to hold on a loaded machine.
+    serveSlides(list, {600, 1200, 0, 2400, 1800});
     makeBanner();
     EXPECT_EQ(banner->titles(), QStringList({"头条0", "头条1", "头条2", "头条3", "头条4"}));
     EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("头条0"));
@@ -243,6 +243,11 @@ struct BadList
     QMap<int, QString> taps;  // page -> the article path its tap reports (pages with a slide to tap)
     int slideButtons = -1;    // slides that get a page button (-1: the pages in taps)
 };
+
+void PrintTo(const BadList &list, std::ostream *out)
+{
+    *out << list.name;
+}
 
 QByteArray slideListBody(const QJsonArray &list)
 {

@@ -5,6 +5,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
+#include <cmath>
+
+// A drag that starts from a fractional offset (in the middle of an animation) would otherwise end
+// a rounding error away from the whole point the mouse was moved to. 1/1024 point is far below
+// anything a user sees or moves.
+double ScrollDragTracker::onGrid(double offset)
+{
+    return std::round(offset * 1024) / 1024;
+}
 
 void ScrollDragTracker::ensureInstalled()
 {
@@ -22,34 +31,42 @@ ScrollDragTracker::ScrollDragTracker(QObject *parent)
 
 bool ScrollDragTracker::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && mouse->button() == Qt::LeftButton)
-            press(widget, mouse->globalPosition());
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
-    }
-    case QEvent::MouseMove: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (!widget)
+        return false;
+    // The event's own global position may come rounded to whole points; the widget's position
+    // plus the local one is exact.
+    const auto globalPos = [&] { return widget->mapToGlobal(mouse->position()); };
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::LeftButton && !isPropagatedPress(widget, mouse))
+            press(widget, globalPos(), mouse->timestamp());
+        return false;
+    case QEvent::MouseMove:
         if (!m_pressed || !(mouse->buttons() & Qt::LeftButton))
             return false;
-        return move(mouse->globalPosition());
-    }
-    case QEvent::MouseButtonRelease: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
+        return move(globalPos());
+    default:
         if (!m_pressed || mouse->button() != Qt::LeftButton)
             return false;
         return release();
     }
-    default:
-        return false;
-    }
 }
 
-void ScrollDragTracker::press(QWidget *target, const QPointF &globalPos)
+// A press that no widget took is passed on to the parents as a copy of the same event.
+bool ScrollDragTracker::isPropagatedPress(QWidget *widget, const QMouseEvent *mouse) const
+{
+    return m_pressed && m_target && mouse->timestamp() == m_pressTimestamp && widget->isAncestorOf(m_target);
+}
+
+void ScrollDragTracker::press(QWidget *target, const QPointF &globalPos, quint64 timestamp)
 {
     m_target = target;
+    m_pressTimestamp = timestamp;
     m_owner = nullptr;
     m_pressPos = globalPos;
     m_pressed = true;
@@ -58,6 +75,7 @@ void ScrollDragTracker::press(QWidget *target, const QPointF &globalPos)
 bool ScrollDragTracker::move(const QPointF &globalPos)
 {
     const QPointF delta = globalPos - m_pressPos;
+
     if (!m_owner) {
         if (qMax(qAbs(delta.x()), qAbs(delta.y())) < dragThreshold)
             return false;
@@ -76,9 +94,9 @@ bool ScrollDragTracker::move(const QPointF &globalPos)
     // Offsets follow the mouse from the press itself, so a drag of n points moves the content n points.
     QPointF offset = m_startOffset;
     if (m_axis == Qt::Horizontal)
-        offset.setX(m_startOffset.x() - delta.x());
+        offset.setX(onGrid(m_startOffset.x() - delta.x()));
     else
-        offset.setY(m_startOffset.y() - delta.y());
+        offset.setY(onGrid(m_startOffset.y() - delta.y()));
     m_owner->dragTo(offset);
     return true;
 }

@@ -29,7 +29,9 @@ protected:
 private:
     explicit ScrollDragTracker(QObject *parent);
 
-    void press(QWidget *target, const QPointF &globalPos);
+    static double onGrid(double offset);
+    bool isPropagatedPress(QWidget *widget, const QMouseEvent *mouse) const;
+    void press(QWidget *target, const QPointF &globalPos, quint64 timestamp);
     bool move(const QPointF &globalPos);
     bool release();
     ScrollView *scrollViewFor(Qt::Orientation axis) const;
@@ -38,6 +40,7 @@ private:
     QPointer<QWidget> m_target;
     QPointer<ScrollView> m_owner;
     QPointF m_pressPos;
+    quint64 m_pressTimestamp = 0;
     QPointF m_startOffset;
     Qt::Orientation m_axis = Qt::Vertical;
     bool m_pressed = false;

@@ -134,14 +134,18 @@ QMarginsF ScrollView::contentInset() const
 
 void ScrollView::setContentInset(const QMarginsF &inset)
 {
+    const bool restingAtTop = d->offset.y() == -d->inset.top();
     d->inset = inset;
     contentInsetDidChange();
-    // At rest the offset follows the inset back into range (the list header unpinning).
-    if (!d->dragging && !isAnimatingOffset()) {
-        const QPointF resting = restingContentOffset();
-        if (!d->paging && resting != d->offset)
-            setContentOffset(resting);
-    }
+    if (d->dragging || isAnimatingOffset() || d->paging)
+        return;
+    // At rest the offset follows the inset: content resting at the top stays at the top edge (a
+    // list header pinned over the first row comes into view), anything else comes back into range.
+    QPointF resting = restingContentOffset();
+    if (restingAtTop)
+        resting.setY(-inset.top());
+    if (resting != d->offset)
+        setContentOffset(resting);
 }
 
 void ScrollView::animateContentInset(const QMarginsF &inset, double seconds)

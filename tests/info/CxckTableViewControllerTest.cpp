@@ -25,7 +25,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,7 +166,9 @@ protected:
 
 TEST_F(TravelReferenceTest, OpensLoadingAndFillsFromTheFirstPage)
 {
-    service().reply(kFirstLoad, 200, newsPage(120, 20));
+    StandinReply slowFirstPage = StandinReply::json(newsPage(120, 20));
+    slowFirstPage.delayMs = 600;
+    service().reply(kFirstLoad, slowFirstPage);
     QElapsedTimer clock;
     clock.start();
     open();
@@ -177,6 +178,8 @@ TEST_F(TravelReferenceTest, OpensLoadingAndFillsFromTheFirstPage)
     EXPECT_EQ(header()->title->text(), QStringLiteral("Loading..."));
     EXPECT_TRUE(header()->activityIndicator->isAnimating());
     EXPECT_TRUE(header()->title->isVisible());
+    // The pinned header comes into view above the first row while the first page loads.
+    EXPECT_TRUE(waitUntil([this] { return table()->contentOffset().y() == -48; }));
 
     ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130")));
     EXPECT_GE(clock.elapsed(), 90);

@@ -248,13 +248,17 @@ TEST_F(TableViewTest, PullBelowTheTopReachesTheDelegateExactly)
     pullHeader->setGeometry(0, -48, 320, 48);
     pullHeader->show();
 
-    for (double release : {-48.0, -47.0, -120.0}) {
+    // A drag may start where an animation left the content, between two whole points.
+    const std::pair<double, double> drags[] = {{0, -48}, {0, -47}, {-30.37, -48}, {12.6, -47}, {0, -120}};
+    for (const auto &[start, release] : drags) {
+        SCOPED_TRACE(start);
         SCOPED_TRACE(release);
+        table->setContentOffset(QPointF(0, start));
         screen.releases.clear();
         screen.pulledOffsets.clear();
         driver.dragTo(table, release);
         EXPECT_EQ(table->contentOffset().y(), release);
-        EXPECT_EQ(pullHeader->mapTo(table, QPoint(0, 0)).y(), int(-48 - release)) << "the header comes down with the content";
+        EXPECT_EQ(pullHeader->mapTo(table, QPoint(0, 0)).y(), qRound(-48 - release)) << "the header comes down with the content";
         ASSERT_FALSE(screen.pulledOffsets.isEmpty());
         EXPECT_EQ(screen.pulledOffsets.last(), release);
         driver.release();
@@ -328,8 +332,9 @@ TEST(TableViewCellTest, LabelsImageAndAccessoryShareTheRow)
         const QRect detail = cell.detailTextLabel()->geometry();
         EXPECT_EQ(content.width() < 320, c.disclosure) << "the accessory keeps its own place";
         EXPECT_TRUE(content.contains(text));
-        if (c.image)
+        if (c.image) {
             EXPECT_GE(text.left(), cell.imageView()->geometry().right()) << "text starts after the image";
+        }
         EXPECT_EQ(cell.detailTextLabel()->isVisibleTo(&cell), c.style == TableViewCell::Style::Subtitle);
         if (c.style == TableViewCell::Style::Subtitle) {
             EXPECT_TRUE(content.contains(detail));

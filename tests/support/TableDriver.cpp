@@ -10,10 +10,10 @@
 namespace {
 
 // The widget a press at the point reaches: the deepest one under it in the window.
-QWidget *widgetAt(QWidget *view, const QPoint &pos)
+QWidget *widgetAt(QWidget *view, const QPointF &pos)
 {
     QWidget *window = view->window();
-    QWidget *child = window->childAt(view->mapTo(window, pos));
+    QWidget *child = window->childAt(view->mapTo(window, pos.toPoint()));
     if (child && (child == view || view->isAncestorOf(child)))
         return child;
     return view;
@@ -21,11 +21,13 @@ QWidget *widgetAt(QWidget *view, const QPoint &pos)
 
 // Sent through the application as the window would deliver it: the application's event filters
 // see it first, and a widget that ignores it passes it on to its parent.
-void sendMouse(QEvent::Type type, QWidget *receiver, const QPoint &globalPos, Qt::MouseButtons buttons)
+void sendMouse(QEvent::Type type, QWidget *receiver, const QPointF &globalPos, Qt::MouseButtons buttons)
 {
-    const QPointF local = receiver->mapFromGlobal(QPointF(globalPos));
+    static quint64 timestamp = 0;
+    const QPointF local = receiver->mapFromGlobal(globalPos);
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, local, local, QPointF(globalPos), button, buttons, Qt::NoModifier);
+    QMouseEvent event(type, local, local, globalPos, button, buttons, Qt::NoModifier);
+    event.setTimestamp(++timestamp);
     QApplication::sendEvent(receiver, &event);
 }
 
@@ -39,31 +41,41 @@ TableDriver::~TableDriver()
 
 void TableDriver::dragTo(ScrollView *view, double offsetY)
 {
-    drag(view, Qt::Vertical, qRound(view->contentOffset().y() - offsetY));
+    drag(view, Qt::Vertical, offsetY);
 }
 
 void TableDriver::dragHorizontallyTo(ScrollView *view, double offsetX)
 {
-    drag(view, Qt::Horizontal, qRound(view->contentOffset().x() - offsetX));
+    drag(view, Qt::Horizontal, offsetX);
 }
 
-void TableDriver::drag(ScrollView *view, Qt::Orientation axis, int distance)
+void TableDriver::drag(ScrollView *view, Qt::Orientation axis, double target)
 {
     if (m_down)
         release();
     const bool vertical = axis == Qt::Vertical;
+    const double startOffset = vertical ? view->contentOffset().y() : view->contentOffset().x();
+    const double distance = startOffset - target;
     const int extent = vertical ? view->height() : view->width();
     const int across = (vertical ? view->width() : view->height()) / 2;
     // Start near the edge the finger moves away from, so as much of the drag as possible stays inside.
     const int start = distance >= 0 ? qMin(10, extent / 2) : qMax(extent - 10, extent / 2);
-    const auto at = [&](int along) { return vertical ? QPoint(across, along) : QPoint(along, across); };
+    const auto at = [&](double along) { return vertical ? QPointF(across, along) : QPointF(along, across); };
 
     press(view, at(start));
     // The first move passes the drag threshold in the drag's own direction; the content follows
-    // the mouse from the press, so the last move alone sets the offset.
-    const int step = int(ScrollDragTracker::dragThreshold) + 2;
+    // the mouse from the press, so the last move alone sets the offset (fractional when the drag
+    // starts from a fractional offset, e.g. in the middle of an animation).
+    const double step = ScrollDragTracker::dragThreshold + 2;
     moveTo(at(start + (distance >= 0 ? step : -step)));
-    moveTo(at(start + distance));
+    moveToGlobal(endPosition(vertical, startOffset, target));
+}
+
+QPointF TableDriver::endPosition(bool vertical, double startOffset, double target) const
+{
+    QPointF global = m_pressGlobal;
+    (vertical ? global.ry() : global.rx()) += startOffset - target;
+    return global;
 }
 
 void TableDriver::release()
@@ -73,8 +85,8 @@ void TableDriver::release()
         return;
     }
     m_down = false;
-    sendMouse(QEvent::MouseButtonRelease, m_receiver ? m_receiver.data() : m_widget.data(),
-              m_origin + m_position, Qt::NoButton);
+    sendMouse(QEvent::MouseButtonRelease, m_receiver ? m_receiver.data() : m_widget.data(), m_global,
+              Qt::NoButton);
 }
 
 void TableDriver::tap(QWidget *widget, const QPoint &pos)
@@ -97,24 +109,29 @@ bool TableDriver::tapRow(TableView *table, const IndexPath &indexPath)
     return true;
 }
 
-void TableDriver::press(QWidget *widget, const QPoint &pos)
+void TableDriver::press(QWidget *widget, const QPointF &pos)
 {
     m_widget = widget;
     m_receiver = widgetAt(widget, pos);
     // Later positions are taken from where the widget was at the press: the widget itself may
     // move with the drag (a view inside scrolling content).
-    m_origin = widget->mapToGlobal(QPoint(0, 0));
-    m_position = pos;
+    m_origin = widget->mapToGlobal(QPointF(0, 0));
+    m_global = m_origin + pos;
+    m_pressGlobal = m_global;
     m_down = true;
-    sendMouse(QEvent::MouseButtonPress, m_receiver, m_origin + pos, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonPress, m_receiver, m_global, Qt::LeftButton);
 }
 
-void TableDriver::moveTo(const QPoint &pos)
+void TableDriver::moveTo(const QPointF &pos)
+{
+    moveToGlobal(m_origin + pos);
+}
+
+void TableDriver::moveToGlobal(const QPointF &globalPos)
 {
     if (!m_widget)
         return;
-    m_position = pos;
+    m_global = globalPos;
     // Moves and the release go to the widget that got the press, as with the window's mouse grab.
-    sendMouse(QEvent::MouseMove, m_receiver ? m_receiver.data() : m_widget.data(), m_origin + pos,
-              Qt::LeftButton);
+    sendMouse(QEvent::MouseMove, m_receiver ? m_receiver.data() : m_widget.data(), globalPos, Qt::LeftButton);
 }

@@ -3,6 +3,7 @@
 #include "platform/IndexPath.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,8 +18,8 @@ class TableDriver
 public:
     ~TableDriver();
 
-    // Presses inside the view and drags until the content offset has moved by the whole points
-    // between the current offset and the one asked for; the mouse stays down until release().
+    // Presses inside the view and drags until the content offset is the one asked for, exactly
+    // (mouse positions may be fractional); the mouse stays down until release().
     void dragTo(ScrollView *view, double offsetY);
     void dragHorizontallyTo(ScrollView *view, double offsetX);
     void release();
@@ -29,13 +30,16 @@ public:
     bool tapRow(TableView *table, const IndexPath &indexPath);
 
 private:
-    void drag(ScrollView *view, Qt::Orientation axis, int distance);
-    void press(QWidget *widget, const QPoint &pos);
-    void moveTo(const QPoint &pos);
+    void drag(ScrollView *view, Qt::Orientation axis, double target);
+    QPointF endPosition(bool vertical, double startOffset, double target) const;
+    void press(QWidget *widget, const QPointF &pos);
+    void moveTo(const QPointF &pos);
+    void moveToGlobal(const QPointF &globalPos);
 
     QPointer<QWidget> m_widget;
     QPointer<QWidget> m_receiver;
-    QPoint m_origin; // the widget's top-left corner on the screen at the press
-    QPoint m_position;
+    QPointF m_origin; // the widget's top-left corner on the screen at the press
+    QPointF m_global; // where the mouse is, on the screen
+    QPointF m_pressGlobal;
     bool m_down = false;
 };

@@ -1,5 +1,6 @@
 #include "WebPageViewController.h"
 
+#include "platform/BrowserView.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/Resources.h"
@@ -8,36 +9,17 @@
 #include <QLayout>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
-#include <QWebEngineView>
-#include <unistd.h>
-
-namespace {
-
-// The engine's sandbox cannot run as root; it must be switched off before the engine starts.
-void prepareBrowserEngine()
-{
-    static bool prepared = false;
-    if (prepared)
-        return;
-    prepared = true;
-    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
-
-}
 
 WebPageViewController::WebPageViewController() = default;
 
 WebPageViewController::~WebPageViewController()
 {
-    // The page reports to this screen; stop it before the screen's members go.
+    // The browser reports to this screen; stop it before the screen's members go.
     if (m_webView)
-        m_webView->page()->disconnect(this);
+        m_webView->disconnect(this);
 }
 
-QWebEngineView *WebPageViewController::webView() const
+BrowserView *WebPageViewController::webView() const
 {
     return m_webView;
 }
@@ -54,17 +36,17 @@ void WebPageViewController::loadView()
         root = new QWidget;
     setView(root);
 
-    prepareBrowserEngine();
     QWidget *holder = root->findChild<QWidget *>(QStringLiteral("webView"));
     if (!holder)
         holder = root;
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_webView = new QWebEngineView(holder);
+    m_webView = new BrowserView(holder);
     m_webView->setObjectName(QStringLiteral("browser"));
     layout->addWidget(m_webView);
-    connect(m_webView->page(), &QWebEnginePage::loadingChanged, this,
-            [this](const QWebEngineLoadingInfo &info) { loadingChanged(info); });
+    connect(m_webView, &BrowserView::loadFinished, this, [this] { webViewDidFinishLoad(m_webView); });
+    connect(m_webView, &BrowserView::loadFailed, this,
+            [this](const QString &description) { didFailLoadWithError(m_webView, description); });
 }
 
 void WebPageViewController::viewDidLoad()
@@ -86,28 +68,12 @@ void WebPageViewController::viewWillAppear(bool animated)
         layout->setContentsMargins(0, underBar ? NavigationBar::Height : 0, 0, 0);
 }
 
-void WebPageViewController::loadingChanged(const QWebEngineLoadingInfo &info)
-{
-    switch (info.status()) {
-    case QWebEngineLoadingInfo::LoadSucceededStatus:
-        webViewDidFinishLoad(m_webView);
-        break;
-    case QWebEngineLoadingInfo::LoadFailedStatus:
-        didFailLoadWithError(m_webView, info.errorString().isEmpty()
-                                            ? QStringLiteral("Error %1").arg(info.errorCode())
-                                            : info.errorString());
-        break;
-    default:
-        break;
-    }
-}
-
-void WebPageViewController::webViewDidFinishLoad(QWebEngineView *)
+void WebPageViewController::webViewDidFinishLoad(BrowserView *)
 {
     SystemLog::write(QStringLiteral("finish"));
 }
 
-void WebPageViewController::didFailLoadWithError(QWebEngineView *, const QString &errorDescription)
+void WebPageViewController::didFailLoadWithError(BrowserView *, const QString &errorDescription)
 {
     SystemLog::write(errorDescription);
 }

@@ -5,8 +5,7 @@
 #include <QPointer>
 #include <QString>
 
-class QWebEngineLoadingInfo;
-class QWebEngineView;
+class BrowserView;
 
 // Shows one of the service's web pages. The browser engine starts with the first of these screens,
 // not at launch. Load results go to the system log only.
@@ -24,15 +23,13 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    QWebEngineView *webView() const;
+    BrowserView *webView() const;
 
     // Web view delegate operations.
-    void webViewDidFinishLoad(QWebEngineView *webView);
-    void didFailLoadWithError(QWebEngineView *webView, const QString &errorDescription);
+    void webViewDidFinishLoad(BrowserView *webView);
+    void didFailLoadWithError(BrowserView *webView, const QString &errorDescription);
 
 private:
-    void loadingChanged(const QWebEngineLoadingInfo &info);
-
     QString m_url;
-    QPointer<QWebEngineView> m_webView;
+    QPointer<BrowserView> m_webView;
 };

@@ -20,7 +20,6 @@
 #include "platform/ViewStyle.h"
 
 #include <QJsonObject>
-#include <QWebEngineView> // WebPageViewController keeps a QPointer to one
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("CustomCellIdentifier");

@@ -15,7 +15,8 @@ int index(Button::State state)
 Button::Button(QWidget *parent)
     : QAbstractButton(parent)
 {
-    m_looks[index(State::Normal)].titleColor = QColor(0x00, 0x7a, 0xff);
+    // A custom button's title is white unless the screen says otherwise.
+    m_looks[index(State::Normal)].titleColor = Qt::white;
     m_titleFont = font();
     m_titleFont.setPixelSize(15);
     setCursor(Qt::PointingHandCursor);

@@ -1,4 +1,5 @@
 #include "common/WebPageViewController.h"
+#include "platform/BrowserView.h"
 #include "platform/SystemLog.h"
 #include "support/ScreenHost.h"
 #include "support/ServiceFixture.h"
@@ -7,7 +8,6 @@
 
 #include <QPointer>
 #include <QTcpServer>
-#include <QWebEngineView>
 #include <memory>
 
 namespace {
@@ -56,8 +56,9 @@ TEST_F(WebPageViewControllerTest, LoadsTheServicePageAsGivenAndLogsFinish)
     ASSERT_EQ(service().requestsTo(QStringLiteral("/phone/vemo/show")).size(), 1);
     EXPECT_EQ(service().requestsTo(QStringLiteral("/phone/vemo/show")).first().target, target.toUtf8());
 
-    QWebEngineView *browser = page->webView();
+    BrowserView *browser = page->webView();
     ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->hasEngine());
     EXPECT_EQ(browser->url().toString(QUrl::FullyEncoded), url(target));
     EXPECT_TRUE(page->view()->isAncestorOf(browser));
     EXPECT_TRUE(browser->isVisible());
@@ -95,7 +96,7 @@ TEST_F(WebPageViewControllerTest, AScreenClosedWhileItsPageLoadsIsNotCalledBack)
     SystemLog::Capture log;
     open(url(QStringLiteral("/phone/vemo/show?catid=1&id=2")));
     ASSERT_TRUE(waitUntil([&] { return !service().requests().isEmpty(); }, 30000));
-    QPointer<QWebEngineView> browser = page->webView();
+    QPointer<BrowserView> browser = page->webView();
     host.reset();
     page.reset();
     EXPECT_TRUE(browser.isNull());

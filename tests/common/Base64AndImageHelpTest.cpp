@@ -20,8 +20,9 @@ TEST_P(Base64Decode, GivesTheBytesOrNone)
     const DecodeCase &c = GetParam();
     const auto bytes = Base64AndImageHelp::mydataWithBase64EncodedString(QString::fromUtf8(c.text));
     ASSERT_EQ(bytes.has_value(), c.bytes.has_value()) << c.text;
-    if (bytes)
+    if (bytes) {
         EXPECT_EQ(*bytes, *c.bytes) << c.text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -302,8 +302,9 @@ TEST_P(AdvertHeaderViewBadInput, NeverFailsAndNeverShowsAnotherPagesTitle)
         SCOPED_TRACE(page);
         banner->sv->setContentOffset(QPointF(page * W, 0));
         EXPECT_EQ(banner->titleLabel->text(), c.titles.value(page));
-        if (!c.titles.isEmpty())
+        if (!c.titles.isEmpty()) {
             EXPECT_EQ(banner->PageControl->currentPage(), page);
+        }
         if (c.taps.contains(page))
             EXPECT_EQ(tapPage(page), service().baseUrl() + c.taps.value(page));
         else

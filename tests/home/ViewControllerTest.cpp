@@ -101,8 +101,9 @@ TEST_F(ViewControllerTest, ShowsTheBannerAboveThreeRowsOfFourTiles)
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(titles.at(i).flag, 50 + i);
-        if (i < screenTitles.size())
+        if (i < screenTitles.size()) {
             EXPECT_EQ(titles.at(i).title, screenTitles.at(i));
+        }
         EXPECT_FALSE(titles.at(i).title.isEmpty());
     }
 

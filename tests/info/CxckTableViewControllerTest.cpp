@@ -509,8 +509,9 @@ TEST_F(TravelReferenceTest, OddEntriesKeepRowsAndAddressesPaired)
             ASSERT_TRUE(opened);
             EXPECT_EQ(opened->second, article(id)) << row;
         }
-        if (c.rows == 3)
+        if (c.rows == 3) {
             EXPECT_EQ(rowTexts(2), (QStringList{"", "", "a"}));
+        }
         service().clearRequests();
         scrollToEnd();
         pull(-60);

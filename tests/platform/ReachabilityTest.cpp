@@ -16,7 +16,8 @@ TEST(ReachabilityTest, AnswersForNamesAndAddressesWithoutAConnection)
     for (const auto &c : cases) {
         const NetworkStatus status = Reachability::reachabilityWithHostName(c.host).currentReachabilityStatus();
         EXPECT_EQ(status != NetworkStatus::NotReachable, c.reachable) << c.host.toStdString();
-        if (c.reachable)
+        if (c.reachable) {
             EXPECT_EQ(status, NetworkStatus::ReachableViaWiFi) << "a wired or loopback link counts as Wi-Fi";
+        }
     }
 }

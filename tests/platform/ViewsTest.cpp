@@ -44,14 +44,16 @@ TEST(LabelTest, WrapsAndTruncatesAtTheTailOfTheLastLine)
         label.setNumberOfLines(c.lines);
         const QStringList lines = label.visibleLines();
         const QFontMetrics metrics(label.font());
-        if (c.expectedCount > 0)
+        if (c.expectedCount > 0) {
             ASSERT_EQ(lines.size(), c.expectedCount) << lines.join(QLatin1Char('|')).toStdString();
+        }
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.last().endsWith(ellipsis), c.truncated);
         for (const QString &line : lines)
             EXPECT_LE(metrics.horizontalAdvance(line), 120);
-        if (!c.truncated)
+        if (!c.truncated) {
             EXPECT_EQ(lines.join(QString()).remove(QLatin1Char('\n')), QString(c.text).remove(QLatin1Char('\n')));
+        }
     }
 }
 

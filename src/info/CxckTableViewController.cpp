@@ -224,32 +224,19 @@ void CxckTableViewController::initView()
 
 void CxckTableViewController::rightNavBtn()
 {
-    if (_clearFlag)
-        showPanel();
-    else
-        hidePanel();
+    // The backdrop switches at once; the buttons fan out into their column (or stay there) while
+    // they fade in or out.
+    _clearImg->setVisible(_clearFlag);
+    animatePanelButtons(_clearFlag ? 1 : 0);
     _clearFlag = !_clearFlag;
 }
 
-void CxckTableViewController::showPanel()
+void CxckTableViewController::animatePanelButtons(double alpha)
 {
-    _clearImg->show();
-    ViewAnimation *animation = new ViewAnimation(kPanelSeconds, 0, ViewAnimationOptions{true, true});
+    auto *animation = new ViewAnimation(kPanelSeconds, 0, ViewAnimationOptions{true, true});
     const auto buttons = panelButtons();
-    for (int i = 0; i < int(buttons.size()); ++i) {
-        animation->translate(buttons[i], QPointF(0, kButtonStep * i)).fade(buttons[i], 1);
-    }
-    animation->start();
-}
-
-void CxckTableViewController::hidePanel()
-{
-    _clearImg->hide();
-    ViewAnimation *animation = new ViewAnimation(kPanelSeconds, 0, ViewAnimationOptions{true, true});
-    const auto buttons = panelButtons();
-    for (int i = 0; i < int(buttons.size()); ++i) {
-        animation->translate(buttons[i], QPointF(0, kButtonStep * i)).fade(buttons[i], 0);
-    }
+    for (int i = 0; i < int(buttons.size()); ++i)
+        animation->translate(buttons[i], QPointF(0, kButtonStep * i)).fade(buttons[i], alpha);
     animation->start();
 }
 

@@ -62,8 +62,7 @@ private:
     void clearRows();
     void appendPage(const QJsonArray &news);
     void selectCity(int position);
-    void showPanel();
-    void hidePanel();
+    void animatePanelButtons(double alpha);
     std::array<Button *, 11> panelButtons() const;
 
     QStringList items;

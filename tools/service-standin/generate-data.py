@@ -52,12 +52,14 @@ for i, title in enumerate(slide_titles):
     write_text(f"pages/{catid}-{article}.html", page(title, f"第{number}条头条新闻的正文。"))
 write_json("slides/slides.json", {"status": 1, "xx": slides})
 
-# Travel reference (catid 65) per city: 120 entries, ids 220 down to 101, enough to page to the
-# list's cap of 81 rows; paged by the service.
+# Travel reference (catid 65) per city: 120 entries, enough to page to the list's cap of 81 rows;
+# paged by the service. Article ids are unique across cities (130: 220 down to 101, 131: 420 down
+# to 301, ...), as each id names one article page.
 cities = {"130": "石家庄", "131": "唐山", "132": "秦皇岛"}
-for code, name in cities.items():
+for index, (code, name) in enumerate(cities.items()):
+    newest = 220 + 200 * index
     news = [{"id": str(i), "title": f"{name}出行参考{i}", "inputtime": f"2014-05-{1 + i % 28:02d} 08:00", "desc": f"{name}第{i}条出行提示"}
-            for i in range(220, 100, -1)]
+            for i in range(newest, newest - 120, -1)]
     write_json(f"travel/{code}.json", {"news": news})
     for item in news[:3]:
         write_text(f"pages/65-{item['id']}.html", page(item["title"], item["desc"]))

@@ -9,6 +9,7 @@
 #include "common/Endpoints.h"
 #include "platform/Button.h"
 #include "platform/HttpRequest.h"
+#include "platform/ImageDecoding.h"
 #include "platform/ImageView.h"
 #include "platform/Label.h"
 #include "platform/MainScreen.h"
@@ -170,7 +171,7 @@ void AdvertHeaderView::requestSlideImage(int index, const SlideItem &slide)
 void AdvertHeaderView::slideImageArrived(int index, const QJsonValue &catid, const QJsonValue &id,
                                          const QByteArray &body)
 {
-    addSlideButton(index, QImage::fromData(body));
+    addSlideButton(index, ImageDecoding::fromData(body));
     if (index < urlarray.size())
         urlarray[index] = ArticlePageUrl::build(AppDelegate::getWebDomainName(), catid, id);
 }

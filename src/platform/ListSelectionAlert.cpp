@@ -6,6 +6,7 @@
 #include "TableViewCell.h"
 #include "TableViewDataSource.h"
 #include "TableViewDelegate.h"
+#include "ViewStyle.h"
 #include "Window.h"
 
 #include <QApplication>
@@ -92,10 +93,7 @@ ListSelectionAlert::ListSelectionAlert(const QString &title, const QString &canc
 
     d->panel = new QWidget(this);
     d->panel->setObjectName(QStringLiteral("listSelectionPanel"));
-    d->panel->setAutoFillBackground(true);
-    QPalette palette = d->panel->palette();
-    palette.setColor(QPalette::Window, QColor(247, 247, 247));
-    d->panel->setPalette(palette);
+    ViewStyle::setBackgroundColor(d->panel, QColor(247, 247, 247));
 
     d->titleLabel = new Label(d->panel);
     d->titleLabel->setObjectName(QStringLiteral("listSelectionTitle"));

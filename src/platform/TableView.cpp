@@ -4,6 +4,7 @@
 #include "TableViewCell.h"
 #include "TableViewDataSource.h"
 #include "TableViewDelegate.h"
+#include "ViewStyle.h"
 
 #include <QHash>
 #include <QMouseEvent>
@@ -104,10 +105,9 @@ QWidget *TableView::Private::makeTitleView(const QString &title)
 {
     auto *view = new QWidget(q->contentView());
     view->setObjectName(QStringLiteral("tableSectionTitle"));
-    view->setAutoFillBackground(style == Style::Plain);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, QColor(247, 247, 247));
-    view->setPalette(palette);
+    // Grouped titles stand on the table's own background.
+    if (style == Style::Plain)
+        ViewStyle::setBackgroundColor(view, QColor(247, 247, 247));
     auto *label = new Label(view);
     label->setObjectName(QStringLiteral("tableSectionTitleLabel"));
     label->setFontSize(style == Style::Plain ? 14 : 13);
@@ -460,10 +460,7 @@ void TableView::setAllowsSelection(bool allows)
 
 void TableView::setBackgroundColor(const QColor &color)
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, color);
-    setPalette(palette);
-    setAutoFillBackground(color.isValid());
+    ViewStyle::setBackgroundColor(this, color);
 }
 
 QWidget *TableView::tableHeaderView() const

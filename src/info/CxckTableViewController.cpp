@@ -10,14 +10,11 @@
 #include "common/PushWithEmptyBackTitle.h"
 #include "common/StatusEnvelope.h"
 #include "common/WebPageViewController.h"
+#include "info/CityPanel.h"
 #include "info/CityTable.h"
 #include "platform/BarButtonItem.h"
-#include "platform/Button.h"
-#include "platform/ImageView.h"
 #include "platform/NavigationItem.h"
 #include "platform/TableView.h"
-#include "platform/ViewAnimation.h"
-#include "platform/ViewStyle.h"
 
 #include <QJsonObject>
 
@@ -25,11 +22,7 @@ namespace {
 const QString kCellIdentifier = QStringLiteral("CustomCellIdentifier");
 const QString kNoDataRow = QStringLiteral("无出行信息");
 constexpr char kCategory[] = "65";
-constexpr int kPanelWidth = 320;
-constexpr int kPanelHeight = 504;
-constexpr int kButtonX = 202;
-constexpr int kButtonStep = 30;
-constexpr double kPanelSeconds = 0.35;
+constexpr int kCityPanelTop = 64;
 }
 
 CxckTableViewController::CxckTableViewController() = default;
@@ -44,9 +37,6 @@ void CxckTableViewController::viewDidLoad()
     PagingTableViewController::viewDidLoad();
     tableView()->registerClass(kCellIdentifier, [] { return new CxckCustomCell(kCellIdentifier); });
 
-    _mmMainFX = qint32(view()->rect().x());
-    _mmMainFY = 64;
-    _clearFlag = true;
     initView();
 }
 
@@ -181,26 +171,8 @@ void CxckTableViewController::didSelectRowAtIndexPath(TableView *table, const In
     pushWithEmptyBackTitle(this, page);
 }
 
-std::array<Button *, 11> CxckTableViewController::panelButtons() const
-{
-    return {_sjzBtn, _tsBtn, _qhdBtn, _hdBtn, _xtBtn, _bdBtn, _zjkBtn, _cdBtn, _czBtn, _lfBtn, _hsBtn};
-}
-
 void CxckTableViewController::initView()
 {
-    _vFX = _mmMainFX;
-    _vFY = _mmMainFY;
-    _clearImg = new ImageView(QRect(_vFX, _vFY, kPanelWidth, kPanelHeight), view());
-    _clearImg->setObjectName(QStringLiteral("_clearImg"));
-    _clearImg->setBackgroundColor(QColor(56, 92, 99, qRound(0.9 * 255)));
-    // Touches pass through the backdrop to the list beneath.
-    ViewStyle::setUserInteractionEnabled(_clearImg, false);
-    _clearImg->hide();
-
-    _vFX = _mmMainFX;
-    _vFY = _mmMainFY;
-    Button **fields[] = {&_sjzBtn, &_tsBtn, &_qhdBtn, &_hdBtn, &_xtBtn, &_bdBtn,
-                         &_zjkBtn, &_cdBtn, &_czBtn, &_lfBtn, &_hsBtn};
     void (CxckTableViewController::*operations[])() = {
         &CxckTableViewController::sjzSelect, &CxckTableViewController::tsSelect,
         &CxckTableViewController::qhdSelect, &CxckTableViewController::hdSelect,
@@ -208,36 +180,19 @@ void CxckTableViewController::initView()
         &CxckTableViewController::zjkSelect, &CxckTableViewController::cdSelect,
         &CxckTableViewController::czSelect,  &CxckTableViewController::lfSelect,
         &CxckTableViewController::hsSelect};
+    QList<CityPanel::Choice> choices;
     for (int i = 0; i < CityTable::count(); ++i) {
         const CityEntry &city = CityTable::at(i);
-        auto *button = new Button(QRect(kButtonX, _vFY, 100, 40), view());
-        button->setObjectName(city.menuOperation);
-        button->setTitle(city.menuLabel);
-        ViewStyle::setAlpha(button, 0);
         const auto operation = operations[i];
-        connect(button, &QAbstractButton::clicked, this, [this, operation] { (this->*operation)(); });
-        button->show();
-        button->raise();
-        *fields[i] = button;
+        choices.append({city.menuLabel, city.menuOperation, [this, operation] { (this->*operation)(); }});
     }
+    m_cityPanel = new CityPanel(view(), int(view()->rect().x()), kCityPanelTop, std::move(choices));
+    m_cityPanel->initView();
 }
 
 void CxckTableViewController::rightNavBtn()
 {
-    // The backdrop switches at once; the buttons fan out into their column (or stay there) while
-    // they fade in or out.
-    _clearImg->setVisible(_clearFlag);
-    animatePanelButtons(_clearFlag ? 1 : 0);
-    _clearFlag = !_clearFlag;
-}
-
-void CxckTableViewController::animatePanelButtons(double alpha)
-{
-    auto *animation = new ViewAnimation(kPanelSeconds, 0, ViewAnimationOptions{true, true});
-    const auto buttons = panelButtons();
-    for (int i = 0; i < int(buttons.size()); ++i)
-        animation->translate(buttons[i], QPointF(0, kButtonStep * i)).fade(buttons[i], alpha);
-    animation->start();
+    m_cityPanel->rightNavBtn();
 }
 
 void CxckTableViewController::selectCity(int position)
@@ -246,8 +201,7 @@ void CxckTableViewController::selectCity(int position)
     citySel = city.code;
     setTitle(city.travelReferenceTitle);
     initCxck();
-    _clearFlag = false;
-    rightNavBtn();
+    m_cityPanel->close();
 }
 
 void CxckTableViewController::sjzSelect() { selectCity(0); }

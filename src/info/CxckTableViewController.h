@@ -6,11 +6,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <optional>
 
-class Button;
-class ImageView;
+class CityPanel;
 
 // The travel reference: the service's travel-reference articles of one city, paged by entry id,
 // with a panel of city buttons behind the right bar button "城市".
@@ -62,8 +60,6 @@ private:
     void clearRows();
     void appendPage(const QJsonArray &news);
     void selectCity(int position);
-    void animatePanelButtons(double alpha);
-    std::array<Button *, 11> panelButtons() const;
 
     QStringList items;
     // One place per row; the no-data row has no address.
@@ -72,21 +68,5 @@ private:
     qint32 lastcxckid = 0;
     QString citySel;
 
-    ImageView *_clearImg = nullptr;
-    bool _clearFlag = true;
-    Button *_sjzBtn = nullptr;
-    Button *_tsBtn = nullptr;
-    Button *_qhdBtn = nullptr;
-    Button *_hdBtn = nullptr;
-    Button *_xtBtn = nullptr;
-    Button *_bdBtn = nullptr;
-    Button *_zjkBtn = nullptr;
-    Button *_cdBtn = nullptr;
-    Button *_czBtn = nullptr;
-    Button *_lfBtn = nullptr;
-    Button *_hsBtn = nullptr;
-    qint32 _mmMainFX = 0;
-    qint32 _mmMainFY = 0;
-    qint32 _vFX = 0;
-    qint32 _vFY = 0;
+    CityPanel *m_cityPanel = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "common/ArticlePageUrl.h"
 
-#include "common/Endpoints.h"
 #include "common/FormEncoding.h"
 #include "common/StatusEnvelope.h"
 
@@ -8,7 +7,7 @@ namespace ArticlePageUrl {
 
 QString build(const QString &webDomainName, const QString &catid, const QString &id)
 {
-    return webDomainName + QLatin1String(Endpoints::Show) + QLatin1String("?catid=")
+    return webDomainName + QLatin1String("/phone/vemo/show?catid=")
         + FormEncoding::encodeValue(catid) + QLatin1String("&id=") + FormEncoding::encodeValue(id);
 }
 

@@ -1,64 +1,76 @@
 #pragma once
 
-// Paths of the authority's web service, appended to webDomainName (the vehicle query to
-// appApiDomainName). A constant ending in "=" is followed by an encoded value.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// The addresses of the authority's web service, each built from the screen's values: the base
+// address from the service settings, the fixed path and query as the service expects them, and
+// every value encoded as a form value (integers in decimal). The result is the encoded address,
+// ready for a request; no screen puts a query together itself.
 namespace Endpoints {
 
-// Headline slides ("xx"); the fixed query is sent as written.
-inline constexpr char GetSlide[] = "/phone/vemo/getSlide?ids=0,0,0,0,0";
+// Paging of the article lists by entry id: entries newer than the id ("cid", on refresh) or older
+// than it ("lid", on load more).
+struct IdPage
+{
+    enum class Direction { NewerThan, OlderThan };
+    Direction direction;
+    qint64 id;
 
-// Vehicle query, a form POST ("hphminfo", "sign") on appApiDomainName.
-inline constexpr char SrhJdc[] = ":8001/phone/vemo/srhJdc?f=ios";
+    static IdPage newerThan(qint64 id) { return {Direction::NewerThan, id}; }
+    static IdPage olderThan(qint64 id) { return {Direction::OlderThan, id}; }
+};
 
-// Driving-licence query: file number, then identity card number.
-inline constexpr char SrhJsz[] = "/phone/vemo/srhJsz?dabh=";
-inline constexpr char SrhJszIdentity[] = "&sfzh=";
+// Headline slides ("xx"), read synchronously and cached.
+QByteArray getSlide();
 
-// Violation-code search text.
-inline constexpr char GetWfdm[] = "/phone/vemo/getWfdm?key=";
+// Vehicle query on appApiDomainName, a form POST of "hphminfo" and "sign".
+QByteArray srhJdc();
 
-// Question form, a POST ("phone", "ask"), and the two message lists by phone number.
-inline constexpr char Ask[] = "/phone/vemo/ask";
-inline constexpr char AskList[] = "/phone/vemo/asklist?phone=";
-inline constexpr char ReplyList[] = "/phone/vemo/replylist?phone=";
+// Driving-licence query.
+QByteArray srhJsz(const QString &dabh, const QString &sfzh);
+
+// Violation codes matching a search text.
+QByteArray getWfdm(const QString &key);
+
+// Police online: the question POST ("phone", "ask") and the two message lists.
+QByteArray ask();
+QByteArray askList(const QString &phone);
+QByteArray replyList(const QString &phone);
 
 // City restrictions.
-inline constexpr char Weihao[] = "/phone/vemo_xianxing/weihao?cityid=";
-inline constexpr char Daolu[] = "/phone/vemo_xianxing/daolu?aid=";
-inline constexpr char DaoluType[] = "&type=";
-inline constexpr char GetLinkage[] = "/phone/vemo/getLinkage?cityid=";
-inline constexpr char Chexing[] = "/phone/vemo_xianxing/chexing?cityid=";
+QByteArray weihao(const QString &cityid);
+QByteArray daolu(const QString &aid, const QString &type);
+QByteArray getLinkage(const QString &cityid);
+QByteArray chexing(const QString &cityid);
 
-// Real-time road conditions by city; refresh and load more add the cursor.
-inline constexpr char Sslk[] = "/phone/vemo/sslk?city=";
-inline constexpr char SslkCursor[] = "&sslklid=";
+// Real-time road conditions of a city; refresh and load more send the cursor as "sslklid".
+QByteArray sslk(const QString &city, std::optional<qint64> sslklid = std::nullopt);
 
 // Article lists ("news").
-inline constexpr char Content[] = "/phone/vemo/content";
-inline constexpr char TravelReference[] = "/phone/vemo/content?catid=65&city=";
-inline constexpr char TrafficNews[] = "/phone/vemo/content?posid=2";
-inline constexpr char Handbook[] = "/phone/vemo/content?catid=188&siteid=5";
-inline constexpr char ContentOfCategory[] = "/phone/vemo/content?catid=";
-// Cursors of the article lists: entries newer than the id (refresh), older (load more).
-inline constexpr char NewerThan[] = "&cid=";
-inline constexpr char OlderThan[] = "&lid=";
+QByteArray travelReference(const QString &city, std::optional<IdPage> page = std::nullopt);
+QByteArray trafficNews(std::optional<IdPage> page = std::nullopt);
+QByteArray handbook();
+QByteArray contentOfCategory(const QString &catid);
 
 // Service-guide categories.
-inline constexpr char GetCategory[] = "/phone/vemo/getCategory?catid=37";
+QByteArray getCategory();
 
-// Police phone directory: city code, then page.
-inline constexpr char PolicePhone[] = "/phone/vemo_service/policephone?aid=";
-inline constexpr char PolicePhonePage[] = "&page=";
+// Police phone directory of a city, one page (a positive decimal text).
+QByteArray policePhone(const QString &aid, const QString &page);
 
-// Liability diagrams: the list, and one diagram by index.
-inline constexpr char GetPic[] = "/phone/vemo/getPic?catid=191&id=39";
-inline constexpr char GetPicDiagram[] = "&nid=";
+// Liability diagrams: the list, and one diagram by its index.
+QByteArray getPic();
+QByteArray getPicDiagram(qint64 nid);
 
 // Airport buses: the groups, and the lines of one group.
-inline constexpr char BusGroups[] = "/phone/vemo_service/type?type=jcbs";
-inline constexpr char BusLines[] = "/phone/vemo_service/jcbs?typeid=";
+QByteArray busGroups();
+QByteArray busLines(const QString &typeId);
 
-// Article pages (see ArticlePageUrl).
-inline constexpr char Show[] = "/phone/vemo/show";
+// An article page, shown in the web-page screen.
+QByteArray articlePage(const QString &catid, const QString &id);
+// The fixed page on the highway service areas.
+QByteArray serviceAreaPage();
 
 } // namespace Endpoints

@@ -1,14 +1,21 @@
 #include "common/NewsItem.h"
 
+#include "common/IdCursor.h"
 #include "common/StatusEnvelope.h"
 
-namespace NewsItem {
+QString NewsItem::rowText() const
+{
+    return title + QLatin1Char('\n') + inputtime + QLatin1Char('\n') + desc;
+}
 
-QString rowText(const QJsonObject &item)
+int NewsItem::idValue() const
+{
+    return id ? IdCursor::idValue(QJsonValue(*id)) : 0;
+}
+
+QString NewsItem::rowText(const QJsonObject &item)
 {
     return StatusEnvelope::text(item.value(QStringLiteral("title"))) + QLatin1Char('\n')
         + StatusEnvelope::text(item.value(QStringLiteral("inputtime"))) + QLatin1Char('\n')
         + StatusEnvelope::text(item.value(QStringLiteral("desc")));
 }
-
-} // namespace NewsItem

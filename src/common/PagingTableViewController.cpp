@@ -1,6 +1,5 @@
 #include "common/PagingTableViewController.h"
 
-#include "app/AppDelegate.h"
 #include "common/NetworkFailureAlert.h"
 #include "common/TableFooterView.h"
 #include "common/TableHeaderView.h"
@@ -117,9 +116,9 @@ int PagingTableViewController::numberOfRowsInSection(TableView *, int)
     return rowCount();
 }
 
-void PagingTableViewController::sendListRequest(ListRequest kind, const QString &pathAndQuery)
+void PagingTableViewController::sendListRequest(ListRequest kind, const QByteArray &address)
 {
-    auto request = HttpRequest::create(QUrl(AppDelegate::getWebDomainName() + pathAndQuery));
+    auto request = HttpRequest::create(QUrl::fromEncoded(address, QUrl::StrictMode));
     auto self = sharedSelf<PagingTableViewController>();
     request->setCompletionBlock([self, kind](const QByteArray &body) {
         self->readReply(kind, body);

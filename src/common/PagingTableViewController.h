@@ -56,8 +56,8 @@ protected:
     // Applies a reply's rows and cursors; the table, the states and the cap follow by themselves.
     virtual void readReply(ListRequest kind, const QByteArray &body) = 0;
 
-    // An asynchronous GET of webDomainName + pathAndQuery that holds this screen until it ends.
-    void sendListRequest(ListRequest kind, const QString &pathAndQuery);
+    // An asynchronous GET of an encoded address (see Endpoints) that holds this screen until it ends.
+    void sendListRequest(ListRequest kind, const QByteArray &address);
 
 private:
     void replyApplied(ListRequest kind);

@@ -115,8 +115,7 @@ void AdvertHeaderView::getHeaderNews()
 
 void AdvertHeaderView::displaySlideImage()
 {
-    const QString address = AppDelegate::getWebDomainName() + QLatin1String(Endpoints::GetSlide);
-    const auto request = HttpRequest::create(QUrl(address));
+    const auto request = HttpRequest::create(QUrl::fromEncoded(Endpoints::getSlide(), QUrl::StrictMode));
     useResourceCache(*request, myCache);
     request->startSynchronous();
 

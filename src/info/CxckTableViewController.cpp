@@ -1,22 +1,15 @@
 #include "info/CxckTableViewController.h"
 
-#include "app/AppDelegate.h"
-#include "common/ArticlePageUrl.h"
 #include "common/CxckCustomCell.h"
 #include "common/Endpoints.h"
-#include "common/FormEncoding.h"
-#include "common/IdCursor.h"
-#include "common/NewsItem.h"
+#include "common/NewsListReply.h"
 #include "common/PushWithEmptyBackTitle.h"
-#include "common/StatusEnvelope.h"
 #include "common/WebPageViewController.h"
 #include "info/CityPanel.h"
 #include "info/CityTable.h"
 #include "platform/BarButtonItem.h"
 #include "platform/NavigationItem.h"
 #include "platform/TableView.h"
-
-#include <QJsonObject>
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("CustomCellIdentifier");
@@ -81,11 +74,6 @@ void CxckTableViewController::sendFirstLoad()
     initCxck();
 }
 
-QString CxckTableViewController::contentPath() const
-{
-    return QLatin1String(Endpoints::TravelReference) + FormEncoding::encodeValue(citySel);
-}
-
 void CxckTableViewController::clearRows()
 {
     items.clear();
@@ -95,27 +83,27 @@ void CxckTableViewController::clearRows()
 void CxckTableViewController::initCxck()
 {
     clearRows();
-    sendListRequest(ListRequest::FirstLoad, contentPath());
+    sendListRequest(ListRequest::FirstLoad, Endpoints::travelReference(citySel));
 }
 
 void CxckTableViewController::addItemsOnTop()
 {
     clearRows();
-    sendListRequest(ListRequest::Refresh, contentPath() + QLatin1String(Endpoints::NewerThan)
-                                              + FormEncoding::encodeValue(qint64(topcxckid)));
+    sendListRequest(ListRequest::Refresh,
+                    Endpoints::travelReference(citySel, Endpoints::IdPage::newerThan(topcxckid)));
 }
 
 void CxckTableViewController::addItemsOnBottom()
 {
-    sendListRequest(ListRequest::LoadMore, contentPath() + QLatin1String(Endpoints::OlderThan)
-                                               + FormEncoding::encodeValue(qint64(lastcxckid)));
+    sendListRequest(ListRequest::LoadMore,
+                    Endpoints::travelReference(citySel, Endpoints::IdPage::olderThan(lastcxckid)));
 }
 
 void CxckTableViewController::readReply(ListRequest kind, const QByteArray &body)
 {
-    const StatusEnvelope reply = StatusEnvelope::parse(body);
-    if (reply.isNonZero()) {
-        appendPage(reply.list(QStringLiteral("news")));
+    const NewsListReply reply = NewsListReply::read(body);
+    if (reply.hasData) {
+        appendPage(reply.news);
     } else if (kind == ListRequest::FirstLoad) {
         topcxckid = 0;
         items.append(kNoDataRow);
@@ -123,20 +111,16 @@ void CxckTableViewController::readReply(ListRequest kind, const QByteArray &body
     }
 }
 
-void CxckTableViewController::appendPage(const QJsonArray &news)
+void CxckTableViewController::appendPage(const QList<NewsItem> &news)
 {
-    const QString idKey = QStringLiteral("id");
-    if (news.isEmpty() || !news.first().toObject().contains(idKey))
+    if (news.isEmpty() || !news.first().id)
         return;
-    topcxckid = IdCursor::idValue(news.first().toObject().value(idKey));
-    const QString webDomainName = AppDelegate::getWebDomainName();
-    for (const QJsonValue &value : news) {
-        const QJsonObject entry = value.toObject();
-        const QJsonValue id = entry.value(idKey);
-        items.append(NewsItem::rowText(entry));
-        urlarray.append(ArticlePageUrl::build(webDomainName, QString::fromLatin1(kCategory),
-                                              StatusEnvelope::text(id)));
-        lastcxckid = IdCursor::idValue(id);
+    topcxckid = news.first().idValue();
+    for (const NewsItem &item : news) {
+        items.append(item.rowText());
+        urlarray.append(QString::fromLatin1(
+            Endpoints::articlePage(QString::fromLatin1(kCategory), item.id.value_or(QString()))));
+        lastcxckid = item.idValue();
     }
 }
 

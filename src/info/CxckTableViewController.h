@@ -2,7 +2,8 @@
 
 #include "common/PagingTableViewController.h"
 
-#include <QJsonArray>
+#include "common/NewsItem.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -56,9 +57,8 @@ protected:
     void readReply(ListRequest kind, const QByteArray &body) override;
 
 private:
-    QString contentPath() const;
     void clearRows();
-    void appendPage(const QJsonArray &news);
+    void appendPage(const QList<NewsItem> &news);
     void selectCity(int position);
 
     QStringList items;

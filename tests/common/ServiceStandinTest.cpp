@@ -1,7 +1,6 @@
 #include "SampleService.h"
 
 #include "common/Endpoints.h"
-#include "common/FormEncoding.h"
 #include "common/StatusEnvelope.h"
 #include "platform/HttpRequest.h"
 #include "support/ServiceFixture.h"
@@ -19,11 +18,11 @@ protected:
         sample.install(service(), service().baseUrl());
     }
 
-    StatusEnvelope get(const QString &pathAndQuery)
+    StatusEnvelope get(const QByteArray &address)
     {
-        auto request = HttpRequest::create(QUrl(url(pathAndQuery)));
+        auto request = HttpRequest::create(QUrl::fromEncoded(address, QUrl::StrictMode));
         request->startSynchronous();
-        EXPECT_FALSE(request->error().has_value()) << pathAndQuery.toStdString();
+        EXPECT_FALSE(request->error().has_value()) << address.toStdString();
         return StatusEnvelope::parse(request->responseData());
     }
 
@@ -40,26 +39,27 @@ protected:
 
 TEST_F(ServiceStandinTest, TravelReferencePagesTwentyByIdPerCity)
 {
-    const QString first = QLatin1String(Endpoints::TravelReference) + QStringLiteral("130");
-    const StatusEnvelope page = get(first);
+    using Endpoints::IdPage;
+    const QString city = QStringLiteral("130");
+    const StatusEnvelope page = get(Endpoints::travelReference(city));
     ASSERT_TRUE(page.isNonZero());
     const QList<int> firstIds = ids(page, QStringLiteral("news"), QStringLiteral("id"));
     ASSERT_EQ(firstIds.size(), 20);
     EXPECT_EQ(firstIds.first(), 220);
     EXPECT_EQ(firstIds.last(), 201);
 
-    const StatusEnvelope older = get(first + QLatin1String(Endpoints::OlderThan) + FormEncoding::encodeValue(qint64(201)));
+    const StatusEnvelope older = get(Endpoints::travelReference(city, IdPage::olderThan(201)));
     EXPECT_EQ(ids(older, QStringLiteral("news"), QStringLiteral("id")).first(), 200);
-    const StatusEnvelope newer = get(first + QLatin1String(Endpoints::NewerThan) + FormEncoding::encodeValue(qint64(215)));
+    const StatusEnvelope newer = get(Endpoints::travelReference(city, IdPage::newerThan(215)));
     EXPECT_EQ(ids(newer, QStringLiteral("news"), QStringLiteral("id")), QList<int>({220, 219, 218, 217, 216}));
-    EXPECT_FALSE(get(first + QLatin1String(Endpoints::NewerThan) + QStringLiteral("220")).isNonZero());
-    EXPECT_FALSE(get(first + QLatin1String(Endpoints::OlderThan) + QStringLiteral("101")).isNonZero());
-    EXPECT_FALSE(get(QLatin1String(Endpoints::TravelReference) + QStringLiteral("999")).isNonZero());
+    EXPECT_FALSE(get(Endpoints::travelReference(city, IdPage::newerThan(220))).isNonZero());
+    EXPECT_FALSE(get(Endpoints::travelReference(city, IdPage::olderThan(101))).isNonZero());
+    EXPECT_FALSE(get(Endpoints::travelReference(QStringLiteral("999"))).isNonZero());
 }
 
 TEST_F(ServiceStandinTest, SlidesPointAtImagesAndArticlePagesThatExist)
 {
-    const StatusEnvelope slides = get(QLatin1String(Endpoints::GetSlide));
+    const StatusEnvelope slides = get(Endpoints::getSlide());
     const QJsonArray list = slides.list(QStringLiteral("xx"));
     ASSERT_EQ(list.size(), 5);
     for (const QJsonValue &slide : list) {
@@ -75,18 +75,18 @@ TEST_F(ServiceStandinTest, SlidesPointAtImagesAndArticlePagesThatExist)
 
 TEST_F(ServiceStandinTest, QuestionsAreStoredAndListedPerPhone)
 {
-    EXPECT_FALSE(get(QLatin1String(Endpoints::AskList) + QStringLiteral("139")).isNonZero());
-    auto ask = HttpRequest::create(QUrl(url(QLatin1String(Endpoints::Ask))));
+    EXPECT_FALSE(get(Endpoints::askList(QStringLiteral("139"))).isNonZero());
+    auto ask = HttpRequest::create(QUrl::fromEncoded(Endpoints::ask()));
     ask->addPostValue(QStringLiteral("phone"), QStringLiteral("139"));
     ask->addPostValue(QStringLiteral("ask"), QStringLiteral("驾照 & 年审?"));
     ask->startSynchronous();
     EXPECT_TRUE(StatusEnvelope::parse(ask->responseData()).isTextOne());
 
-    const StatusEnvelope mine = get(QLatin1String(Endpoints::AskList) + QStringLiteral("139"));
+    const StatusEnvelope mine = get(Endpoints::askList(QStringLiteral("139")));
     ASSERT_EQ(mine.list(QStringLiteral("c")).size(), 1);
     EXPECT_EQ(mine.list(QStringLiteral("c")).at(0).toObject().value(QStringLiteral("ask")).toString(),
               QStringLiteral("驾照 & 年审?"));
-    EXPECT_FALSE(get(QLatin1String(Endpoints::AskList) + QStringLiteral("138")).isNonZero());
+    EXPECT_FALSE(get(Endpoints::askList(QStringLiteral("138"))).isNonZero());
 }
 
 TEST_F(ServiceStandinTest, VehicleQueryChecksTheSignature)
@@ -110,25 +110,25 @@ TEST_F(ServiceStandinTest, VehicleQueryChecksTheSignature)
 
 TEST_F(ServiceStandinTest, EveryEndpointOfTheTableAnswersJson)
 {
-    const QString paths[] = {
-        QLatin1String(Endpoints::SrhJsz) + QStringLiteral("1&sfzh=2"),
-        QLatin1String(Endpoints::GetWfdm) + FormEncoding::encodeValue(QStringLiteral("停车")),
-        QLatin1String(Endpoints::ReplyList) + QStringLiteral("139"),
-        QLatin1String(Endpoints::Weihao) + QStringLiteral("130"),
-        QLatin1String(Endpoints::Daolu) + QStringLiteral("1&type=129"),
-        QLatin1String(Endpoints::GetLinkage) + QStringLiteral("130"),
-        QLatin1String(Endpoints::Chexing) + QStringLiteral("130"),
-        QLatin1String(Endpoints::Sslk) + QStringLiteral("130"),
-        QLatin1String(Endpoints::TrafficNews),
-        QLatin1String(Endpoints::Handbook),
-        QLatin1String(Endpoints::GetCategory),
-        QLatin1String(Endpoints::ContentOfCategory) + QStringLiteral("38"),
-        QLatin1String(Endpoints::PolicePhone) + QStringLiteral("130&page=1"),
-        QLatin1String(Endpoints::GetPic),
-        QLatin1String(Endpoints::GetPic) + QLatin1String(Endpoints::GetPicDiagram) + QStringLiteral("0"),
-        QLatin1String(Endpoints::BusGroups),
-        QLatin1String(Endpoints::BusLines) + QStringLiteral("1"),
+    const QByteArray addresses[] = {
+        Endpoints::srhJsz(QStringLiteral("1"), QStringLiteral("2")),
+        Endpoints::getWfdm(QStringLiteral("停车")),
+        Endpoints::replyList(QStringLiteral("139")),
+        Endpoints::weihao(QStringLiteral("130")),
+        Endpoints::daolu(QStringLiteral("1"), QStringLiteral("129")),
+        Endpoints::getLinkage(QStringLiteral("130")),
+        Endpoints::chexing(QStringLiteral("130")),
+        Endpoints::sslk(QStringLiteral("130")),
+        Endpoints::trafficNews(),
+        Endpoints::handbook(),
+        Endpoints::getCategory(),
+        Endpoints::contentOfCategory(QStringLiteral("38")),
+        Endpoints::policePhone(QStringLiteral("130"), QStringLiteral("1")),
+        Endpoints::getPic(),
+        Endpoints::getPicDiagram(0),
+        Endpoints::busGroups(),
+        Endpoints::busLines(QStringLiteral("1")),
     };
-    for (const QString &path : paths)
-        EXPECT_TRUE(get(path).isNonZero()) << path.toStdString();
+    for (const QByteArray &address : addresses)
+        EXPECT_TRUE(get(address).isNonZero()) << address.toStdString();
 }

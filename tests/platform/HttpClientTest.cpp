@@ -1,7 +1,6 @@
 #include "HttpTestSupport.h"
 
 #include "common/Endpoints.h"
-#include "common/FormEncoding.h"
 #include "common/StatusEnvelope.h"
 #include "platform/Device.h"
 #include "platform/HttpClient.h"
@@ -22,8 +21,8 @@ class HttpClientTest : public ServiceFixture
 TEST_F(HttpClientTest, TypedValuesArriveAsPercentTriplesAndFixedQueriesUnchanged)
 {
     const QString typed = QStringLiteral("a b&c=d违章");
-    auto search = getRecording(url(QLatin1String(Endpoints::GetWfdm) + FormEncoding::encodeValue(typed)));
-    auto slides = getRecording(url(QLatin1String(Endpoints::GetSlide)));
+    auto search = getRecording(QString::fromLatin1(Endpoints::getWfdm(typed)));
+    auto slides = getRecording(QString::fromLatin1(Endpoints::getSlide()));
     ASSERT_TRUE(waitForEnd(search));
     ASSERT_TRUE(waitForEnd(slides));
 

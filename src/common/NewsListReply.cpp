@@ -1,0 +1,25 @@
+#include "common/NewsListReply.h"
+
+#include "common/ReplyFields.h"
+
+NewsListReply NewsListReply::read(const QByteArray &body)
+{
+    NewsListReply reply;
+    const StatusEnvelope envelope = StatusEnvelope::parse(body);
+    reply.hasData = envelope.isNonZero();
+    if (!reply.hasData)
+        return reply;
+    ReplyFields fields(reply.problems);
+    const QString key = QStringLiteral("news");
+    const auto entries = fields.objects(fields.list(envelope, key), key);
+    reply.news.reserve(entries.size());
+    for (const auto &[where, object] : entries) {
+        NewsItem item;
+        item.id = fields.text(object, QStringLiteral("id"), where);
+        item.title = fields.text(object, QStringLiteral("title"), where).value_or(QString());
+        item.inputtime = fields.text(object, QStringLiteral("inputtime"), where).value_or(QString());
+        item.desc = fields.text(object, QStringLiteral("desc"), where).value_or(QString());
+        reply.news.append(item);
+    }
+    return reply;
+}

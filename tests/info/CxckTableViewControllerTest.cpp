@@ -438,8 +438,10 @@ TEST_F(TravelReferenceTest, CityPanelFansOutFadesAndTakesTouches)
         cities->trigger();
         const bool shown = tap % 2 == 1;
         EXPECT_EQ(backdrop->isVisible(), shown);
-        spinEventLoop(450);
-        expectFrames(shown ? 1.0 : 0.0);
+        // The animation lasts 0.35 s; a loaded machine may need longer to play it to the end.
+        const double alpha = shown ? 1.0 : 0.0;
+        waitUntil([&] { return ViewStyle::alpha(buttons.last()) == alpha; }, 5000);
+        expectFrames(alpha);
     }
     EXPECT_EQ(backdrop->geometry(), QRect(0, 64, 320, 504));
     EXPECT_EQ(backdrop->backgroundColor().rgb(), QColor(56, 92, 99).rgb());

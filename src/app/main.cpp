@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "MainInterface.h"
+#include "StartupProbe.h"
 #include "platform/Appearance.h"
 #include "platform/Window.h"
 
@@ -7,13 +8,13 @@
 
 int main(int argc, char *argv[])
 {
-    // The web page screen's engine needs shared contexts, set before the application exists; the
-    // engine itself starts only when that screen first opens.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No shared GL contexts: asking for them makes Qt build a GL context at start, which only the
+    // browser engine would use; the engine makes its own when the first web page opens.
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setOrganizationName(QStringLiteral("Tavrin"));
     Appearance::apply(&application);
+    StartupProbe::installIfRequested();
 
     int result = 0;
     {

@@ -4,8 +4,33 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QOpenGLContext>
+
+// Qt's hook for the context that every GL context shares. Publicly it is only reachable through
+// Qt::AA_ShareOpenGLContexts before the application exists, which would build a GL context at
+// start-up for the browser engine alone; the engine asks for it only when it is loaded.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 namespace {
+
+void releaseSharedGraphicsContext()
+{
+    QOpenGLContext *context = QOpenGLContext::globalShareContext();
+    qt_gl_set_global_share_context(nullptr);
+    delete context;
+}
+
+// What the application would have made at start with shared contexts asked for, made now.
+void makeSharedGraphicsContext()
+{
+    if (QOpenGLContext::globalShareContext())
+        return;
+    auto *context = new QOpenGLContext;
+    context->create();
+    qt_gl_set_global_share_context(context);
+    qAddPostRoutine(releaseSharedGraphicsContext);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
 
 QString defaultModuleFile()
 {
@@ -40,6 +65,7 @@ BrowserEnginePlugin *BrowserEngine::plugin()
         m_error = QStringLiteral("browser engine module %1 not found").arg(file);
         return nullptr;
     }
+    makeSharedGraphicsContext();
     m_loader.setFileName(file);
     QObject *root = m_loader.instance();
     if (!root) {

@@ -46,7 +46,7 @@ protected:
 TEST_F(WebPageViewControllerTest, LoadsTheServicePageAsGivenAndLogsFinish)
 {
     service().reply(QStringLiteral("/phone/vemo/show"),
-                    StandinReply::html(QStringLiteral("<html><body><h1>春运交通安全提示</h1></body></html>").toUtf8()));
+                    StandinReply::html(QStringLiteral("<html><body style=\"background:#ff0000\"><h1>春运交通安全提示</h1></body></html>").toUtf8()));
     // The address is used as given: its escapes are not encoded again.
     const QString target = QStringLiteral("/phone/vemo/show?catid=65&id=%E4%B8%AD15701");
     SystemLog::Capture log;
@@ -65,6 +65,12 @@ TEST_F(WebPageViewControllerTest, LoadsTheServicePageAsGivenAndLogsFinish)
     // The browser fills the screen below the bar.
     EXPECT_EQ(browser->width(), page->view()->width());
     EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
+    // The engine draws without GL contexts shared from start-up: the page's colour reaches the window.
+    const auto pageColourShown = [&] {
+        const QImage frame = browser->grab().toImage();
+        return !frame.isNull() && frame.pixelColor(frame.width() / 2, frame.height() - 10) == QColor(0xff, 0, 0);
+    };
+    EXPECT_TRUE(waitUntil(pageColourShown, 30000));
 }
 
 TEST_F(WebPageViewControllerTest, ARefusedAddressLogsItsFailureAndShowsNoMessage)

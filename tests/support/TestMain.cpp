@@ -31,7 +31,6 @@ int main(int argc, char *argv[])
         return 2;
     useTemporaryHome(home);
 
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setOrganizationName(QStringLiteral("Tavrin"));

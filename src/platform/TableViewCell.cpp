@@ -80,8 +80,11 @@ Label *TableViewCell::detailTextLabel()
         d->detailTextLabel->setObjectName(QStringLiteral("cellDetailTextLabel"));
         d->detailTextLabel->setFontSize(d->style == Style::Subtitle ? 12 : 17);
         d->detailTextLabel->setTextColor(QColor(128, 128, 128));
-        if (d->style == Style::Value1)
+        if (d->style == Style::Value1) {
             d->detailTextLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // The value's width decides where the text ends.
+            connect(d->detailTextLabel, &Label::textChanged, this, [this] { layoutSubviews(); });
+        }
         // A default-style cell has no detail line: its label exists, so callers need no check,
         // but it is never shown.
         d->detailTextLabel->setVisible(d->style != Style::Default);
@@ -198,6 +201,14 @@ void TableViewCell::layoutSubviews()
         if (d->textLabel)
             d->textLabel->setGeometry(textLeft, 2, textWidth, upper - 2);
         d->detailTextLabel->setGeometry(textLeft, upper, textWidth, height() - upper - 2);
+    } else if (d->style == Style::Value1 && d->detailTextLabel) {
+        // The value keeps the width it needs at the right; the text takes what is left of it.
+        const int valueWidth = qMin(textWidth, d->detailTextLabel->sizeThatFits(QSize(textWidth, height())).width());
+        const int gap = valueWidth > 0 ? sideMargin / 2 : 0;
+        const int textRight = textLeft + qMax(0, textWidth - valueWidth - gap);
+        if (d->textLabel)
+            d->textLabel->setGeometry(textLeft, 0, textRight - textLeft, height());
+        d->detailTextLabel->setGeometry(textLeft + textWidth - valueWidth, 0, valueWidth, height());
     } else {
         if (d->textLabel)
             d->textLabel->setGeometry(textLeft, 0, textWidth, height());

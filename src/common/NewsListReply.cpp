@@ -13,12 +13,12 @@ NewsListReply NewsListReply::read(const QByteArray &body)
     const QString key = QStringLiteral("news");
     const auto entries = fields.objects(fields.list(envelope, key), key);
     reply.news.reserve(entries.size());
-    for (const auto &[where, object] : entries) {
+    for (const ReplyFields::Entry &entry : entries) {
         NewsItem item;
-        item.id = fields.text(object, QStringLiteral("id"), where);
-        item.title = fields.text(object, QStringLiteral("title"), where).value_or(QString());
-        item.inputtime = fields.text(object, QStringLiteral("inputtime"), where).value_or(QString());
-        item.desc = fields.text(object, QStringLiteral("desc"), where).value_or(QString());
+        item.id = fields.text(entry, "id");
+        item.title = fields.text(entry, "title").value_or(QString());
+        item.inputtime = fields.text(entry, "inputtime").value_or(QString());
+        item.desc = fields.text(entry, "desc").value_or(QString());
         reply.news.append(item);
     }
     return reply;

@@ -1,5 +1,12 @@
 #include "common/ReplyFields.h"
 
+QString ReplyFields::Entry::where() const
+{
+    if (index < 0)
+        return QStringLiteral("the reply");
+    return listKey + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
+}
+
 QString ReplyFields::kindOf(const QJsonValue &value)
 {
     switch (value.type()) {
@@ -35,43 +42,53 @@ QJsonArray ReplyFields::list(const StatusEnvelope &reply, const QString &key)
     return value.toArray();
 }
 
-QList<QPair<QString, QJsonObject>> ReplyFields::objects(const QJsonArray &list, const QString &listKey)
+QList<ReplyFields::Entry> ReplyFields::objects(const QJsonArray &list, const QString &listKey)
 {
-    QList<QPair<QString, QJsonObject>> entries;
+    return readEntries(list, listKey, false);
+}
+
+QList<ReplyFields::Entry> ReplyFields::entriesInPlace(const QJsonArray &list, const QString &listKey)
+{
+    return readEntries(list, listKey, true);
+}
+
+QList<ReplyFields::Entry> ReplyFields::readEntries(const QJsonArray &list, const QString &listKey,
+                                                   bool keepPlaces)
+{
+    QList<Entry> entries;
     entries.reserve(list.size());
     for (qsizetype i = 0; i < list.size(); ++i) {
         const QJsonValue value = list.at(i);
-        const QString where = QStringLiteral("%1[%2]").arg(listKey).arg(i);
-        if (value.isObject())
-            entries.append({where, value.toObject()});
-        else
-            note(QStringLiteral("%1 is %2, not an object").arg(where, kindOf(value)));
+        Entry entry{value.toObject(), value.isObject(), listKey, i};
+        if (!entry.isObject)
+            note(QStringLiteral("%1 is %2, not an object").arg(entry.where(), kindOf(value)));
+        if (entry.isObject || keepPlaces)
+            entries.append(std::move(entry));
     }
     return entries;
 }
 
-std::optional<QString> ReplyFields::text(const QJsonObject &object, const QString &key, const QString &where)
+std::optional<QString> ReplyFields::text(const Entry &entry, const char *key)
 {
-    return readText(object, key, where, true);
+    return readText(entry, key, true);
 }
 
-std::optional<QString> ReplyFields::optionalText(const QJsonObject &object, const QString &key,
-                                                 const QString &where)
+std::optional<QString> ReplyFields::optionalText(const Entry &entry, const char *key)
 {
-    return readText(object, key, where, false);
+    return readText(entry, key, false);
 }
 
-std::optional<QString> ReplyFields::readText(const QJsonObject &object, const QString &key,
-                                             const QString &where, bool required)
+std::optional<QString> ReplyFields::readText(const Entry &entry, const char *key, bool required)
 {
-    const QJsonValue value = object.value(key);
+    const QJsonValue value = entry.object.value(QLatin1String(key));
     if (value.isString() || value.isDouble())
         return StatusEnvelope::text(value);
+    const QString name = QLatin1String(key);
     if (value.isUndefined()) {
         if (required)
-            note(QStringLiteral("%1: \"%2\" is missing").arg(where, key));
+            note(QStringLiteral("%1: \"%2\" is missing").arg(entry.where(), name));
     } else {
-        note(QStringLiteral("%1: \"%2\" is %3, not a text").arg(where, key, kindOf(value)));
+        note(QStringLiteral("%1: \"%2\" is %3, not a text").arg(entry.where(), name, kindOf(value)));
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,18 +15,35 @@
 class ReplyFields
 {
 public:
+    // An object of a reply: an entry of a list, or the reply itself for flat fields.
+    struct Entry
+    {
+        QJsonObject object;
+        // False for an entry kept in its place that is not an object (its object is empty).
+        bool isObject = true;
+        // The list and the place in it, for the notes; no list for the reply itself.
+        QString listKey;
+        qsizetype index = -1;
+
+        // "news[3]", or "the reply".
+        QString where() const;
+    };
+
     explicit ReplyFields(QStringList &problems) : m_problems(problems) {}
 
-    // The list under key; empty (and noted) when the key is missing or holds no list.
+    // The list under key; empty (and noted) when the reply is no object, or the key is missing
+    // or holds no list.
     QJsonArray list(const StatusEnvelope &reply, const QString &key);
-    // The entries of a list that are objects, each with its place ("news[3]") for the notes;
-    // other entries are noted and left out.
-    QList<QPair<QString, QJsonObject>> objects(const QJsonArray &list, const QString &listKey);
+    // The entries of a list that are objects; other entries are noted and left out.
+    QList<Entry> objects(const QJsonArray &list, const QString &listKey);
+    // The same for lists whose entries keep their places: an entry that is not an object is
+    // noted and kept with isObject false.
+    QList<Entry> entriesInPlace(const QJsonArray &list, const QString &listKey);
 
     // A text field: a text as it is, a number in decimal. Missing or another kind: absent.
-    std::optional<QString> text(const QJsonObject &object, const QString &key, const QString &where);
-    // The same, missing fields allowed without a note.
-    std::optional<QString> optionalText(const QJsonObject &object, const QString &key, const QString &where);
+    std::optional<QString> text(const Entry &entry, const char *key);
+    // The same, a missing field absent without a note.
+    std::optional<QString> optionalText(const Entry &entry, const char *key);
 
     // Notes a problem of the reply as a whole.
     void note(const QString &problem) { m_problems.append(problem); }
@@ -34,7 +52,8 @@ public:
     static QString kindOf(const QJsonValue &value);
 
 private:
-    std::optional<QString> readText(const QJsonObject &object, const QString &key, const QString &where,
-                                    bool required);
+    QList<Entry> readEntries(const QJsonArray &list, const QString &listKey, bool keepPlaces);
+    std::optional<QString> readText(const Entry &entry, const char *key, bool required);
+
     QStringList &m_problems;
 };

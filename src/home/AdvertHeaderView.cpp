@@ -2,11 +2,9 @@
 
 #include "AdvertHeaderViewDelegate.h"
 #include "ImageScale.h"
-#include "SlideItem.h"
 
-#include "app/AppDelegate.h"
-#include "common/ArticlePageUrl.h"
 #include "common/Endpoints.h"
+#include "common/SlideListReply.h"
 #include "platform/Button.h"
 #include "platform/HttpRequest.h"
 #include "platform/ImageDecoding.h"
@@ -124,7 +122,7 @@ void AdvertHeaderView::displaySlideImage()
         return;
     }
 
-    const QList<SlideItem> slides = SlideItem::listFromReply(request->responseData());
+    const QList<SlideItem> slides = SlideListReply::read(request->responseData()).xx;
     // Every slide keeps its index, even one without a caption or an image.
     for (const SlideItem &slide : slides) {
         titlearray.append(slide.title);
@@ -156,23 +154,21 @@ void AdvertHeaderView::requestSlideImage(int index, const SlideItem &slide)
     const auto request = HttpRequest::create(address);
     useResourceCache(*request, myCache);
     const QPointer<AdvertHeaderView> banner(this);
-    const QJsonValue catid = slide.catid;
-    const QJsonValue id = slide.id;
-    request->setCompletionBlock([banner, index, catid, id](const QByteArray &body) {
+    const QByteArray pageAddress = Endpoints::articlePage(slide.catid, slide.id);
+    request->setCompletionBlock([banner, index, pageAddress](const QByteArray &body) {
         if (banner)
-            banner->slideImageArrived(index, catid, id, body);
+            banner->slideImageArrived(index, pageAddress, body);
     });
     request->setFailedBlock([](const HttpError &) {});
     m_imageRequests.push_back(request);
     request->startAsynchronous();
 }
 
-void AdvertHeaderView::slideImageArrived(int index, const QJsonValue &catid, const QJsonValue &id,
-                                         const QByteArray &body)
+void AdvertHeaderView::slideImageArrived(int index, const QByteArray &pageAddress, const QByteArray &body)
 {
     addSlideButton(index, ImageDecoding::fromData(body));
     if (index < urlarray.size())
-        urlarray[index] = ArticlePageUrl::build(AppDelegate::getWebDomainName(), catid, id);
+        urlarray[index] = QString::fromLatin1(pageAddress);
 }
 
 Button *AdvertHeaderView::addSlideButton(int index, const QImage &image)

@@ -56,7 +56,7 @@ private:
     void displaySlideImage();
     void showPlaceholderPages();
     void requestSlideImage(int index, const SlideItem &slide);
-    void slideImageArrived(int index, const QJsonValue &catid, const QJsonValue &id, const QByteArray &body);
+    void slideImageArrived(int index, const QByteArray &pageAddress, const QByteArray &body);
     Button *addSlideButton(int index, const QImage &image);
     double pageWidth() const;
     double pageHeight() const;

@@ -1,8 +1,18 @@
 #include "common/NewsListReply.h"
+#include "common/SlideListReply.h"
 
 #include <QByteArray>
 #include <QStringList>
 #include <gtest/gtest.h>
+
+namespace {
+
+QString joined(const QStringList &problems)
+{
+    return problems.join(QLatin1Char('|'));
+}
+
+} // namespace
 
 TEST(NewsListReplyTest, ReadsArticlesWithIdsAsNumbersOrTexts)
 {
@@ -17,27 +27,131 @@ TEST(NewsListReplyTest, ReadsArticlesWithIdsAsNumbersOrTexts)
     EXPECT_EQ(reply.news[1].id, QStringLiteral("101"));
     EXPECT_EQ(reply.news[1].idValue(), 101);
     EXPECT_EQ(reply.news[1].rowText(), QStringLiteral("7\n\nb"));
-    EXPECT_TRUE(reply.problems.isEmpty()) << reply.problems.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(reply.problems.isEmpty()) << joined(reply.problems).toStdString();
 }
 
-TEST(NewsListReplyTest, SaysWhatIsMissingOrOfTheWrongType)
+TEST(NewsListReplyTest, IdsKeepTheirTextAndGiveTheCursorTheirLeadingDigits)
 {
-    const struct { QByteArray body; bool hasData; qsizetype items; QStringList problems; } cases[] = {
-        {R"({"status":1,"news":[{"id":[1],"title":null,"desc":"d"}]})", true, 1,
-         {R"(news[0]: "id" is a list, not a text)", R"(news[0]: "title" is null, not a text)",
-          R"(news[0]: "inputtime" is missing)"}},
-        {R"({"status":1,"news":[3,{"id":1,"title":"t","inputtime":"i","desc":"d"}]})", true, 1,
-         {"news[0] is a number, not an object"}},
-        {R"({"status":1,"news":{"id":1}})", true, 0, {R"("news" is an object, not a list)"}},
-        {R"({"status":1})", true, 0, {R"("news" is missing)"}},
-        {R"({"status":0,"news":[{"id":1}]})", false, 0, {}},
-        {R"({"news":[{"id":1}]})", false, 0, {}},
-        {"<html>500</html>", false, 0, {}},
+    const struct { QByteArray id; std::optional<QString> text; int value; } cases[] = {
+        {"120", QStringLiteral("120"), 120},
+        {R"("120")", QStringLiteral("120"), 120},
+        {R"(" 12x")", QStringLiteral(" 12x"), 12},
+        {R"("abc")", QStringLiteral("abc"), 0},
+        {R"("")", QString(), 0},
+        {"-7", QStringLiteral("-7"), -7},
+        {"1.5", QStringLiteral("1.5"), 1},
+        {"null", std::nullopt, 0},
+        {"true", std::nullopt, 0},
+        {"{}", std::nullopt, 0},
     };
     for (const auto &c : cases) {
-        const NewsListReply reply = NewsListReply::read(c.body);
-        EXPECT_EQ(reply.hasData, c.hasData) << c.body.toStdString();
-        EXPECT_EQ(reply.news.size(), c.items) << c.body.toStdString();
-        EXPECT_EQ(reply.problems, c.problems) << c.body.toStdString();
+        const NewsListReply reply = NewsListReply::read(R"({"status":1,"news":[{"id":)" + c.id + "}]}");
+        ASSERT_EQ(reply.news.size(), 1) << c.id.toStdString();
+        EXPECT_EQ(reply.news[0].id, c.text) << c.id.toStdString();
+        EXPECT_EQ(reply.news[0].idValue(), c.value) << c.id.toStdString();
     }
+}
+
+TEST(SlideListReplyTest, ReadsEverySlideInOrderWithoutReadingStatus)
+{
+    const SlideListReply reply = SlideListReply::read(R"({"status":0,"xx":[
+        {"title":"头条","thumb":"http://img.example/a.png","catid":65,"id":"15752"},
+        {"title":"二","thumb":"http://img.example/b.png","catid":"66","id":15701}]})");
+    ASSERT_EQ(reply.xx.size(), 2);
+    EXPECT_EQ(reply.xx[0].title, QStringLiteral("头条"));
+    EXPECT_EQ(reply.xx[0].thumb, QStringLiteral("http://img.example/a.png"));
+    EXPECT_EQ(reply.xx[0].catid, QStringLiteral("65"));
+    EXPECT_EQ(reply.xx[0].id, QStringLiteral("15752"));
+    EXPECT_EQ(reply.xx[1].catid, QStringLiteral("66"));
+    EXPECT_EQ(reply.xx[1].id, QStringLiteral("15701"));
+    EXPECT_TRUE(reply.problems.isEmpty()) << joined(reply.problems).toStdString();
+}
+
+// The bad shapes a reply can take, through every reader: nothing throws or crashes, what can be
+// read is read, and the notes say what could not.
+TEST(ReplyReadersTest, BadShapesReadAsNoDataOrAsWhatIsThere)
+{
+    const struct {
+        const char *shape;
+        QByteArray body;
+        bool readable; // a JSON object, so that a news list behind "status":1 has data
+        qsizetype newsCount;
+        qsizetype slideCount;
+        QStringList notes; // of the slide reader, on "xx"
+    } cases[] = {
+        {"empty body", "", false, 0, 0, {"the reply is not a JSON object"}},
+        {"HTML page", "<html><body>500</body></html>", false, 0, 0, {"the reply is not a JSON object"}},
+        {"cut short", R"({"xx":[{"title":"a"},)", false, 0, 0, {"the reply is not a JSON object"}},
+        {"JSON list", R"([{"title":"a"}])", false, 0, 0, {"the reply is not a JSON object"}},
+        {"JSON scalar", "1", false, 0, 0, {"the reply is not a JSON object"}},
+        {"not UTF-8", "{\"xx\":[{\"title\":\"\xff\xfe\"}]}", false, 0, 0, {"the reply is not a JSON object"}},
+        {"list missing", R"({})", true, 0, 0, {R"("xx" is missing)"}},
+        {"list null", R"({"xx":null})", true, 0, 0, {R"("xx" is null, not a list)"}},
+        {"list a text", R"({"xx":"a,b"})", true, 0, 0, {R"("xx" is a text, not a list)"}},
+        {"list an object", R"({"xx":{"0":{"title":"a"}}})", true, 0, 0, {R"("xx" is an object, not a list)"}},
+        {"empty list", R"({"xx":[]})", true, 0, 0, {}},
+        {"entries not objects", R"({"xx":[1,"a",null,[],{"title":"t","thumb":"u","catid":1,"id":2}]})", true, 1, 5,
+         {"xx[0] is a number, not an object", "xx[1] is a text, not an object", "xx[2] is null, not an object",
+          "xx[3] is a list, not an object"}},
+        {"fields missing", R"({"xx":[{}]})", true, 1, 1,
+         {R"(xx[0]: "title" is missing)", R"(xx[0]: "thumb" is missing)", R"(xx[0]: "catid" is missing)",
+          R"(xx[0]: "id" is missing)"}},
+        {"fields of wrong types", R"({"xx":[{"title":["a"],"thumb":{"u":1},"catid":true,"id":null}]})", true, 1, 1,
+         {R"(xx[0]: "title" is a list, not a text)", R"(xx[0]: "thumb" is an object, not a text)",
+          R"(xx[0]: "catid" is true or false, not a text)", R"(xx[0]: "id" is null, not a text)"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shape);
+        const SlideListReply slides = SlideListReply::read(c.body);
+        EXPECT_EQ(slides.xx.size(), c.slideCount);
+        EXPECT_EQ(slides.problems, c.notes);
+
+        // The same payload as a news list behind a status of 1.
+        QByteArray news = c.body;
+        news.replace("\"xx\"", "\"news\"");
+        if (news.startsWith("{"))
+            news.insert(1, news == "{}" ? R"("status":1)" : R"("status":1,)");
+        const NewsListReply reply = NewsListReply::read(news);
+        EXPECT_EQ(reply.hasData, c.readable);
+        EXPECT_EQ(reply.news.size(), c.newsCount);
+    }
+}
+
+TEST(ReplyReadersTest, SlidesKeepTheirPlacesAndNewsLeavesOutWhatIsNoArticle)
+{
+    const SlideListReply slides = SlideListReply::read(R"({"xx":[7,{"title":"b","id":2}]})");
+    ASSERT_EQ(slides.xx.size(), 2);
+    EXPECT_EQ(slides.xx[0].title, QString());
+    EXPECT_EQ(slides.xx[1].title, QStringLiteral("b"));
+
+    const NewsListReply news = NewsListReply::read(R"({"status":"1","news":[7,{"title":"b","id":2}]})");
+    ASSERT_EQ(news.news.size(), 1);
+    EXPECT_EQ(news.news[0].title, QStringLiteral("b"));
+    EXPECT_EQ(news.news[0].id, QStringLiteral("2"));
+}
+
+TEST(ReplyReadersTest, HugeListsAreReadWhole)
+{
+    constexpr int count = 100000;
+    QByteArray news = R"({"status":1,"news":[)";
+    QByteArray slides = R"({"xx":[)";
+    for (int i = 0; i < count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        const QByteArray separator = i ? "," : "";
+        news += separator + R"({"id":)" + n + R"(,"title":"t)" + n + R"(","inputtime":"i","desc":"d"})";
+        slides += separator + R"({"title":"t)" + n + R"(","thumb":"u","catid":65,"id":)" + n + "}";
+    }
+    news += "]}";
+    slides += "]}";
+
+    const NewsListReply newsReply = NewsListReply::read(news);
+    ASSERT_EQ(newsReply.news.size(), count);
+    EXPECT_EQ(newsReply.news.last().idValue(), count - 1);
+    EXPECT_EQ(newsReply.news.last().title, QStringLiteral("t99999"));
+    EXPECT_TRUE(newsReply.problems.isEmpty());
+
+    const SlideListReply slideReply = SlideListReply::read(slides);
+    ASSERT_EQ(slideReply.xx.size(), count);
+    EXPECT_EQ(slideReply.xx.last().id, QStringLiteral("99999"));
+    EXPECT_TRUE(slideReply.problems.isEmpty());
 }

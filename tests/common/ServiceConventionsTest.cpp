@@ -1,4 +1,3 @@
-#include "common/ArticlePageUrl.h"
 #include "common/FormEncoding.h"
 #include "common/IdCursor.h"
 #include "common/NewsItem.h"
@@ -177,13 +176,3 @@ TEST(PageCursorTest, StepsStayWithinOneAndTheTotal)
     EXPECT_EQ(cursor.page(), QStringLiteral("1"));
 }
 
-TEST(ArticlePageUrlTest, BuildsTheShowAddressWithEncodedTextValues)
-{
-    const QString base = QStringLiteral("http://example.test");
-    EXPECT_EQ(ArticlePageUrl::build(base, QJsonValue(65), QJsonValue(QStringLiteral("120"))),
-              QStringLiteral("http://example.test/phone/vemo/show?catid=65&id=120"));
-    EXPECT_EQ(ArticlePageUrl::build(base, QStringLiteral("6 5"), QStringLiteral("1&x=2")),
-              QStringLiteral("http://example.test/phone/vemo/show?catid=6%205&id=1%26x%3D2"));
-    EXPECT_EQ(ArticlePageUrl::build(base, QJsonValue(QJsonValue::Null), QJsonValue(3)),
-              QStringLiteral("http://example.test/phone/vemo/show?catid=&id=3"));
-}

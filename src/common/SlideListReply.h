@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/SlideItem.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+// The headline slide list: "xx" taken as it comes, without reading "status".
+struct SlideListReply
+{
+    // Every element of "xx" in display order, one that is not an object as an empty slide.
+    QList<SlideItem> xx;
+    // What could not be read, in plain words; empty for a well-formed reply.
+    QStringList problems;
+
+    static SlideListReply read(const QByteArray &body);
+};

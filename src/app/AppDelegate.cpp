@@ -1,13 +1,11 @@
 #include "AppDelegate.h"
 
-#include "ServiceSettings.h"
+#include "common/ScreenMetrics.h"
+#include "common/ServiceSettings.h"
 #include "platform/MainScreen.h"
 #include "platform/Window.h"
 
 #include <QApplication>
-
-double AppDelegate::s_screenWidth = 0;
-double AppDelegate::s_screenHeight = 0;
 
 AppDelegate::AppDelegate() = default;
 AppDelegate::~AppDelegate() = default;
@@ -24,12 +22,12 @@ QString AppDelegate::getAppApiDomainName()
 
 double AppDelegate::getScreenWidth()
 {
-    return s_screenWidth;
+    return ScreenMetrics::screenWidth();
 }
 
 double AppDelegate::getScreenHeight()
 {
-    return s_screenHeight;
+    return ScreenMetrics::screenHeight();
 }
 
 QString AppDelegate::connectionTestHost()
@@ -41,8 +39,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(QApplication *, const QVariantMa
 {
     const QSize mode = MainScreen::currentModeSize();
     const double scale = MainScreen::scale();
-    s_screenWidth = mode.width() / scale;
-    s_screenHeight = mode.height() / scale;
+    ScreenMetrics::record(mode.width() / scale, mode.height() / scale);
     return true;
 }
 

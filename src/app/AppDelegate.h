@@ -9,7 +9,8 @@ class QApplication;
 class Window;
 
 // The application delegate: records the screen metrics at launch and answers the service's base
-// addresses. The other transitions of the application do nothing.
+// addresses. The other transitions of the application do nothing. The screens, which sit below the
+// application, read the same values from ScreenMetrics and ServiceSettings.
 class AppDelegate : public QObject
 {
     Q_OBJECT
@@ -36,8 +37,4 @@ public:
 
     // The main window, built by the main interface.
     std::unique_ptr<Window> window;
-
-private:
-    static double s_screenWidth;
-    static double s_screenHeight;
 };

@@ -1,6 +1,6 @@
 #include "common/Endpoints.h"
 
-#include "app/ServiceSettings.h"
+#include "common/ServiceSettings.h"
 #include "common/FormEncoding.h"
 
 namespace Endpoints {

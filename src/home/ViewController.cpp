@@ -3,8 +3,9 @@
 #include "AdvertHeaderView.h"
 #include "TitleCell.h"
 
-#include "app/AppDelegate.h"
 #include "common/PushWithEmptyBackTitle.h"
+#include "common/ScreenMetrics.h"
+#include "common/ServiceSettings.h"
 #include "common/WebPageViewController.h"
 #include "info/CxckTableViewController.h"
 #include "platform/AlertView.h"
@@ -121,7 +122,7 @@ QWidget *ViewController::viewForHeaderInSection(TableView *, int)
 {
     if (!m_banner) {
         auto *banner = new AdvertHeaderView(
-            QRectF(0, 0, AppDelegate::getScreenWidth(), AppDelegate::getScreenHeight()).toRect());
+            QRectF(0, 0, ScreenMetrics::screenWidth(), ScreenMetrics::screenHeight()).toRect());
         banner->setAdvertHeaderViewDelegate(this);
         m_banner = banner;
     }
@@ -157,7 +158,7 @@ void ViewController::actionWithFlag(AdvertHeaderView *, const QString &flag)
 
 int ViewController::connectedToNetwork()
 {
-    const auto status = Reachability::reachabilityWithHostName(AppDelegate::connectionTestHost())
+    const auto status = Reachability::reachabilityWithHostName(ServiceSettings::connectionTestHost())
                             .currentReachabilityStatus();
     switch (status) {
     case NetworkStatus::NotReachable:

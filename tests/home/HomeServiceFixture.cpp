@@ -1,6 +1,7 @@
 #include "HomeServiceFixture.h"
 
-#include "app/AppDelegate.h"
+#include "common/ScreenMetrics.h"
+#include "platform/MainScreen.h"
 #include "support/WaitUntil.h"
 
 #include <QApplication>
@@ -14,9 +15,9 @@ void HomeServiceFixture::SetUp()
 {
     ServiceFixture::SetUp();
     QDir(cacheFolder()).removeRecursively();
-    // The banner's frame reads the metrics recorded at launch.
-    AppDelegate delegate;
-    delegate.didFinishLaunchingWithOptions(qApp, {});
+    // The banner's frame reads the metrics that launch records.
+    const QSize mode = MainScreen::currentModeSize();
+    ScreenMetrics::record(mode.width() / MainScreen::scale(), mode.height() / MainScreen::scale());
 }
 
 void HomeServiceFixture::TearDown()

@@ -1,4 +1,4 @@
-#include "HttpTestSupport.h"
+#include "support/HttpTestSupport.h"
 
 #include "platform/DownloadCache.h"
 #include "support/ServiceFixture.h"

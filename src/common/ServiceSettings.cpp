@@ -1,4 +1,4 @@
-#include "ServiceSettings.h"
+#include "common/ServiceSettings.h"
 
 #include "platform/Settings.h"
 

@@ -258,9 +258,11 @@ void ScrollView::endDragging()
 
 void ScrollView::settle()
 {
-    // The target is taken again on every step: an inset animated meanwhile (a header pinned on
-    // release) moves the place the content comes to rest at.
-    animateOffset(settleSeconds, [this] { return restingContentOffset(); }, [this] {
+    // The target is the resting place of where the content was let go, taken again on every step:
+    // an inset animated meanwhile (a header pinned on release) moves that place. Taking it from
+    // the moving offset instead would stop anywhere inside the range, however late the steps come.
+    const QPointF from = d->offset;
+    animateOffset(settleSeconds, [this, from] { return boundedOffset(from, d->paging); }, [this] {
         if (d->delegate)
             d->delegate->scrollViewDidEndDecelerating(this);
     });

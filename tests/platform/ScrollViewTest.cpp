@@ -5,6 +5,7 @@
 #include "support/TableDriver.h"
 #include "support/WaitUntil.h"
 
+#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -138,9 +139,15 @@ TEST_F(ScrollViewTest, ContentInsetAnimationPinsAndUnpinsTheTop)
     driver.release();
     // What a pull-to-refresh list does on such a release: it pins its header.
     view->animateContentInset(QMarginsF(0, 48, 0, 0), 0.3);
+    // A busy main thread: few steps come, one near the end of the inset's animation, one after it.
+    QThread::msleep(200);
+    spinEventLoop(5);
+    QThread::msleep(120);
     ASSERT_TRUE(waitUntil([&] { return settled(); }));
-    ASSERT_TRUE(waitUntil([&] { return view->contentInset() == QMarginsF(0, 48, 0, 0); }));
-    EXPECT_EQ(view->contentOffset(), QPointF(0, -48)) << "the content rests below the pinned header";
+    // The bounce back and the inset animate together; both end with the content below the header.
+    EXPECT_TRUE(waitUntil([&] {
+        return view->contentInset() == QMarginsF(0, 48, 0, 0) && view->contentOffset() == QPointF(0, -48);
+    })) << "the content rests below the pinned header, not at " << view->contentOffset().y();
 
     // Unpinning brings the content back to the top, step by step.
     const int scrollsBefore = recorder.scrolls.size();

@@ -86,14 +86,12 @@ TEST_F(AdvertHeaderViewTest, ImagesArrivingOutOfOrderStillMapEachPageToItsOwnSli
     EXPECT_EQ(banner->titles(), QStringList({"头条0", "头条1", "头条2", "头条3", "头条4"}));
     EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("头条0"));
 
+    ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == 5; }, 8000));
+    // A page's button is made when its image arrives: their order is the order of arrival,
+    // however many arrived between two looks.
     QList<int> arrival;
-    ASSERT_TRUE(waitUntil([&] {
-        for (int i = 0; i < 5; ++i) {
-            if (slideButton(i) && !arrival.contains(i))
-                arrival.append(i);
-        }
-        return arrival.size() == 5;
-    }, 8000));
+    for (const Button *button : banner->sv->contentView()->findChildren<Button *>(Qt::FindDirectChildrenOnly))
+        arrival.append(button->tag());
     EXPECT_EQ(arrival, QList<int>({2, 0, 1, 4, 3}));
 
     for (int page = 0; page < 5; ++page) {

@@ -75,10 +75,6 @@ write_json("roads/130.json", {"c": [{"sslkid": str(i), "type": str(1 + i % 3), "
 fixed = {
     "phone/vemo/srhJsz": {"status": 1, "LZRQ": "2008-06-01", "ZJCX": "C1", "TJRQ": "2014-06-01", "ZJZT": "正常", "HZRQ": "2018-06-01", "LJJF": 0, "JFZQ": "2014-06-01"},
     "phone/vemo/getWfdm": {"status": 1, "xx": [{"code": "1039", "wfxw": "机动车违反规定停放", "kffs": "0", "fkje": "200", "fkbz": "罚款", "xzcf": "", "cfcs": ""}]},
-    "phone/vemo_xianxing/weihao": {"status": 1, "{date+0}": {"weihao": "1和6"}, "{date+1}": {"weihao": "2和7"}, "{date+2}": {"weihao": "3和8"}},
-    "phone/vemo_xianxing/daolu": {"status": 1, "c": [{"name": "中山路（建设大街至体育大街）"}, {"name": "解放路（平安大街至中华大街）"}]},
-    "phone/vemo/getLinkage": {"status": 1, "linkage": [{"linkageid": "1", "name": "长安区"}, {"linkageid": "2", "name": "桥西区"}, {"linkageid": "3", "name": "新华区"}]},
-    "phone/vemo_xianxing/chexing": {"status": 1, "c": [{"c": "早7时至晚8时禁止通行", "t": "货车"}, {"c": "二环路以内禁止通行", "t": "拖拉机"}]},
     "phone/vemo/getCategory": {"status": 1, "xx": [{"catid": 38, "catname": "机动车业务"}, {"catid": 39, "catname": "驾驶证业务"}]},
     "phone/vemo_service/policephone": {"status": 1, "pagetotal": 3, "xx": [{"name": "石家庄交警支队", "zbdh": "0311-12345678", "address": "石家庄市中华大街1号"}]},
     "phone/vemo/getPic": {"status": 1, "xx": [{"title": "追尾事故", "desc": "后车负全责"}, {"title": "变道事故", "desc": "变道车负全责"}]},
@@ -92,3 +88,39 @@ for path, reply in fixed.items():
     write_json(f"replies/{path}.json", reply)
 write_json("replies/phone/vemo/getPic/nid=0.json", {"status": 1, "title": "追尾事故", "image": "{base}/slides/images/1.png", "desc": "后车负全责"})
 write_json("replies/phone/vemo/getPic/nid=1.json", {"status": 1, "title": "变道事故", "image": "{base}/slides/images/2.png", "desc": "变道车负全责"})
+
+# City restrictions per city code: tail numbers keyed by the coming days, districts, roads per
+# district and restriction type (129 one-way, 130 no entry, 131 no U-turn), vehicle types. A file
+# that is not written answers {"status":0}.
+restriction_cities = {
+    "130": ("石家庄", [("540", "长安区"), ("541", "桥西区"), ("542", "新华区"), ("543", "裕华区")]),
+    "131": ("唐山", [("550", "路南区"), ("551", "路北区"), ("552", "开平区")]),
+    "132": ("秦皇岛", [("560", "海港区"), ("561", "山海关区"), ("562", "北戴河区")]),
+    "133": ("邯郸", [("570", "邯山区"), ("571", "丛台区"), ("572", "复兴区")]),
+    "134": ("邢台", [("580", "桥东区"), ("581", "桥西区")]),
+    "135": ("保定", [("590", "竞秀区"), ("591", "莲池区")]),
+    "136": ("张家口", [("600", "桥东区"), ("601", "桥西区"), ("602", "宣化区")]),
+    "137": ("承德", [("610", "双桥区"), ("611", "双滦区")]),
+    "138": ("沧州", [("620", "新华区"), ("621", "运河区")]),
+    "139": ("廊坊", [("630", "安次区"), ("631", "广阳区")]),
+    "140": ("衡水", [("640", "桃城区")]),
+}
+road_names = ["中山路", "建设大街", "裕华路", "体育大街", "平安大街", "和平路", "胜利大街", "友谊大街"]
+kinds = {"129": "由北向南单向通行", "130": "7:00至20:00禁止货车通行", "131": "全天禁止掉头"}
+for index, (code, (name, districts)) in enumerate(restriction_cities.items()):
+    if code != "140":
+        pairs = [f"{(index + day) % 5 + 1}和{(index + day) % 5 + 6}" for day in range(3)]
+        write_json(f"restrictions/weihao/{code}.json", {"status": 1, **{f"{{date+{day}}}": {"weihao": pairs[day]} for day in range(3)}})
+    write_json(f"restrictions/linkage/{code}.json", {"status": 1, "linkage": [{"linkageid": d, "name": n} for d, n in districts]})
+    for position, (district, district_name) in enumerate(districts):
+        for kind, rule in kinds.items():
+            if kind == "131" and position > 0:
+                continue
+            roads = [{"c": f"{district_name}{road_names[(position + k + int(kind)) % len(road_names)]}（{rule}）"}
+                     for k in range(2 + (position + int(kind)) % 3)]
+            write_json(f"restrictions/daolu/{district}-{kind}.json", {"status": 1, "c": roads})
+    if code != "137":
+        types = [{"c": "7:00至20:00禁止在二环路以内通行，夜间凭通行证通行", "t": "货车"},
+                 {"c": "全天禁止在城区通行", "t": "拖拉机、三轮汽车"},
+                 {"c": "按尾号限行，工作日7:00至20:00", "t": "小型客车"}]
+        write_json(f"restrictions/chexing/{code}.json", {"status": 1, "c": types[: 2 + index % 2]})

@@ -1,5 +1,7 @@
 #include "SampleService.h"
 
+#include "ReleasesRoutes.h"
+
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
@@ -97,6 +99,8 @@ StandinReply SampleService::answer(const StandinRequest &request, const QString 
         return questionList(request);
     if (path == QLatin1String("/phone/vemo/srhJdc"))
         return vehicleQuery(request, baseUrl);
+    if (const auto relative = ReleasesRoutes::dataFile(request))
+        return dataOrNoData(*relative, baseUrl);
     return fixedReply(request, baseUrl);
 }
 
@@ -146,6 +150,15 @@ StandinReply SampleService::fixedReply(const StandinRequest &request, const QStr
         }
     }
     return StandinReply::html("<html><body>Not Found</body></html>", 404);
+}
+
+StandinReply SampleService::dataOrNoData(const QString &relativePath, const QString &baseUrl) const
+{
+    if (!QFile::exists(m_dataDir + QLatin1Char('/') + relativePath))
+        return StandinReply::json(noData());
+    StandinReply reply = file(relativePath, "application/json; charset=utf-8");
+    reply.body = withPlaceholders(reply.body, baseUrl);
+    return reply;
 }
 
 StandinReply SampleService::articlePage(const StandinRequest &request) const

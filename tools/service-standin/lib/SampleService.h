@@ -34,6 +34,8 @@ private:
     };
 
     StandinReply file(const QString &relativePath, const QByteArray &contentType) const;
+    // A JSON file with its placeholders filled; {"status":0} without the file.
+    StandinReply dataOrNoData(const QString &relativePath, const QString &baseUrl) const;
     StandinReply fixedReply(const StandinRequest &request, const QString &baseUrl) const;
     StandinReply articlePage(const StandinRequest &request) const;
     StandinReply newsList(const StandinRequest &request) const;

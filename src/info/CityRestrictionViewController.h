@@ -1,0 +1,80 @@
+#pragma once
+
+#include "common/OptionPicker.h"
+#include "platform/Button.h"
+#include "platform/TableView.h"
+#include "platform/Screen.h"
+#include "platform/TableViewDataSource.h"
+#include "platform/TableViewDelegate.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+
+// What the three city-restriction tabs share: the table from the tab's interface file, the brown
+// city button with its picker over the city table, and requests of which only the latest of each
+// kind lands (a reply to a choice the user has already replaced would show the wrong city).
+class CityRestrictionViewController : public Screen, public TableViewDataSource, public TableViewDelegate
+{
+    Q_OBJECT
+public:
+    ~CityRestrictionViewController() override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    // Shows the city picker; a choice shows the city on the button and loads it, "Cancel" puts
+    // the button and the code back to the first city without loading anything.
+    void modifyCity();
+
+    Button *cityButton() const { return cityBtn; }
+    QString selectedCity() const { return citySel; }
+    OptionPicker &picker() { return alert; }
+
+protected:
+    // The brown of the picker buttons.
+    static const QColor ButtonBrown;
+
+    CityRestrictionViewController(const QString &interfaceName, const QString &tableName, const QString &title);
+
+    // The tab's table, from its interface file; null before the view loads.
+    TableView *restrictionTable() const { return m_tableView; }
+
+    // A brown picker button in the tab's layout, W·x/320 from the left edge, W·100/320 wide.
+    static Button *makeButton(const QString &objectName, double x320, const QString &title);
+    // A length of the 320-point layout scaled to the main screen's width.
+    static double scaled(double length320);
+
+    // Loads the chosen city (citySel).
+    virtual void initData() = 0;
+
+    // Counts the requests of one kind; a reply lands only when its request is still the latest.
+    struct RequestKind
+    {
+        int latest = 0;
+    };
+    // An asynchronous GET that holds this screen until its reply or failure has been handled.
+    // A superseded request's reply and failure are both dropped: the user has moved on.
+    void send(RequestKind &kind, const QByteArray &address, std::function<void(const QByteArray &body)> onReply);
+
+    // Section header and footer views are made afresh each time the table asks; the previous one
+    // is dropped once the table has the new one.
+    QWidget *freshSectionView(QPointer<QWidget> &slot, const QRect &frame);
+
+    QString citySel;
+    QStringList cityName;
+    QStringList cityNum;
+    QPointer<Button> cityBtn;
+    // After the lists it reads.
+    OptionPicker alert;
+
+private:
+    QString m_interfaceName;
+    QString m_tableName;
+    QPointer<TableView> m_tableView;
+    QPointer<QWidget> m_interface;
+    QList<QPointer<QWidget>> m_sectionViews;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "common/IdCursor.h"
+#include "common/PagingTableViewController.h"
+
+#include <QJsonArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// A list of the service's articles ("news") paged by entry id: each row shows an article's title,
+// time and description and opens its page. The screens built on it differ only in their address
+// and their no-data text.
+class NewsTableViewController : public PagingTableViewController
+{
+    Q_OBJECT
+public:
+    enum class Page { First, NewerThanNewest, OlderThanOldest };
+
+    TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
+    void didSelectRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
+
+    void addItemsOnTop() override;
+    void addItemsOnBottom() override;
+
+protected:
+    // The address of the list's first page, or of the page next to a cursor id.
+    virtual QString contentAddress(Page page, qint32 cursorId) const = 0;
+    // The only row of a first load without data.
+    virtual QString noDataText() const = 0;
+
+    // Empties the list and asks for the first page.
+    void loadFirstPage();
+
+    QRectF listFrame(const QRectF &bounds) const override;
+    double listRowHeight() const override;
+    double refreshDelay() const override;
+    double loadMoreDelay() const override;
+    int rowCap() const override;
+
+    void createLists() override;
+    int rowCount() const override;
+    void readReply(ListRequest kind, const QByteArray &body) override;
+
+private:
+    void clearRows();
+    void appendPage(const QJsonArray &news);
+
+    QStringList items;
+    // One place per row; the no-data row has no address.
+    QList<std::optional<QString>> urlarray;
+    // The first id of the latest page whose rows were added (0 after a first load without data)
+    // and the last id of that page.
+    IdCursor cursor;
+};

@@ -1,0 +1,130 @@
+#include "info/XxwhViewController.h"
+
+#include "app/AppDelegate.h"
+#include "common/Endpoints.h"
+#include "common/FormEncoding.h"
+#include "common/WeihaoReply.h"
+#include "info/CityTable.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+
+namespace {
+const QString kCellIdentifier = QStringLiteral("cellIdentifier2");
+const QString kNoRestriction = QStringLiteral("不限行");
+constexpr int kDays = 3;
+
+Label *brownLabel(QWidget *parent, const QString &objectName, const QRect &frame, const QString &text)
+{
+    auto *label = new Label(parent);
+    label->setObjectName(objectName);
+    label->setGeometry(frame);
+    label->setTextColor(QColor::fromRgbF(0.6, 0.4, 0.2, 1.0));
+    label->setTextAlignment(Qt::AlignCenter);
+    label->setNumberOfLines(10);
+    label->setFontSize(12);
+    label->setText(text);
+    label->show();
+    return label;
+}
+}
+
+XxwhViewController::XxwhViewController()
+    : CityRestrictionViewController(QStringLiteral("XxwhViewController"), QStringLiteral("xxwhTableView"),
+                                    QStringLiteral("限行尾号"))
+{
+}
+
+void XxwhViewController::setClock(std::function<QDateTime()> now)
+{
+    m_now = std::move(now);
+}
+
+void XxwhViewController::viewDidLoad()
+{
+    CityRestrictionViewController::viewDidLoad();
+    items.clear();
+    xxwhTableView()->setRowHeight(280);
+    initData();
+    cityName = CityTable::shortNames();
+    cityNum = CityTable::codes();
+}
+
+void XxwhViewController::initData()
+{
+    items.clear();
+    xxwhTableView()->reloadData();
+    const QByteArray address = (AppDelegate::getWebDomainName() + QLatin1String(Endpoints::Weihao)
+                                + FormEncoding::encodeValue(citySel)).toUtf8();
+    send(m_weihao, address, [this](const QByteArray &body) { readReply(body); });
+}
+
+QString XxwhViewController::getDate(int offset) const
+{
+    const QDateTime now = m_now ? m_now() : QDateTime::currentDateTime();
+    return now.date().addDays(offset).toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+void XxwhViewController::readReply(const QByteArray &body)
+{
+    const WeihaoReply reply = WeihaoReply::read(body);
+    items.clear();
+    switch (reply.judgement) {
+    case StatusEnvelope::Judgement::Data:
+        for (int offset = 0; offset < kDays; ++offset)
+            items.append(reply.weihao.value(getDate(offset), kNoRestriction));
+        break;
+    case StatusEnvelope::Judgement::NoData:
+        for (int offset = 0; offset < kDays; ++offset)
+            items.append(kNoRestriction);
+        break;
+    case StatusEnvelope::Judgement::Nothing:
+        break;
+    }
+    xxwhTableView()->reloadData();
+}
+
+int XxwhViewController::numberOfRowsInSection(TableView *, int)
+{
+    return 1;
+}
+
+TableViewCell *XxwhViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &)
+{
+    TableViewCell *cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier);
+    if (!cell)
+        cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
+    cell->textLabel()->setTextAlignment(Qt::AlignCenter);
+    // A reused cell must not keep the text of a city or day the list no longer holds.
+    cell->textLabel()->setText(items.value(0));
+    return cell;
+}
+
+QWidget *XxwhViewController::viewForHeaderInSection(TableView *, int)
+{
+    QWidget *header = freshSectionView(m_header, QRectF(0, 0, scaled(320), scaled(40)).toRect());
+    header->setObjectName(QStringLiteral("weihaoHeader"));
+    brownLabel(header, QStringLiteral("weihaoTitleLabel"), QRectF(0, 0, scaled(100), scaled(25)).toRect(),
+               QStringLiteral("尾号限行"));
+    cityBtn->setParent(header);
+    cityBtn->show();
+    brownLabel(header, QStringLiteral("weihaoDateLabel"), QRectF(scaled(220), 0, scaled(100), scaled(25)).toRect(),
+               getDate(0));
+    return header;
+}
+
+QWidget *XxwhViewController::viewForFooterInSection(TableView *, int)
+{
+    QWidget *footer = freshSectionView(m_footer, QRect(0, 0, 320, 40));
+    footer->setObjectName(QStringLiteral("weihaoFooter"));
+    if (items.size() < kDays)
+        return footer;
+    brownLabel(footer, QStringLiteral("todayLabel"), QRect(0, 0, 100, 40),
+               QStringLiteral("今日尾号限行\n%1").arg(items.at(0)));
+    brownLabel(footer, QStringLiteral("tomorrowLabel"), QRect(110, 0, 100, 40),
+               QStringLiteral("明日尾号限行\n%1").arg(items.at(1)));
+    brownLabel(footer, QStringLiteral("dayAfterLabel"), QRect(220, 0, 100, 40),
+               QStringLiteral("后日尾号限行\n%1").arg(items.at(2)));
+    return footer;
+}

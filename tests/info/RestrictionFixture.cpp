@@ -1,0 +1,102 @@
+#include "RestrictionFixture.h"
+
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/ListSelectionAlert.h"
+#include "platform/NavigationController.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+#include "support/UiDriver.h"
+#include "support/WaitUntil.h"
+
+QByteArray json(const char *text)
+{
+    return QByteArray(text);
+}
+
+void RestrictionFixture::SetUp()
+{
+    ServiceFixture::SetUp();
+    service().setFallback([](const StandinRequest &) { return StandinReply::json(R"({"status":0})"); });
+    root = std::make_shared<Screen>();
+    host = std::make_unique<ScreenHost>(root);
+}
+
+void RestrictionFixture::TearDown()
+{
+    while (UiDriver::visiblePicker())
+        UiDriver::cancelPicker();
+    while (UiDriver::visibleAlert())
+        UiDriver::tapAlertButton(0);
+    host.reset();
+    root.reset();
+    ServiceFixture::TearDown();
+}
+
+void RestrictionFixture::show(std::shared_ptr<Screen> screen)
+{
+    host->navigation()->pushViewController(screen, false);
+    ASSERT_TRUE(waitUntil([&] { return host->navigation()->topViewController() == screen; }));
+}
+
+void RestrictionFixture::pop()
+{
+    host->navigation()->popViewController(false);
+}
+
+void RestrictionFixture::script(const QString &target, const QByteArray &body, int delayMs)
+{
+    StandinReply reply = StandinReply::json(body);
+    reply.delayMs = delayMs;
+    service().reply(target, reply);
+}
+
+void RestrictionFixture::scriptFailure(const QString &target, int delayMs)
+{
+    StandinReply reply = StandinReply::json(R"({"status":1})");
+    reply.delayMs = delayMs;
+    reply.drop = true;
+    service().reply(target, reply);
+}
+
+QStringList RestrictionFixture::targets() const
+{
+    QStringList list;
+    for (const StandinRequest &request : const_cast<RestrictionFixture *>(this)->service().requests())
+        list << QString::fromUtf8(request.target);
+    return list;
+}
+
+bool RestrictionFixture::waitForTarget(const QString &target, int timeoutMs) const
+{
+    return waitUntil([&] { return targets().contains(target); }, timeoutMs);
+}
+
+bool RestrictionFixture::pick(Button *button, int row)
+{
+    if (!UiDriver::tap(button) || !UiDriver::visiblePicker())
+        return false;
+    return row < 0 ? UiDriver::cancelPicker() : UiDriver::chooseRow(row);
+}
+
+QStringList RestrictionFixture::pickerRows()
+{
+    ListSelectionAlert *picker = UiDriver::visiblePicker();
+    QStringList rows;
+    if (!picker)
+        return rows;
+    TableView *table = picker->tableView();
+    for (int row = 0; row < table->numberOfRowsInSection(0); ++row) {
+        table->setContentOffset(QPointF(0, table->rectForRowAtIndexPath(IndexPath{0, row}).top()));
+        TableViewCell *cell = table->cellForRowAtIndexPath(IndexPath{0, row});
+        rows << (cell ? cell->textLabel()->text() : QString());
+    }
+    table->setContentOffset(QPointF(0, 0));
+    return rows;
+}
+
+QString RestrictionFixture::labelText(QWidget *root, const QString &objectName)
+{
+    auto *label = root ? root->findChild<Label *>(objectName) : nullptr;
+    return label ? label->text() : QStringLiteral("<none>");
+}

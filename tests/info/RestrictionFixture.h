@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Screen.h"
+#include "support/ScreenHost.h"
+#include "support/ServiceFixture.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <memory>
+
+class Button;
+class Label;
+
+// A screen of the city restrictions, opened on a navigation stack and talking to the stand-in;
+// whatever a test does not script has no data.
+class RestrictionFixture : public ServiceFixture
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Pushes the screen and waits until it is on top.
+    void show(std::shared_ptr<Screen> screen);
+    void pop();
+
+    void script(const QString &target, const QByteArray &body, int delayMs = 0);
+    void scriptFailure(const QString &target, int delayMs = 0);
+    // Every request target received so far, in order.
+    QStringList targets() const;
+    bool waitForTarget(const QString &target, int timeoutMs = 5000) const;
+
+    // Taps the button, then picks a row of the picker it shows (or cancels it for row -1).
+    bool pick(Button *button, int row);
+    static QStringList pickerRows();
+
+    static QString labelText(QWidget *root, const QString &objectName);
+
+    std::shared_ptr<Screen> root;
+    std::unique_ptr<ScreenHost> host;
+};
+
+QByteArray json(const char *text);

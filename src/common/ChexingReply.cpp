@@ -1,16 +1,20 @@
 #include "common/ChexingReply.h"
 
+#include "common/ReplyFields.h"
+
 ChexingReply ChexingReply::read(const QByteArray &body)
 {
     const StatusEnvelope envelope = StatusEnvelope::parse(body);
     ChexingReply reply;
     reply.judgement = envelope.exactlyOne();
-    for (const QJsonValue &value : envelope.list(QStringLiteral("c"))) {
-        const QJsonObject entry = value.toObject();
-        Restriction restriction{StatusEnvelope::text(entry.value(QStringLiteral("c"))),
-                                StatusEnvelope::text(entry.value(QStringLiteral("t")))};
-        if (!restriction.c.isEmpty())
-            reply.c.append(restriction);
+    if (reply.judgement != StatusEnvelope::Judgement::Data)
+        return reply;
+    ReplyFields fields(reply.problems);
+    const QString key = QStringLiteral("c");
+    for (const auto &[where, entry] : fields.objects(fields.list(envelope, key), key)) {
+        const auto restriction = fields.text(entry, QStringLiteral("c"), where);
+        if (restriction && !restriction->isEmpty())
+            reply.c.append({*restriction, fields.text(entry, QStringLiteral("t"), where).value_or(QString())});
     }
     return reply;
 }

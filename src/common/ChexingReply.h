@@ -3,6 +3,7 @@
 #include "common/StatusEnvelope.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QList>
 #include <QString>
 
@@ -18,6 +19,8 @@ struct ChexingReply
     StatusEnvelope::Judgement judgement = StatusEnvelope::Judgement::NoData;
     // In reply order; an entry without a restriction text is left out.
     QList<Restriction> c;
+    // What could not be read, in plain words; empty for a well-formed reply.
+    QStringList problems;
 
     static ChexingReply read(const QByteArray &body);
 };

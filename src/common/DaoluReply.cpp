@@ -1,14 +1,20 @@
 #include "common/DaoluReply.h"
 
+#include "common/ReplyFields.h"
+
 DaoluReply DaoluReply::read(const QByteArray &body)
 {
     const StatusEnvelope envelope = StatusEnvelope::parse(body);
     DaoluReply reply;
     reply.judgement = envelope.exactlyOne();
-    for (const QJsonValue &value : envelope.list(QStringLiteral("c"))) {
-        const QString road = StatusEnvelope::text(value.toObject().value(QStringLiteral("c")));
-        if (!road.isEmpty())
-            reply.c.append(road);
+    if (reply.judgement != StatusEnvelope::Judgement::Data)
+        return reply;
+    ReplyFields fields(reply.problems);
+    const QString key = QStringLiteral("c");
+    for (const auto &[where, entry] : fields.objects(fields.list(envelope, key), key)) {
+        const auto road = fields.text(entry, QStringLiteral("c"), where);
+        if (road && !road->isEmpty())
+            reply.c.append(*road);
     }
     return reply;
 }

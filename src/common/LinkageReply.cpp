@@ -1,16 +1,21 @@
 #include "common/LinkageReply.h"
 
+#include "common/ReplyFields.h"
+
 LinkageReply LinkageReply::read(const QByteArray &body)
 {
     const StatusEnvelope envelope = StatusEnvelope::parse(body);
     LinkageReply reply;
     reply.judgement = envelope.exactlyOne();
-    for (const QJsonValue &value : envelope.list(QStringLiteral("linkage"))) {
-        const QJsonObject entry = value.toObject();
-        District district{StatusEnvelope::text(entry.value(QStringLiteral("linkageid"))),
-                          StatusEnvelope::text(entry.value(QStringLiteral("name")))};
-        if (!district.linkageid.isEmpty() && !district.name.isEmpty())
-            reply.linkage.append(district);
+    if (reply.judgement != StatusEnvelope::Judgement::Data)
+        return reply;
+    ReplyFields fields(reply.problems);
+    const QString key = QStringLiteral("linkage");
+    for (const auto &[where, entry] : fields.objects(fields.list(envelope, key), key)) {
+        const auto linkageid = fields.text(entry, QStringLiteral("linkageid"), where);
+        const auto name = fields.text(entry, QStringLiteral("name"), where);
+        if (linkageid && name && !linkageid->isEmpty() && !name->isEmpty())
+            reply.linkage.append({*linkageid, *name});
     }
     return reply;
 }

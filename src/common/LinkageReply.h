@@ -3,6 +3,7 @@
 #include "common/StatusEnvelope.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QList>
 #include <QString>
 
@@ -19,6 +20,8 @@ struct LinkageReply
     // In reply order; an entry without a code or a name is left out, as it can be neither
     // offered nor asked for.
     QList<District> linkage;
+    // What could not be read, in plain words; empty for a well-formed reply.
+    QStringList problems;
 
     static LinkageReply read(const QByteArray &body);
 };

@@ -1,17 +1,26 @@
 #include "common/WeihaoReply.h"
 
+#include "common/ReplyFields.h"
+
 WeihaoReply WeihaoReply::read(const QByteArray &body)
 {
     const StatusEnvelope envelope = StatusEnvelope::parse(body);
     WeihaoReply reply;
     reply.judgement = envelope.exactlyOne();
+    if (reply.judgement != StatusEnvelope::Judgement::Data)
+        return reply;
+    ReplyFields fields(reply.problems);
     const QJsonObject &object = envelope.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isObject())
+        if (it.key() == QLatin1String("status"))
             continue;
-        const QString text = StatusEnvelope::text(it.value().toObject().value(QStringLiteral("weihao")));
-        if (!text.isEmpty())
-            reply.weihao.insert(it.key(), text);
+        if (!it.value().isObject()) {
+            fields.note(QStringLiteral("\"%1\" is %2, not an object").arg(it.key(), ReplyFields::kindOf(it.value())));
+            continue;
+        }
+        const auto text = fields.text(it.value().toObject(), QStringLiteral("weihao"), it.key());
+        if (text && !text->isEmpty())
+            reply.weihao.insert(it.key(), *text);
     }
     return reply;
 }

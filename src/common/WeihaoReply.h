@@ -3,6 +3,7 @@
 #include "common/StatusEnvelope.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QHash>
 #include <QString>
 
@@ -13,6 +14,8 @@ struct WeihaoReply
     StatusEnvelope::Judgement judgement = StatusEnvelope::Judgement::NoData;
     // Only the days whose entry is an object with a "weihao" that reads as text.
     QHash<QString, QString> weihao;
+    // What could not be read, in plain words; empty for a well-formed reply.
+    QStringList problems;
 
     static WeihaoReply read(const QByteArray &body);
 };

@@ -1,6 +1,5 @@
 #include "info/CityRestrictionViewController.h"
 
-#include "app/AppDelegate.h"
 #include "common/NetworkFailureAlert.h"
 #include "info/CityTable.h"
 #include "platform/Button.h"
@@ -109,7 +108,7 @@ void CityRestrictionViewController::send(RequestKind &kind, const QByteArray &ad
     const int request = ++kind.latest;
     const int *latest = &kind.latest;
     auto self = sharedSelf<CityRestrictionViewController>();
-    auto http = HttpRequest::create(QUrl::fromEncoded(address));
+    auto http = HttpRequest::create(QUrl::fromEncoded(address, QUrl::StrictMode));
     http->setCompletionBlock([self, request, latest, onReply](const QByteArray &body) {
         if (*latest == request)
             onReply(body);

@@ -1,20 +1,11 @@
 #include "info/CxckTableViewController.h"
 
-#include "common/CxckCustomCell.h"
-#include "common/Endpoints.h"
-#include "common/NewsListReply.h"
-#include "common/PushWithEmptyBackTitle.h"
-#include "common/WebPageViewController.h"
 #include "info/CityPanel.h"
 #include "info/CityTable.h"
 #include "platform/BarButtonItem.h"
 #include "platform/NavigationItem.h"
-#include "platform/TableView.h"
 
 namespace {
-const QString kCellIdentifier = QStringLiteral("CustomCellIdentifier");
-const QString kNoDataRow = QStringLiteral("无出行信息");
-constexpr char kCategory[] = "65";
 constexpr int kCityPanelTop = 64;
 }
 
@@ -27,46 +18,9 @@ void CxckTableViewController::viewDidLoad()
     navigationItem()->setRightBarButtonItem(
         new BarButtonItem(QStringLiteral("城市"), [this] { rightNavBtn(); }));
     citySel = CityTable::defaultCity().code;
-    PagingTableViewController::viewDidLoad();
-    tableView()->registerClass(kCellIdentifier, [] { return new CxckCustomCell(kCellIdentifier); });
+    NewsTableViewController::viewDidLoad();
 
     initView();
-}
-
-QRectF CxckTableViewController::listFrame(const QRectF &bounds) const
-{
-    return QRectF(0, 65, bounds.width(), bounds.height() - 60);
-}
-
-double CxckTableViewController::listRowHeight() const
-{
-    return 90;
-}
-
-double CxckTableViewController::refreshDelay() const
-{
-    return 0.5;
-}
-
-double CxckTableViewController::loadMoreDelay() const
-{
-    return 1.0;
-}
-
-int CxckTableViewController::rowCap() const
-{
-    return 81;
-}
-
-void CxckTableViewController::createLists()
-{
-    items.clear();
-    urlarray.clear();
-}
-
-int CxckTableViewController::rowCount() const
-{
-    return int(items.size());
 }
 
 void CxckTableViewController::sendFirstLoad()
@@ -74,85 +28,19 @@ void CxckTableViewController::sendFirstLoad()
     initCxck();
 }
 
-void CxckTableViewController::clearRows()
-{
-    items.clear();
-    urlarray.clear();
-}
-
 void CxckTableViewController::initCxck()
 {
-    clearRows();
-    sendListRequest(ListRequest::FirstLoad, Endpoints::travelReference(citySel));
+    loadFirstPage();
 }
 
-void CxckTableViewController::addItemsOnTop()
+QByteArray CxckTableViewController::contentAddress(std::optional<Endpoints::IdPage> page) const
 {
-    clearRows();
-    sendListRequest(ListRequest::Refresh,
-                    Endpoints::travelReference(citySel, Endpoints::IdPage::newerThan(topcxckid)));
+    return Endpoints::travelReference(citySel, page);
 }
 
-void CxckTableViewController::addItemsOnBottom()
+QString CxckTableViewController::noDataText() const
 {
-    sendListRequest(ListRequest::LoadMore,
-                    Endpoints::travelReference(citySel, Endpoints::IdPage::olderThan(lastcxckid)));
-}
-
-void CxckTableViewController::readReply(ListRequest kind, const QByteArray &body)
-{
-    const NewsListReply reply = NewsListReply::read(body);
-    if (reply.hasData) {
-        appendPage(reply.news);
-    } else if (kind == ListRequest::FirstLoad) {
-        topcxckid = 0;
-        items.append(kNoDataRow);
-        urlarray.append(std::nullopt);
-    }
-}
-
-void CxckTableViewController::appendPage(const QList<NewsItem> &news)
-{
-    if (news.isEmpty() || !news.first().id)
-        return;
-    topcxckid = news.first().idValue();
-    for (const NewsItem &item : news) {
-        items.append(item.rowText());
-        urlarray.append(QString::fromLatin1(
-            Endpoints::articlePage(QString::fromLatin1(kCategory), item.id.value_or(QString()))));
-        lastcxckid = item.idValue();
-    }
-}
-
-TableViewCell *CxckTableViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
-{
-    auto *cell = static_cast<CxckCustomCell *>(table->dequeueReusableCellWithIdentifier(kCellIdentifier));
-    if (items.isEmpty()) {
-        // Rows still drawn after a clearing: the list is waiting for its reply.
-        refreshCompleted();
-        return cell;
-    }
-    if (indexPath.row < 0 || indexPath.row >= items.size())
-        return cell;
-    const QStringList lines = items.at(indexPath.row).split(QLatin1Char('\n'));
-    cell->setName(lines.value(0));
-    cell->setDate(lines.value(1));
-    cell->setDec(lines.value(2));
-    return cell;
-}
-
-void CxckTableViewController::didSelectRowAtIndexPath(TableView *table, const IndexPath &indexPath)
-{
-    if (items.isEmpty() || indexPath.row < 0 || indexPath.row >= items.size())
-        return;
-    table->deselectRowAtIndexPath(indexPath, true);
-    const std::optional<QString> &url = urlarray.at(indexPath.row);
-    if (!url)
-        return;
-    auto page = std::make_shared<WebPageViewController>();
-    page->setTitle(items.at(indexPath.row).section(QLatin1Char('\n'), 0, 0));
-    page->setUrl(*url);
-    pushWithEmptyBackTitle(this, page);
+    return QStringLiteral("无出行信息");
 }
 
 void CxckTableViewController::initView()

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "common/PagingTableViewController.h"
+#include "info/NewsTableViewController.h"
 
-#include "common/NewsItem.h"
-
-#include <QList>
 #include <QString>
-#include <QStringList>
-#include <optional>
 
 class CityPanel;
 
 // The travel reference: the service's travel-reference articles of one city, paged by entry id,
 // with a panel of city buttons behind the right bar button "城市".
-class CxckTableViewController : public PagingTableViewController
+class CxckTableViewController : public NewsTableViewController
 {
     Q_OBJECT
 public:
@@ -23,11 +18,6 @@ public:
     void viewDidLoad() override;
 
     void initCxck();
-    void addItemsOnTop() override;
-    void addItemsOnBottom() override;
-
-    TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
-    void didSelectRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
 
     // The city panel.
     void rightNavBtn();
@@ -45,27 +35,13 @@ public:
     void hsSelect();
 
 protected:
-    QRectF listFrame(const QRectF &bounds) const override;
-    double listRowHeight() const override;
-    double refreshDelay() const override;
-    double loadMoreDelay() const override;
-    int rowCap() const override;
-
-    void createLists() override;
-    int rowCount() const override;
     void sendFirstLoad() override;
-    void readReply(ListRequest kind, const QByteArray &body) override;
+    QByteArray contentAddress(std::optional<Endpoints::IdPage> page) const override;
+    QString noDataText() const override;
 
 private:
-    void clearRows();
-    void appendPage(const QList<NewsItem> &news);
     void selectCity(int position);
 
-    QStringList items;
-    // One place per row; the no-data row has no address.
-    QList<std::optional<QString>> urlarray;
-    qint32 topcxckid = 0;
-    qint32 lastcxckid = 0;
     QString citySel;
 
     CityPanel *m_cityPanel = nullptr;

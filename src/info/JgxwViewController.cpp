@@ -1,8 +1,5 @@
 #include "info/JgxwViewController.h"
 
-#include "common/Endpoints.h"
-#include "common/FormEncoding.h"
-
 void JgxwViewController::initJgxw()
 {
     loadFirstPage();
@@ -13,14 +10,9 @@ void JgxwViewController::sendFirstLoad()
     initJgxw();
 }
 
-QString JgxwViewController::contentAddress(Page page, qint32 cursorId) const
+QByteArray JgxwViewController::contentAddress(std::optional<Endpoints::IdPage> page) const
 {
-    QString address = QLatin1String(Endpoints::TrafficNews);
-    if (page == Page::NewerThanNewest)
-        address += QLatin1String(Endpoints::NewerThan) + FormEncoding::encodeValue(qint64(cursorId));
-    else if (page == Page::OlderThanOldest)
-        address += QLatin1String(Endpoints::OlderThan) + FormEncoding::encodeValue(qint64(cursorId));
-    return address;
+    return Endpoints::trafficNews(page);
 }
 
 QString JgxwViewController::noDataText() const

@@ -11,6 +11,6 @@ public:
 
 protected:
     void sendFirstLoad() override;
-    QString contentAddress(Page page, qint32 cursorId) const override;
+    QByteArray contentAddress(std::optional<Endpoints::IdPage> page) const override;
     QString noDataText() const override;
 };

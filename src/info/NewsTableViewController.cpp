@@ -1,16 +1,11 @@
 #include "info/NewsTableViewController.h"
 
-#include "app/AppDelegate.h"
-#include "common/ArticlePageUrl.h"
 #include "common/CxckCustomCell.h"
-#include "common/NewsItem.h"
+#include "common/NewsListReply.h"
 #include "common/PushWithEmptyBackTitle.h"
-#include "common/StatusEnvelope.h"
 #include "common/WebPageViewController.h"
 #include "platform/SystemLog.h"
 #include "platform/TableView.h"
-
-#include <QJsonObject>
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("CustomCellIdentifier");
@@ -62,27 +57,27 @@ void NewsTableViewController::clearRows()
 void NewsTableViewController::loadFirstPage()
 {
     clearRows();
-    sendListRequest(ListRequest::FirstLoad, contentAddress(Page::First, 0));
+    sendListRequest(ListRequest::FirstLoad, contentAddress(std::nullopt));
 }
 
 void NewsTableViewController::addItemsOnTop()
 {
     clearRows();
-    const QString address = contentAddress(Page::NewerThanNewest, cursor.newestId);
-    SystemLog::write(QStringLiteral("Top Link:%1").arg(AppDelegate::getWebDomainName() + address));
+    const QByteArray address = contentAddress(Endpoints::IdPage::newerThan(cursor.newestId));
+    SystemLog::write(QStringLiteral("Top Link:%1").arg(QString::fromUtf8(address)));
     sendListRequest(ListRequest::Refresh, address);
 }
 
 void NewsTableViewController::addItemsOnBottom()
 {
-    sendListRequest(ListRequest::LoadMore, contentAddress(Page::OlderThanOldest, cursor.oldestId));
+    sendListRequest(ListRequest::LoadMore, contentAddress(Endpoints::IdPage::olderThan(cursor.oldestId)));
 }
 
 void NewsTableViewController::readReply(ListRequest kind, const QByteArray &body)
 {
-    const StatusEnvelope reply = StatusEnvelope::parse(body);
-    if (reply.isNonZero()) {
-        appendPage(reply.list(QStringLiteral("news")));
+    const NewsListReply reply = NewsListReply::read(body);
+    if (reply.hasData) {
+        appendPage(reply.news);
     } else if (kind == ListRequest::FirstLoad) {
         cursor.newestId = 0;
         items.append(noDataText());
@@ -90,20 +85,16 @@ void NewsTableViewController::readReply(ListRequest kind, const QByteArray &body
     }
 }
 
-void NewsTableViewController::appendPage(const QJsonArray &news)
+void NewsTableViewController::appendPage(const QList<NewsItem> &news)
 {
-    const QString idKey = QStringLiteral("id");
-    if (news.isEmpty() || !news.first().toObject().contains(idKey))
+    if (news.isEmpty() || !news.first().id)
         return;
-    cursor.newestId = IdCursor::idValue(news.first().toObject().value(idKey));
-    const QString webDomainName = AppDelegate::getWebDomainName();
-    for (const QJsonValue &value : news) {
-        const QJsonObject entry = value.toObject();
-        const QJsonValue id = entry.value(idKey);
-        items.append(NewsItem::rowText(entry));
-        urlarray.append(ArticlePageUrl::build(webDomainName, QString::fromLatin1(kCategory),
-                                              StatusEnvelope::text(id)));
-        cursor.oldestId = IdCursor::idValue(id);
+    cursor.newestId = news.first().idValue();
+    for (const NewsItem &item : news) {
+        items.append(item.rowText());
+        urlarray.append(QString::fromLatin1(
+            Endpoints::articlePage(QString::fromLatin1(kCategory), item.id.value_or(QString()))));
+        cursor.oldestId = item.idValue();
     }
 }
 

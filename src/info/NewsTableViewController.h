@@ -1,9 +1,11 @@
 #pragma once
 
+#include "common/Endpoints.h"
 #include "common/IdCursor.h"
+#include "common/NewsItem.h"
 #include "common/PagingTableViewController.h"
 
-#include <QJsonArray>
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,8 +18,6 @@ class NewsTableViewController : public PagingTableViewController
 {
     Q_OBJECT
 public:
-    enum class Page { First, NewerThanNewest, OlderThanOldest };
-
     TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
 
@@ -26,7 +26,7 @@ public:
 
 protected:
     // The address of the list's first page, or of the page next to a cursor id.
-    virtual QString contentAddress(Page page, qint32 cursorId) const = 0;
+    virtual QByteArray contentAddress(std::optional<Endpoints::IdPage> page) const = 0;
     // The only row of a first load without data.
     virtual QString noDataText() const = 0;
 
@@ -45,7 +45,7 @@ protected:
 
 private:
     void clearRows();
-    void appendPage(const QJsonArray &news);
+    void appendPage(const QList<NewsItem> &news);
 
     QStringList items;
     // One place per row; the no-data row has no address.

@@ -1,9 +1,7 @@
 #include "info/XxdlViewController.h"
 
-#include "app/AppDelegate.h"
 #include "common/DaoluReply.h"
 #include "common/Endpoints.h"
-#include "common/FormEncoding.h"
 #include "common/LinkageReply.h"
 #include "info/CityTable.h"
 #include "platform/Button.h"
@@ -71,9 +69,7 @@ void XxdlViewController::getFieldFromCity()
 {
     fieldsNum.clear();
     fieldsName.clear();
-    const QByteArray address = (AppDelegate::getWebDomainName() + QLatin1String(Endpoints::GetLinkage)
-                                + FormEncoding::encodeValue(citySel)).toUtf8();
-    send(m_districts, address, [this](const QByteArray &body) {
+    send(m_districts, Endpoints::getLinkage(citySel), [this](const QByteArray &body) {
         readDistricts(body);
         if (!m_roadsAfterDistricts)
             return;
@@ -93,10 +89,7 @@ void XxdlViewController::refreshFieldData()
 
 void XxdlViewController::sendRoads(const QString &noDataText)
 {
-    const QByteArray address = (AppDelegate::getWebDomainName() + QLatin1String(Endpoints::Daolu)
-                                + FormEncoding::encodeValue(fieldSel) + QLatin1String(Endpoints::DaoluType)
-                                + FormEncoding::encodeValue(typeSel)).toUtf8();
-    send(m_roads, address, [this, noDataText](const QByteArray &body) { readRoads(body, noDataText); });
+    send(m_roads, Endpoints::daolu(fieldSel, typeSel), [this, noDataText](const QByteArray &body) { readRoads(body, noDataText); });
 }
 
 void XxdlViewController::readRoads(const QByteArray &body, const QString &noDataText)

@@ -1,8 +1,6 @@
 #include "info/XxwhViewController.h"
 
-#include "app/AppDelegate.h"
 #include "common/Endpoints.h"
-#include "common/FormEncoding.h"
 #include "common/WeihaoReply.h"
 #include "info/CityTable.h"
 #include "platform/Button.h"
@@ -55,9 +53,7 @@ void XxwhViewController::initData()
 {
     items.clear();
     xxwhTableView()->reloadData();
-    const QByteArray address = (AppDelegate::getWebDomainName() + QLatin1String(Endpoints::Weihao)
-                                + FormEncoding::encodeValue(citySel)).toUtf8();
-    send(m_weihao, address, [this](const QByteArray &body) { readReply(body); });
+    send(m_weihao, Endpoints::weihao(citySel), [this](const QByteArray &body) { readReply(body); });
 }
 
 QString XxwhViewController::getDate(int offset) const

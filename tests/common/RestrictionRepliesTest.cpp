@@ -36,6 +36,8 @@ TEST(RestrictionRepliesTest, TailNumbersKeepOnlyDaysWithText)
         R"({"status":1,"2014-05-01":{"weihao":"1和6"},"2014-05-02":{"weihao":""},"2014-05-03":"2和7",)"
         R"("2014-05-04":{"weihao":null},"2014-05-05":{"weihao":3},"2014-05-06":[{"weihao":"x"}]})");
     EXPECT_EQ(reply.weihao, (QHash<QString, QString>{{"2014-05-01", "1和6"}, {"2014-05-05", "3"}}));
+    EXPECT_EQ(reply.problems.size(), 3) << reply.problems.join('\n').toStdString();
+    EXPECT_TRUE(WeihaoReply::read(R"({"status":1,"2014-05-01":{"weihao":"1和6"}})").problems.isEmpty());
 }
 
 TEST(RestrictionRepliesTest, ListsKeepReplyOrderAndSkipEntriesTheyCannotUse)

@@ -53,11 +53,14 @@ protected:
 
     void TearDown() override
     {
-        while (UiDriver::visibleAlert())
-            UiDriver::tapAlertButton(0);
+        // Requests still on their way hold their screens; they end before the service goes.
+        std::weak_ptr<JgxwViewController> last = screen;
         screen.reset();
         host.reset();
         root.reset();
+        waitUntil([&] { return last.expired(); });
+        while (UiDriver::visibleAlert())
+            UiDriver::tapAlertButton(0);
         ServiceFixture::TearDown();
     }
 
@@ -182,7 +185,7 @@ TEST_F(TrafficNewsTest, RepliesWithoutNews)
 
     open(R"({"status":1,"news":[]})");
     EXPECT_EQ(rows(), 0);
-    EXPECT_EQ(UiDriver::visibleAlert(), nullptr) << UiDriver::visibleAlert()->title().toStdString() << UiDriver::visibleAlert()->message().toStdString();
+    EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
     EXPECT_FALSE(screen->tableHeaderView()->activityIndicator->isAnimating());
 }
 

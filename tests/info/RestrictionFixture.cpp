@@ -26,15 +26,20 @@ void RestrictionFixture::TearDown()
 {
     while (UiDriver::visiblePicker())
         UiDriver::cancelPicker();
-    while (UiDriver::visibleAlert())
-        UiDriver::tapAlertButton(0);
     host.reset();
     root.reset();
+    // Requests still on their way hold their screens; they end before the service goes.
+    waitUntil([this] {
+        return std::all_of(shown.begin(), shown.end(), [](const auto &screen) { return screen.expired(); });
+    });
+    while (UiDriver::visibleAlert())
+        UiDriver::tapAlertButton(0);
     ServiceFixture::TearDown();
 }
 
 void RestrictionFixture::show(std::shared_ptr<Screen> screen)
 {
+    shown.push_back(screen);
     host->navigation()->pushViewController(screen, false);
     ASSERT_TRUE(waitUntil([&] { return host->navigation()->topViewController() == screen; }));
 }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class Button;
 class Label;
@@ -35,6 +36,7 @@ protected:
 
     static QString labelText(QWidget *root, const QString &objectName);
 
+    std::vector<std::weak_ptr<Screen>> shown;
     std::shared_ptr<Screen> root;
     std::unique_ptr<ScreenHost> host;
 };

@@ -8,6 +8,7 @@
 #include "common/ServiceSettings.h"
 #include "common/WebPageViewController.h"
 #include "info/CxckTableViewController.h"
+#include "info/QwfbViewController.h"
 #include "platform/AlertView.h"
 #include "platform/MainScreen.h"
 #include "platform/NavigationBar.h"
@@ -176,6 +177,9 @@ void ViewController::openView(qint64 flag)
     switch (flag) {
     case 53:
         open(std::make_shared<CxckTableViewController>(), QStringLiteral("出行参考"));
+        break;
+    case 55:
+        open(std::make_shared<QwfbViewController>(), QStringLiteral("权威发布"));
         break;
     case 60:
     case 61:

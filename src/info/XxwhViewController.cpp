@@ -4,6 +4,7 @@
 #include "common/WeihaoReply.h"
 #include "info/CityTable.h"
 #include "platform/Button.h"
+#include "platform/CalendarDate.h"
 #include "platform/Label.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
@@ -58,8 +59,7 @@ void XxwhViewController::initData()
 
 QString XxwhViewController::getDate(int offset) const
 {
-    const QDateTime now = m_now ? m_now() : QDateTime::currentDateTime();
-    return now.date().addDays(offset).toString(QStringLiteral("yyyy-MM-dd"));
+    return CalendarDate::dateKey(offset, m_now ? m_now() : QDateTime::currentDateTime());
 }
 
 void XxwhViewController::readReply(const QByteArray &body)

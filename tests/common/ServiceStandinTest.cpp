@@ -115,7 +115,7 @@ TEST_F(ServiceStandinTest, EveryEndpointOfTheTableAnswersJson)
         Endpoints::getWfdm(QStringLiteral("停车")),
         Endpoints::replyList(QStringLiteral("139")),
         Endpoints::weihao(QStringLiteral("130")),
-        Endpoints::daolu(QStringLiteral("1"), QStringLiteral("129")),
+        Endpoints::daolu(QStringLiteral("540"), QStringLiteral("129")),
         Endpoints::getLinkage(QStringLiteral("130")),
         Endpoints::chexing(QStringLiteral("130")),
         Endpoints::sslk(QStringLiteral("130")),

@@ -1,0 +1,116 @@
+#include "info/XxcxViewController.h"
+
+#include "common/ChexingReply.h"
+#include "common/Endpoints.h"
+#include "info/CityTable.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+#include "platform/TextMetrics.h"
+
+#include <cmath>
+
+namespace {
+const QString kCellIdentifier = QStringLiteral("cellIdentifier2");
+const QString kNoData = QStringLiteral("没有限行信息");
+// Rows are measured a size larger than they are drawn, which leaves them some air.
+constexpr int kMeasureFontSize = 13;
+constexpr int kCellFontSize = 12;
+constexpr double kMeasureWidth = 300;
+
+Label *headerLabel(QWidget *parent, const QString &objectName, const QRect &frame, const QString &text)
+{
+    auto *label = new Label(parent);
+    label->setObjectName(objectName);
+    label->setGeometry(frame);
+    label->setTextAlignment(Qt::AlignCenter);
+    label->setNumberOfLines(10);
+    label->setFontSize(12);
+    label->setText(text);
+    label->show();
+    return label;
+}
+}
+
+XxcxViewController::XxcxViewController()
+    : CityRestrictionViewController(QStringLiteral("XxcxViewController"), QStringLiteral("xxcxTableView"),
+                                    QStringLiteral("限行车型"))
+{
+}
+
+void XxcxViewController::viewDidLoad()
+{
+    CityRestrictionViewController::viewDidLoad();
+    items.clear();
+    carType.clear();
+    initData();
+    cityName = CityTable::shortNames();
+    cityNum = CityTable::codes();
+}
+
+void XxcxViewController::initData()
+{
+    items.clear();
+    carType.clear();
+    xxcxTableView()->reloadData();
+    send(m_chexing, Endpoints::chexing(citySel), [this](const QByteArray &body) { readReply(body); });
+}
+
+void XxcxViewController::readReply(const QByteArray &body)
+{
+    const ChexingReply reply = ChexingReply::read(body);
+    items.clear();
+    carType.clear();
+    if (reply.judgement == StatusEnvelope::Judgement::Data) {
+        for (const ChexingReply::Restriction &restriction : reply.c) {
+            items.append(restriction.c);
+            carType.append(restriction.t.isEmpty() ? QString() : restriction.t + QLatin1Char('\n'));
+        }
+    } else if (reply.judgement == StatusEnvelope::Judgement::NoData) {
+        items.append(kNoData);
+    }
+    xxcxTableView()->reloadData();
+}
+
+QString XxcxViewController::rowText(int row) const
+{
+    return carType.value(row) + items.value(row);
+}
+
+int XxcxViewController::numberOfRowsInSection(TableView *, int)
+{
+    return int(items.size());
+}
+
+double XxcxViewController::heightForRowAtIndexPath(TableView *, const IndexPath &indexPath)
+{
+    return std::floor(TextMetrics::heightForText(rowText(indexPath.row), kMeasureFontSize, kMeasureWidth));
+}
+
+TableViewCell *XxcxViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
+{
+    TableViewCell *cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier);
+    if (!cell) {
+        cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
+    }
+    Label *text = cell->textLabel();
+    text->setNumberOfLines(40);
+    text->setFontSize(kCellFontSize);
+    text->setText(rowText(indexPath.row));
+    return cell;
+}
+
+QWidget *XxcxViewController::viewForHeaderInSection(TableView *, int)
+{
+    QWidget *header = freshSectionView(m_header, QRectF(0, 0, scaled(320), scaled(40)).toRect());
+    header->setObjectName(QStringLiteral("vehicleTypesHeader"));
+    headerLabel(header, QStringLiteral("vehicleTypesTitleLabel"), QRectF(0, 0, scaled(100), scaled(25)).toRect(),
+                QStringLiteral("车辆限行"));
+    cityBtn->setParent(header);
+    cityBtn->show();
+    headerLabel(header, QStringLiteral("vehicleTypesEmptyLabel"),
+                QRectF(scaled(220), 0, scaled(100), scaled(25)).toRect(), QString());
+    return header;
+}

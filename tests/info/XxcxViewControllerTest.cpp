@@ -1,0 +1,134 @@
+#include "info/XxcxViewController.h"
+
+#include "RestrictionFixture.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+#include "platform/TextMetrics.h"
+#include "support/UiDriver.h"
+#include "support/WaitUntil.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFirstLoad = QStringLiteral("/phone/vemo_xianxing/chexing?cityid=130");
+const QString kLong = QStringLiteral("7:00至20:00禁止在二环路以内通行，夜间22:00至次日6:00凭通行证通行，节假日另行通知，"
+                                     "违者依法处罚并记入驾驶人信用档案");
+
+class VehicleTypesTest : public RestrictionFixture
+{
+protected:
+    void TearDown() override
+    {
+        screen.reset();
+        RestrictionFixture::TearDown();
+    }
+
+    void open(const QByteArray &body)
+    {
+        script(kFirstLoad, body);
+        screen = std::make_shared<XxcxViewController>();
+        show(screen);
+        ASSERT_TRUE(waitForTarget(kFirstLoad));
+        spinEventLoop(150);
+    }
+
+    TableView *table() const { return screen->xxcxTableView(); }
+    int rows() const { return table()->numberOfRowsInSection(0); }
+    QStringList shownRows() const
+    {
+        QStringList texts;
+        for (int row = 0; row < rows(); ++row) {
+            TableViewCell *cell = table()->cellForRowAtIndexPath(IndexPath{0, row});
+            texts << (cell ? cell->textLabel()->text() : QStringLiteral("<no cell>"));
+        }
+        return texts;
+    }
+
+    std::shared_ptr<XxcxViewController> screen;
+};
+
+TEST_F(VehicleTypesTest, RowsShowTheTypeOverItsRestrictionAsHighAsTheText)
+{
+    const QByteArray body = QStringLiteral(R"({"status":1,"c":[{"c":"全天禁止通行","t":"拖拉机"},{"c":"%1","t":"货车"}]})")
+                                .arg(kLong)
+                                .toUtf8();
+    open(body);
+    ASSERT_TRUE(waitUntil([this] { return rows() == 2; }));
+    EXPECT_EQ(shownRows(), (QStringList{"拖拉机\n全天禁止通行", "货车\n" + kLong}));
+    const double shortRow = table()->rectForRowAtIndexPath(IndexPath{0, 0}).height();
+    const double longRow = table()->rectForRowAtIndexPath(IndexPath{0, 1}).height();
+    // Measured in 13 at 300 points, cut to whole points, while the cell draws in 12.
+    EXPECT_EQ(shortRow, std::floor(TextMetrics::heightForText(QStringLiteral("拖拉机\n全天禁止通行"), 13, 300)));
+    EXPECT_EQ(longRow, std::floor(TextMetrics::heightForText("货车\n" + kLong, 13, 300)));
+    EXPECT_GT(longRow, shortRow);
+    TableViewCell *cell = table()->cellForRowAtIndexPath(IndexPath{0, 1});
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->textLabel()->font().pixelSize(), 12);
+    auto *header = table()->findChild<QWidget *>(QStringLiteral("vehicleTypesHeader"));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(labelText(header, QStringLiteral("vehicleTypesTitleLabel")), QStringLiteral("车辆限行"));
+    EXPECT_EQ(screen->title(), QStringLiteral("限行车型"));
+}
+
+TEST_F(VehicleTypesTest, RepliesWithoutTypes)
+{
+    struct Case
+    {
+        const char *body;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {R"({"status":0,"c":[{"c":"x","t":"y"}]})", {"没有限行信息"}},
+        {"not json", {"没有限行信息"}},
+        {R"({"status":2,"c":[{"c":"x","t":"y"}]})", {}},
+        {R"({"status":1,"c":[]})", {}},
+        {R"({"status":1,"c":"货车"})", {}},
+        {R"({"status":1,"c":[{"t":"没有限行内容"},{"c":"只有限行内容"},5,{"c":"甲","t":6}]})", {"只有限行内容", "6\n甲"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.body);
+        open(c.body);
+        ASSERT_TRUE(waitUntil([&] { return shownRows() == c.rows; }));
+        if (!c.rows.isEmpty()) {
+            EXPECT_EQ(table()->rectForRowAtIndexPath(IndexPath{0, 0}).height(),
+                      std::floor(TextMetrics::heightForText(c.rows.first(), 13, 300)));
+        }
+        pop();
+        screen.reset();
+        service().clearRequests();
+    }
+}
+
+TEST_F(VehicleTypesTest, CancellingThePickerKeepsTheChosenCitysList)
+{
+    open(R"({"status":0})");
+    script(QStringLiteral("/phone/vemo_xianxing/chexing?cityid=135"), R"({"status":1,"c":[{"c":"保定的限行","t":"货车"}]})");
+    ASSERT_TRUE(pick(screen->cityButton(), 5));
+    EXPECT_EQ(screen->cityButton()->titleForState(Button::State::Normal), QStringLiteral("保定"));
+    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{"货车\n保定的限行"}; }));
+    service().clearRequests();
+    ASSERT_TRUE(pick(screen->cityButton(), -1));
+    EXPECT_EQ(screen->cityButton()->titleForState(Button::State::Normal), QStringLiteral("石家庄"));
+    EXPECT_EQ(screen->selectedCity(), QStringLiteral("130"));
+    spinEventLoop(300);
+    EXPECT_TRUE(targets().isEmpty());
+    EXPECT_EQ(shownRows(), QStringList{"货车\n保定的限行"});
+}
+
+TEST_F(VehicleTypesTest, ScreenDestroyedMidRequest)
+{
+    open(R"({"status":0})");
+    script(QStringLiteral("/phone/vemo_xianxing/chexing?cityid=131"), R"({"status":1,"c":[{"c":"晚到","t":"货车"}]})", 500);
+    ASSERT_TRUE(pick(screen->cityButton(), 1));
+    std::weak_ptr<XxcxViewController> watched = screen;
+    pop();
+    screen.reset();
+    EXPECT_FALSE(watched.expired());
+    ASSERT_TRUE(waitUntil([&] { return watched.expired(); }));
+}
+
+} // namespace

@@ -31,7 +31,8 @@ CityRestrictionViewController::~CityRestrictionViewController()
     // The buttons live in the section header while one is shown; the others are ours.
     for (const QPointer<QWidget> &view : std::as_const(m_sectionViews))
         delete view.data();
-    delete cityBtn.data();
+    for (const QPointer<Button> &button : std::as_const(m_buttons))
+        delete button.data();
 }
 
 void CityRestrictionViewController::viewDidLoad()
@@ -75,6 +76,7 @@ Button *CityRestrictionViewController::makeButton(const QString &objectName, dou
     button->setObjectName(objectName);
     button->setTitle(title);
     button->setBackgroundColor(ButtonBrown);
+    m_buttons.append(button);
     return button;
 }
 

@@ -43,8 +43,9 @@ protected:
     // The tab's table, from its interface file; null before the view loads.
     TableView *restrictionTable() const { return m_tableView; }
 
-    // A brown picker button in the tab's layout, W·x/320 from the left edge, W·100/320 wide.
-    static Button *makeButton(const QString &objectName, double x320, const QString &title);
+    // A brown picker button in the tab's layout, W·x/320 from the left edge, W·100/320 wide. The
+    // screen owns it; it stands in the section header while one is shown.
+    Button *makeButton(const QString &objectName, double x320, const QString &title);
     // A length of the 320-point layout scaled to the main screen's width.
     static double scaled(double length320);
 
@@ -77,4 +78,5 @@ private:
     QPointer<TableView> m_tableView;
     QPointer<QWidget> m_interface;
     QList<QPointer<QWidget>> m_sectionViews;
+    QList<QPointer<Button>> m_buttons;
 };

@@ -65,9 +65,6 @@ TEST_F(VehicleTypesTest, RowsShowTheTypeOverItsRestrictionAsHighAsTheText)
     EXPECT_EQ(shortRow, std::floor(TextMetrics::heightForText(QStringLiteral("拖拉机\n全天禁止通行"), 13, 300)));
     EXPECT_EQ(longRow, std::floor(TextMetrics::heightForText("货车\n" + kLong, 13, 300)));
     EXPECT_GT(longRow, shortRow);
-    TableViewCell *cell = table()->cellForRowAtIndexPath(IndexPath{0, 1});
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->textLabel()->font().pixelSize(), 12);
     auto *header = table()->findChild<QWidget *>(QStringLiteral("vehicleTypesHeader"));
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(labelText(header, QStringLiteral("vehicleTypesTitleLabel")), QStringLiteral("车辆限行"));

@@ -11,10 +11,10 @@ ChexingReply ChexingReply::read(const QByteArray &body)
         return reply;
     ReplyFields fields(reply.problems);
     const QString key = QStringLiteral("c");
-    for (const auto &[where, entry] : fields.objects(fields.list(envelope, key), key)) {
-        const auto restriction = fields.text(entry, QStringLiteral("c"), where);
+    for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, key), key)) {
+        const auto restriction = fields.text(entry, "c");
         if (restriction && !restriction->isEmpty())
-            reply.c.append({*restriction, fields.text(entry, QStringLiteral("t"), where).value_or(QString())});
+            reply.c.append({*restriction, fields.text(entry, "t").value_or(QString())});
     }
     return reply;
 }

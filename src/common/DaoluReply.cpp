@@ -11,8 +11,8 @@ DaoluReply DaoluReply::read(const QByteArray &body)
         return reply;
     ReplyFields fields(reply.problems);
     const QString key = QStringLiteral("c");
-    for (const auto &[where, entry] : fields.objects(fields.list(envelope, key), key)) {
-        const auto road = fields.text(entry, QStringLiteral("c"), where);
+    for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, key), key)) {
+        const auto road = fields.text(entry, "c");
         if (road && !road->isEmpty())
             reply.c.append(*road);
     }

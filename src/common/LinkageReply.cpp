@@ -11,9 +11,9 @@ LinkageReply LinkageReply::read(const QByteArray &body)
         return reply;
     ReplyFields fields(reply.problems);
     const QString key = QStringLiteral("linkage");
-    for (const auto &[where, entry] : fields.objects(fields.list(envelope, key), key)) {
-        const auto linkageid = fields.text(entry, QStringLiteral("linkageid"), where);
-        const auto name = fields.text(entry, QStringLiteral("name"), where);
+    for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, key), key)) {
+        const auto linkageid = fields.text(entry, "linkageid");
+        const auto name = fields.text(entry, "name");
         if (linkageid && name && !linkageid->isEmpty() && !name->isEmpty())
             reply.linkage.append({*linkageid, *name});
     }

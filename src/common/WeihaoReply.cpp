@@ -18,9 +18,13 @@ WeihaoReply WeihaoReply::read(const QByteArray &body)
             fields.note(QStringLiteral("\"%1\" is %2, not an object").arg(it.key(), ReplyFields::kindOf(it.value())));
             continue;
         }
-        const auto text = fields.text(it.value().toObject(), QStringLiteral("weihao"), it.key());
-        if (text && !text->isEmpty())
-            reply.weihao.insert(it.key(), *text);
+        const QJsonValue weihao = it.value().toObject().value(QStringLiteral("weihao"));
+        if (!weihao.isString() && !weihao.isDouble()) {
+            fields.note(QStringLiteral("\"%1\": \"weihao\" is %2, not a text").arg(it.key(), ReplyFields::kindOf(weihao)));
+            continue;
+        }
+        if (const QString text = StatusEnvelope::text(weihao); !text.isEmpty())
+            reply.weihao.insert(it.key(), text);
     }
     return reply;
 }

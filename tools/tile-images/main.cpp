@@ -175,6 +175,15 @@ void envelope(QPainter &p)
     p.drawLine(QPointF(46, 50), QPointF(74, 28));
 }
 
+void fuelPump(QPainter &p)
+{
+    p.drawRoundedRect(QRectF(22, 20, 32, 54), 4, 4);
+    p.drawLine(QPointF(28, 36), QPointF(48, 36));
+    p.drawLine(QPointF(54, 30), QPointF(66, 38));
+    p.drawLine(QPointF(66, 38), QPointF(66, 64));
+    p.drawLine(QPointF(66, 64), QPointF(58, 64));
+}
+
 QImage dot(const QColor &color)
 {
     QImage image(12, 12, QImage::Format_ARGB32_Premultiplied);
@@ -237,6 +246,10 @@ int main(int argc, char **argv)
         {"tile_xsxt", QColor(0xd3, 0x54, 0x00), book},
         {"tile_gdfw", QColor(0x7f, 0x8c, 0x8d), grid},
         {"tile_yjfk", QColor(0x5d, 0x6d, 0x7e), envelope},
+        // The convenience-services menu's row icons: map, airport buses, service areas.
+        {"bmfw0", QColor(0x16, 0xa0, 0x85), pin},
+        {"bmfw1", QColor(0x29, 0x80, 0xb9), bus},
+        {"bmfw2", QColor(0xe6, 0x7e, 0x22), fuelPump},
     };
     bool ok = true;
     for (const auto &t : tiles)

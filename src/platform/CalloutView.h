@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// The bubble over a selected annotation view that shows the annotation's title; its tip points at
+// the middle of its bottom edge. Object name "calloutView".
+class CalloutView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CalloutView(QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    // Sizes the bubble to the text (one line, at most the given width).
+    void setText(const QString &text, int maximumWidth);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+};

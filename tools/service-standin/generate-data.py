@@ -78,8 +78,6 @@ fixed = {
     "phone/vemo/getCategory": {"status": 1, "xx": [{"catid": 38, "catname": "机动车业务"}, {"catid": 39, "catname": "驾驶证业务"}]},
     "phone/vemo_service/policephone": {"status": 1, "pagetotal": 3, "xx": [{"name": "石家庄交警支队", "zbdh": "0311-12345678", "address": "石家庄市中华大街1号"}]},
     "phone/vemo/getPic": {"status": 1, "xx": [{"title": "追尾事故", "desc": "后车负全责"}, {"title": "变道事故", "desc": "变道车负全责"}]},
-    "phone/vemo_service/type": {"status": 1, "xx": [{"name": "机场大巴", "typeid": "1"}, {"name": "城际快线", "typeid": 2}]},
-    "phone/vemo_service/jcbs": {"status": 1, "xx": [{"line": "1号线", "c": "市区—正定机场，每30分钟一班"}]},
     "phone/vemo/replylist": {"status": 1, "c": [{"ask": "驾驶证到期怎么换？", "asktime": "2014-05-01", "reply": "请到车管所办理。", "replytime": "2014-05-02", "guestid": "1"}]},
     "phone/vemo/srhJdc": {"status": 1, "HPHM": "冀A12345", "HPZL": "小型汽车", "CSYS": "白", "ZT": "正常", "YXQZ": "2016-05-31",
                           "WFXX": [{"xuhao": "1", "WFXW": "违反禁止标线指示", "FXJG": "石家庄交警支队", "WFDZ": "中山路", "CLBJ": "未处理", "WFSJ": "2014-04-01 08:00", "KFFS": "3", "FINE": "100", "XZCF": "", "CFCS": ""}]},
@@ -124,3 +122,22 @@ for index, (code, (name, districts)) in enumerate(restriction_cities.items()):
                  {"c": "全天禁止在城区通行", "t": "拖拉机、三轮汽车"},
                  {"c": "按尾号限行，工作日7:00至20:00", "t": "小型客车"}]
         write_json(f"restrictions/chexing/{code}.json", {"status": 1, "c": types[: 2 + index % 2]})
+
+# Airport buses: the groups (listed last first by the app) and each group's lines by "typeid";
+# a group without a file of its own answers replies/phone/vemo_service/jcbs.json.
+write_json("replies/phone/vemo_service/type.json", {"status": 1, "xx": [
+    {"name": "机场大巴", "typeid": "1"}, {"name": "城际快线", "typeid": 2}, {"name": "机场专线夜班", "typeid": "3"}]})
+write_json("replies/phone/vemo_service/jcbs.json", {"status": 1, "xx": [{"line": "1号线", "c": "市区—正定机场，每30分钟一班"}]})
+bus_lines = {
+    1: [("1号线", "民航售票处—正定机场。首班6:00，末班19:00，每30分钟一班，票价20元。"),
+        ("2号线", "火车站东广场—正定机场。首班6:30，末班18:30，每小时一班，票价20元。")],
+    2: [("城际1线", "正定机场—保定客运中心。每日8:00、12:00、16:00发车，票价45元。"),
+        ("城际2线", "正定机场—邢台汽车站。每日9:00、15:00发车，票价55元。")],
+    3: [("夜班专线", "正定机场—民航售票处。末班航班落地后发车，票价25元。")],
+}
+for typeid, lines in bus_lines.items():
+    write_json(f"replies/phone/vemo_service/jcbs/typeid={typeid}.json", {"status": 1, "xx": [{"line": l, "c": c} for l, c in lines]})
+
+# The highway service-area page of the convenience services.
+write_text("pages/68-15752.html", page("高速公路服务区查询", "京港澳高速石家庄服务区：加油、餐饮、住宿、汽修；"
+                                       "青银高速藁城服务区：加油、餐饮；石黄高速辛集服务区：加油、餐饮、超市。"))

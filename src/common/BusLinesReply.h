@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The lines of one bus group ("/phone/vemo_service/jcbs?typeid="): "status" by the non-zero rule,
+// "xx" a list of {"line", "c"}.
+struct BusLinesReply
+{
+    struct Line
+    {
+        QString line;
+        // The line's text; none when the entry has no "c".
+        std::optional<QString> c;
+    };
+
+    bool hasData = false;
+    // In reply order. An entry without a line name is left out.
+    QList<Line> lines;
+    // What could not be read, in plain words; empty for a well-formed reply.
+    QStringList problems;
+
+    static BusLinesReply read(const QByteArray &body);
+};

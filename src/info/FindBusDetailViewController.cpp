@@ -1,0 +1,83 @@
+#include "info/FindBusDetailViewController.h"
+
+#include "common/BusLinesReply.h"
+#include "common/Endpoints.h"
+#include "common/NetworkFailureAlert.h"
+#include "platform/HttpRequest.h"
+#include "platform/Label.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+
+namespace {
+const QString kCellIdentifier = QStringLiteral("Cell");
+constexpr double kRowHeight = 120;
+constexpr int kTextLines = 20;
+constexpr int kTextSize = 12;
+}
+
+FindBusDetailViewController::FindBusDetailViewController()
+    : InterfaceTableScreen(QStringLiteral("FindBusDetailViewController"))
+{
+}
+
+FindBusDetailViewController::~FindBusDetailViewController() = default;
+
+void FindBusDetailViewController::viewDidLoad()
+{
+    InterfaceTableScreen::viewDidLoad();
+    mainMenu()->setRowHeight(kRowHeight);
+    registerDefaultCell(kCellIdentifier);
+    initBszn();
+}
+
+void FindBusDetailViewController::initBszn()
+{
+    items.clear();
+    ids.clear();
+    auto request = HttpRequest::create(QUrl::fromEncoded(Endpoints::busLines(m_typeids), QUrl::StrictMode));
+    auto self = sharedSelf<FindBusDetailViewController>();
+    request->setCompletionBlock([self](const QByteArray &body) { self->readLines(body); });
+    request->setFailedBlock([](const HttpError &error) { showNetworkFailureAlert(error.localizedDescription); });
+    request->startAsynchronous();
+}
+
+void FindBusDetailViewController::readLines(const QByteArray &body)
+{
+    const BusLinesReply reply = BusLinesReply::read(body);
+    if (reply.hasData) {
+        for (const BusLinesReply::Line &line : reply.lines) {
+            items.append(line.line);
+            ids.append(line.c);
+        }
+    } else {
+        items.append(QStringLiteral("无信息"));
+    }
+    mainMenu()->reloadData();
+}
+
+int FindBusDetailViewController::numberOfSectionsInTableView(TableView *)
+{
+    return int(items.size());
+}
+
+int FindBusDetailViewController::numberOfRowsInSection(TableView *, int section)
+{
+    return section >= 0 && section < ids.size() && ids.at(section) ? 1 : 0;
+}
+
+QString FindBusDetailViewController::titleForHeaderInSection(TableView *, int section)
+{
+    return section >= 0 && section < items.size() ? items.at(section) : QString();
+}
+
+TableViewCell *FindBusDetailViewController::cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath)
+{
+    // Registered: the cell comes already in the table, so the font set below stays.
+    TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(kCellIdentifier);
+    Label *text = cell->textLabel();
+    text->setNumberOfLines(kTextLines);
+    text->setFontSize(kTextSize);
+    const int section = indexPath.section;
+    text->setText(section >= 0 && section < ids.size() ? ids.at(section).value_or(QString()) : QString());
+    return cell;
+}

@@ -1,4 +1,5 @@
 #include "SampleService.h"
+#include "VehicleRoutes.h"
 
 #include "common/Endpoints.h"
 #include "common/StatusEnvelope.h"
@@ -91,9 +92,9 @@ TEST_F(ServiceStandinTest, QuestionsAreStoredAndListedPerPhone)
 
 TEST_F(ServiceStandinTest, VehicleQueryChecksTheSignature)
 {
-    const QString query = QStringLiteral("1400000000_冀A12345_小型汽车_123456");
+    const QString query = QStringLiteral("1400000000_冀A12345_小型汽车_3456");
     const struct { QString sign; int status; } cases[] = {
-        {SampleService::expectedSign(query), 1},
+        {VehicleRoutes::expectedSign(query), 1},
         {QStringLiteral("0000000000000000000000000000000"), 3},
         {QString(), 3},
     };
@@ -105,13 +106,13 @@ TEST_F(ServiceStandinTest, VehicleQueryChecksTheSignature)
         const StatusEnvelope reply = StatusEnvelope::parse(request->responseData());
         EXPECT_EQ(StatusEnvelope::integerValue(reply.value(QStringLiteral("status"))), c.status);
     }
-    EXPECT_EQ(SampleService::expectedSign(query).size(), 31);
+    EXPECT_EQ(VehicleRoutes::expectedSign(query).size(), 31);
 }
 
 TEST_F(ServiceStandinTest, EveryEndpointOfTheTableAnswersJson)
 {
     const QByteArray addresses[] = {
-        Endpoints::srhJsz(QStringLiteral("1"), QStringLiteral("2")),
+        Endpoints::srhJsz(QStringLiteral("130100123456"), QStringLiteral("130102198001011234")),
         Endpoints::getWfdm(QStringLiteral("停车")),
         Endpoints::replyList(QStringLiteral("139")),
         Endpoints::weihao(QStringLiteral("130")),

@@ -18,6 +18,8 @@ void ServiceFixture::TearDown()
     // Stopping first ends slow replies still pending, so requests of this test end now.
     if (m_service)
         m_service->stop();
+    if (m_apiService)
+        m_apiService->stop();
     // No result of this test may reach the next one.
     EXPECT_TRUE(waitUntil([] {
         return HttpClient::instance().runningCount() == 0 && HttpClient::instance().waitingCount() == 0;
@@ -31,6 +33,24 @@ void ServiceFixture::TearDown()
     }
     m_saved.clear();
     m_service.reset();
+    m_apiService.reset();
+}
+
+StandinService *ServiceFixture::startApiService()
+{
+    if (m_apiService)
+        return m_apiService.get();
+    constexpr int apiPort = 8001;
+    for (int last = 2; last < 255; ++last) {
+        auto service = std::make_unique<StandinService>();
+        const QString host = QStringLiteral("127.0.0.%1").arg(last);
+        if (service->start(host, apiPort)) {
+            m_apiService = std::move(service);
+            setVariable("TAVRIN_APP_API_DOMAIN_NAME", ("http://" + host).toUtf8());
+            return m_apiService.get();
+        }
+    }
+    return nullptr;
 }
 
 QString ServiceFixture::url(const QString &pathAndQuery) const

@@ -17,6 +17,9 @@ protected:
     void TearDown() override;
 
     StandinService &service() { return *m_service; }
+    // The vehicle query's host: port 8001 is fixed by its address, so it is had on the first free
+    // loopback address from 127.0.0.2 up, and appApiDomainName points there. Null when none is free.
+    StandinService *startApiService();
     // baseUrl() + pathAndQuery
     QString url(const QString &pathAndQuery) const;
 
@@ -30,5 +33,6 @@ private:
     void setVariable(const char *name, const QByteArray &value);
 
     std::unique_ptr<StandinService> m_service;
+    std::unique_ptr<StandinService> m_apiService;
     QList<SavedVariable> m_saved;
 };

@@ -73,14 +73,11 @@ write_json("roads/130.json", {"c": [{"sslkid": str(i), "type": str(1 + i % 3), "
 
 # Fixed replies, one file per endpoint path; "<path>/<key>=<value>.json" answers one value.
 fixed = {
-    "phone/vemo/srhJsz": {"status": 1, "LZRQ": "2008-06-01", "ZJCX": "C1", "TJRQ": "2014-06-01", "ZJZT": "正常", "HZRQ": "2018-06-01", "LJJF": 0, "JFZQ": "2014-06-01"},
     "phone/vemo/getWfdm": {"status": 1, "xx": [{"code": "1039", "wfxw": "机动车违反规定停放", "kffs": "0", "fkje": "200", "fkbz": "罚款", "xzcf": "", "cfcs": ""}]},
     "phone/vemo/getCategory": {"status": 1, "xx": [{"catid": 38, "catname": "机动车业务"}, {"catid": 39, "catname": "驾驶证业务"}]},
     "phone/vemo_service/policephone": {"status": 1, "pagetotal": 3, "xx": [{"name": "石家庄交警支队", "zbdh": "0311-12345678", "address": "石家庄市中华大街1号"}]},
     "phone/vemo/getPic": {"status": 1, "xx": [{"title": "追尾事故", "desc": "后车负全责"}, {"title": "变道事故", "desc": "变道车负全责"}]},
     "phone/vemo/replylist": {"status": 1, "c": [{"ask": "驾驶证到期怎么换？", "asktime": "2014-05-01", "reply": "请到车管所办理。", "replytime": "2014-05-02", "guestid": "1"}]},
-    "phone/vemo/srhJdc": {"status": 1, "HPHM": "冀A12345", "HPZL": "小型汽车", "CSYS": "白", "ZT": "正常", "YXQZ": "2016-05-31",
-                          "WFXX": [{"xuhao": "1", "WFXW": "违反禁止标线指示", "FXJG": "石家庄交警支队", "WFDZ": "中山路", "CLBJ": "未处理", "WFSJ": "2014-04-01 08:00", "KFFS": "3", "FINE": "100", "XZCF": "", "CFCS": ""}]},
 }
 for path, reply in fixed.items():
     write_json(f"replies/{path}.json", reply)
@@ -141,3 +138,28 @@ for typeid, lines in bus_lines.items():
 # The highway service-area page of the convenience services.
 write_text("pages/68-15752.html", page("高速公路服务区查询", "京港澳高速石家庄服务区：加油、餐饮、住宿、汽修；"
                                        "青银高速藁城服务区：加油、餐饮；石黄高速辛集服务区：加油、餐饮、超市。"))
+
+# The personal lookups. A vehicle is found by its plate; a different type answers status 2, a
+# different code status 3 with a message. A licence is found by file number and identity card.
+def violation(xuhao, wfxw, wfdz, clbj, wfsj, kffs, fine):
+    return {"xuhao": xuhao, "WFXW": wfxw, "FXJG": "石家庄交警支队", "WFDZ": wfdz, "CLBJ": clbj,
+            "WFSJ": wfsj, "KFFS": kffs, "FINE": fine, "XZCF": "罚款", "CFCS": ""}
+write_json("vehicles.json", {"vehicles": [
+    {"plate": "冀A12345", "type": "小型汽车", "code": "3456",
+     "reply": {"status": 1, "HPHM": "冀A12345", "HPZL": "小型汽车", "CSYS": "白", "ZT": "正常", "YXQZ": "2016-05-31",
+               "WFXX": [violation("1", "违反禁止标线指示", "中山路与建设大街交叉口", "未处理", "2014-04-01 08:00", "3", "100"),
+                        violation("2", "机动车违反规定停放", "裕华路", "已处理", "2014-03-12 17:40", "0", 200),
+                        violation("3", "超过规定时速50%以下", "石黄高速K12", "未处理", "2014-02-20 10:05", 6, "200")]}},
+    {"plate": "冀A88888", "type": "小型汽车", "code": "8888",
+     "reply": {"status": 1, "HPHM": "冀A88888", "HPZL": "小型汽车", "CSYS": "黑", "ZT": "正常", "YXQZ": "2017-09-30", "WFXX": ""}},
+    {"plate": "冀B66666", "type": "大型汽车", "code": "6666",
+     "reply": {"status": 1, "HPHM": "冀B66666", "HPZL": "大型汽车", "CSYS": "蓝", "ZT": "逾期未检验", "YXQZ": "2013-12-31",
+               "WFXX": [violation("1", "驾驶机动车违反道路交通信号灯通行", "唐山市新华道", "未处理", "2014-01-08 19:22", "6", "200")]}},
+    {"plate": "冀A00003", "reply": {"status": 3, "msg": "该车辆信息暂不能查询，请到车管所咨询"}},
+]})
+write_json("licences.json", {"licences": [
+    {"dabh": "130100123456", "sfzh": "130102198001011234",
+     "reply": {"status": 1, "LZRQ": "2008-06-01", "ZJCX": "C1", "TJRQ": "2014-06-01", "ZJZT": "正常", "HZRQ": "2018-06-01", "LJJF": 0, "JFZQ": "2014-06-01"}},
+    {"dabh": "130100654321", "sfzh": "130102198502023456",
+     "reply": {"status": 1, "LZRQ": "2010-03-15", "ZJCX": "A2", "TJRQ": "2014-03-15", "ZJZT": "扣押", "HZRQ": "2016-03-15", "LJJF": "12", "JFZQ": "2014-03-15"}},
+]})

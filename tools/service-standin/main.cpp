@@ -1,5 +1,6 @@
 // The stand-in of the authority's web service with its sample data, for running the application
-// locally: tavrin-service-standin [--port N] [--port-file PATH] [--api-port N] [--data DIR]
+// locally: tavrin-service-standin [--port N] [--port-file PATH] [--api-port N] [--api-host-file PATH]
+// [--data DIR]
 
 #include "SampleService.h"
 #include "StandinService.h"
@@ -33,9 +34,10 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1 (0: any free port)."), QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption portFileOption(QStringLiteral("port-file"), QStringLiteral("Write the chosen port to this file."), QStringLiteral("PATH"));
-    const QCommandLineOption apiPortOption(QStringLiteral("api-port"), QStringLiteral("Port of the vehicle query's host (skipped when busy; 0: none)."), QStringLiteral("N"), QStringLiteral("8001"));
+    const QCommandLineOption apiPortOption(QStringLiteral("api-port"), QStringLiteral("Port of the vehicle query's host, on the first loopback address where it is free (0: none)."), QStringLiteral("N"), QStringLiteral("8001"));
+    const QCommandLineOption apiHostFileOption(QStringLiteral("api-host-file"), QStringLiteral("Write the vehicle query's base address to this file."), QStringLiteral("PATH"));
     const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Sample data folder."), QStringLiteral("DIR"), QStringLiteral(TAVRIN_STANDIN_DATA_DIR));
-    parser.addOptions({portOption, portFileOption, apiPortOption, dataOption});
+    parser.addOptions({portOption, portFileOption, apiPortOption, apiHostFileOption, dataOption});
     parser.process(application);
 
     SampleService sample(parser.value(dataOption));
@@ -50,10 +52,25 @@ int main(int argc, char *argv[])
     StandinService api;
     api.setLogging(true);
     const int apiPort = parser.value(apiPortOption).toInt();
-    if (apiPort > 0 && api.start(apiPort))
+    QString apiHost;
+    // The port is fixed by the vehicle query's address; another loopback address serves when a
+    // second stand-in already holds it.
+    for (int last = 1; apiPort > 0 && apiHost.isEmpty() && last < 255; ++last) {
+        const QString host = QStringLiteral("127.0.0.%1").arg(last);
+        if (api.start(host, apiPort))
+            apiHost = host;
+    }
+    if (!apiHost.isEmpty())
         sample.install(api, service.baseUrl());
     else if (apiPort > 0)
         std::fprintf(stderr, "port %d is busy: the vehicle query is not served\n", apiPort);
+    if (parser.isSet(apiHostFileOption) && !apiHost.isEmpty()) {
+        QSaveFile hostFile(parser.value(apiHostFileOption));
+        if (hostFile.open(QIODevice::WriteOnly)) {
+            hostFile.write("http://" + apiHost.toUtf8() + '\n');
+            hostFile.commit();
+        }
+    }
 
     if (parser.isSet(portFileOption)) {
         QSaveFile portFile(parser.value(portFileOption));

@@ -1,6 +1,7 @@
 #include "SampleService.h"
 
 #include "ReleasesRoutes.h"
+#include "VehicleRoutes.h"
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -36,12 +37,6 @@ QByteArray toJson(const QJsonObject &object)
 QByteArray noData()
 {
     return R"({"status":0})";
-}
-
-QString setting(const char *variable, const QString &fallback)
-{
-    const QString value = qEnvironmentVariable(variable);
-    return value.isEmpty() ? fallback : value;
 }
 
 QByteArray md5Hex(const QByteArray &bytes)
@@ -97,8 +92,8 @@ StandinReply SampleService::answer(const StandinRequest &request, const QString 
         return askQuestion(request);
     if (path == QLatin1String("/phone/vemo/asklist"))
         return questionList(request);
-    if (path == QLatin1String("/phone/vemo/srhJdc"))
-        return vehicleQuery(request, baseUrl);
+    if (const auto reply = VehicleRoutes(m_dataDir).answer(request))
+        return *reply;
     if (const auto relative = ReleasesRoutes::dataFile(request))
         return dataOrNoData(*relative, baseUrl);
     return fixedReply(request, baseUrl);
@@ -291,30 +286,4 @@ StandinReply SampleService::questionList(const StandinRequest &request) const
     if (list.isEmpty())
         return StandinReply::json(noData());
     return StandinReply::json(toJson({{QStringLiteral("status"), 1}, {QStringLiteral("c"), list}}));
-}
-
-QString SampleService::expectedSign(const QString &queryText)
-{
-    // Same variables and defaults as the application's settings.
-    const QString prefix = setting("TAVRIN_SIGN_PREFIX", QStringLiteral("tavrin-pre"));
-    const QString suffix = setting("TAVRIN_SIGN_SUFFIX", QStringLiteral("tavrin-suffix0"));
-    const QString rule = setting("TAVRIN_SIGN_DIGIT_RULE",
-        QStringLiteral("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30"));
-    const QByteArray second = md5Hex(md5Hex((prefix + queryText + suffix).toUtf8()));
-    QString sign;
-    for (const QString &position : rule.split(QLatin1Char(','))) {
-        bool ok = false;
-        const int index = position.trimmed().toInt(&ok);
-        if (ok && index >= 0 && index < second.size())
-            sign.append(QLatin1Char(second.at(index)));
-    }
-    return sign;
-}
-
-StandinReply SampleService::vehicleQuery(const StandinRequest &request, const QString &baseUrl) const
-{
-    const QString query = request.formValue("hphminfo");
-    if (query.isEmpty() || request.formValue("sign") != expectedSign(query))
-        return StandinReply::json(R"({"status":3,"msg":"查询验证失败，请稍后再试"})");
-    return fixedReply(request, baseUrl);
 }

@@ -10,7 +10,7 @@
 
 // The authority's service with the sample data under a data folder (see the README beside the
 // folder): every endpoint of the phone application, paging by id and page, the question store and
-// the vehicle query's signature check.
+// the personal lookups (VehicleRoutes).
 class SampleService
 {
 public:
@@ -21,9 +21,6 @@ public:
     // Answers every request the service has no scripted reply for. baseUrl fills "{base}".
     void install(StandinService &service, const QString &baseUrl);
     StandinReply answer(const StandinRequest &request, const QString &baseUrl);
-
-    // The signature the service expects for a query text, with the configured settings.
-    static QString expectedSign(const QString &queryText);
 
 private:
     struct Question
@@ -42,7 +39,6 @@ private:
     StandinReply roadConditions(const StandinRequest &request) const;
     StandinReply askQuestion(const StandinRequest &request);
     StandinReply questionList(const StandinRequest &request) const;
-    StandinReply vehicleQuery(const StandinRequest &request, const QString &baseUrl) const;
 
     QJsonArray listIn(const QString &relativePath, const QString &key) const;
     QByteArray withPlaceholders(QByteArray json, const QString &baseUrl) const;

@@ -98,6 +98,7 @@ struct StandinService::Private
 {
     httplib::Server server;
     std::thread thread;
+    QString host = QStringLiteral("127.0.0.1");
     int port = 0;
     bool logging = false;
 
@@ -226,17 +227,30 @@ StandinService::~StandinService()
 
 bool StandinService::start(int port)
 {
+    return start(QStringLiteral("127.0.0.1"), port);
+}
+
+bool StandinService::start(const QString &host, int port)
+{
     if (d->thread.joinable())
         return true;
+    // The library's default also sets SO_REUSEPORT, which would let a second service take the same
+    // fixed port and receive part of this one's connections.
+    d->server.set_socket_options([](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
+    const std::string address = host.toStdString();
     if (port == 0) {
-        d->port = d->server.bind_to_any_port("127.0.0.1");
+        d->port = d->server.bind_to_any_port(address);
         if (d->port <= 0)
             return false;
     } else {
-        if (!d->server.bind_to_port("127.0.0.1", port))
+        if (!d->server.bind_to_port(address, port))
             return false;
         d->port = port;
     }
+    d->host = host;
     {
         std::lock_guard lock(d->mutex);
         d->stopping = false;
@@ -267,7 +281,7 @@ int StandinService::port() const
 
 QString StandinService::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(d->port);
+    return QStringLiteral("http://%1:%2").arg(d->host).arg(d->port);
 }
 
 void StandinService::reply(const QString &pathOrTarget, int status, const QByteArray &body,

@@ -45,7 +45,7 @@ struct StandinReply
     static StandinReply html(const QByteArray &body, int status = 200);
 };
 
-// A stand-in of the authority's web service on 127.0.0.1, for tests (in-process) and for the
+// A stand-in of the authority's web service on 127.0.0.1 (or another loopback address), for tests (in-process) and for the
 // local demonstration. Replies are scripted per target ("path?query", matched first) or per path;
 // everything else goes to the fallback handler, or is answered 404.
 class StandinService
@@ -60,9 +60,12 @@ public:
 
     // 0 takes any free port. False when the port cannot be had.
     bool start(int port = 0);
+    // On another loopback address (127.0.0.2 and up), so that a fixed port can be had once per
+    // address by tests running side by side.
+    bool start(const QString &host, int port);
     void stop();
     int port() const;
-    // "http://127.0.0.1:<port>"
+    // "http://<host>:<port>"
     QString baseUrl() const;
 
     void reply(const QString &pathOrTarget, int status, const QByteArray &body,

@@ -1,10 +1,12 @@
 #include "AppDelegate.h"
 #include "MainInterface.h"
 #include "StartupProbe.h"
+#include "StartupSettingsCheck.h"
 #include "platform/Appearance.h"
 #include "platform/Window.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +16,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setOrganizationName(QStringLiteral("Tavrin"));
     Appearance::apply(&application);
+    if (const QString problem = startupSettingsProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return 1;
+    }
     StartupProbe::installIfRequested();
 
     int result = 0;

@@ -44,5 +44,5 @@ QString ServiceSettings::signSuffix()
 QString ServiceSettings::signDigitRule()
 {
     return Settings::value("signDigitRule",
-                           QStringLiteral("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30"));
+                           QStringLiteral("7,3,30,12,0,25,18,9,21,1,14,28,5,16,23,10,2,31,19,8,26,13,4,29,17,6,22,11,27,15,20"));
 }

@@ -1,12 +1,14 @@
 #include "common/VehicleQueryReply.h"
 
-#include "common/ReplyValue.h"
+#include "common/ReplyFields.h"
 #include "common/StatusEnvelope.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
 namespace {
+
+const QString kWfxx = QStringLiteral("WFXX");
 
 VehicleQueryReply::Outcome outcomeOf(qint64 status)
 {
@@ -23,11 +25,13 @@ VehicleQueryReply::Outcome outcomeOf(qint64 status)
     }
 }
 
-VehicleQueryReply::Record recordOf(const QJsonObject &object)
+VehicleQueryReply::Record recordOf(ReplyFields &fields, const ReplyFields::Entry &entry)
 {
-    auto field = [&object](const char *key) { return shownText(object.value(QLatin1String(key))); };
-    return {field("xuhao"), field("WFXW"), field("FXJG"), field("WFDZ"), field("CLBJ"),
-            field("WFSJ"), field("KFFS"), field("FINE"), field("XZCF"), field("CFCS")};
+    auto shown = [&](const char *key) { return fields.text(entry, key); };
+    // The two penalty fields are not shown; their absence is no problem.
+    auto kept = [&](const char *key) { return fields.optionalText(entry, key); };
+    return {shown("xuhao"), shown("WFXW"), shown("FXJG"), shown("WFDZ"), shown("CLBJ"),
+            shown("WFSJ"),  shown("KFFS"), shown("FINE"), kept("XZCF"), kept("CFCS")};
 }
 
 } // namespace
@@ -37,21 +41,28 @@ VehicleQueryReply VehicleQueryReply::read(const QByteArray &body)
     const StatusEnvelope envelope = StatusEnvelope::parse(body);
     VehicleQueryReply reply;
     reply.outcome = outcomeOf(StatusEnvelope::integerValue(envelope.value(QStringLiteral("status"))).value_or(0));
-    reply.msg = shownText(envelope.value(QStringLiteral("msg")));
+    ReplyFields fields(reply.problems);
+    const ReplyFields::Entry flat{envelope.object(), true, {}, -1};
+    if (reply.outcome == Outcome::Message)
+        reply.msg = fields.text(flat, "msg");
     if (reply.outcome != Outcome::Data)
         return reply;
 
     const char *basicKeys[] = {"HPHM", "HPZL", "CSYS", "ZT", "YXQZ"};
     for (size_t i = 0; i < reply.basic.size(); ++i)
-        reply.basic[i] = shownText(envelope.value(QLatin1String(basicKeys[i])));
+        reply.basic[i] = fields.text(flat, basicKeys[i]);
 
-    const QJsonValue wfxx = envelope.value(QStringLiteral("WFXX"));
-    reply.wfxxEmptyText = wfxx.isString() && wfxx.toString().isEmpty();
-    if (wfxx.isObject())
-        reply.records.append(recordOf(wfxx.toObject()));
-    for (const QJsonValue &element : wfxx.toArray()) {
-        if (element.isObject())
-            reply.records.append(recordOf(element.toObject()));
+    const QJsonValue wfxx = envelope.value(kWfxx);
+    if (wfxx.isString()) {
+        reply.wfxxEmptyText = wfxx.toString().isEmpty();
+        if (!reply.wfxxEmptyText)
+            fields.note(QStringLiteral("\"WFXX\" is a text that is not empty, not a list"));
+    } else if (wfxx.isObject()) {
+        fields.note(QStringLiteral("\"WFXX\" is one object, not a list; read as a list of one"));
+        reply.records.append(recordOf(fields, ReplyFields::Entry{wfxx.toObject(), true, kWfxx, 0}));
+    } else {
+        for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, kWfxx), kWfxx))
+            reply.records.append(recordOf(fields, entry));
     }
     return reply;
 }

@@ -48,19 +48,22 @@ TEST(VehicleQueryReplyTest, ReadsBasicFieldsAndRecordsInOrder)
 
 TEST(VehicleQueryReplyTest, OddViolationListsInventNothing)
 {
-    const struct { QByteArray wfxx; qsizetype records; bool emptyText; } cases[] = {
-        {R"("")", 0, true},
-        {R"("无违法记录")", 0, false},
-        {R"([])", 0, false},
-        {R"(null)", 0, false},
-        {R"(7)", 0, false},
-        {R"({"xuhao":"9","WFXW":"超速"})", 1, false}, // one record not wrapped in a list
-        {R"([1,"a",null,[{"xuhao":"1"}],{"xuhao":"5"}])", 1, false},
+    const struct { QByteArray wfxx; qsizetype records; bool emptyText; QString problem; } cases[] = {
+        {R"("")", 0, true, {}},
+        {R"("无违法记录")", 0, false, QStringLiteral("\"WFXX\" is a text that is not empty, not a list")},
+        {R"([])", 0, false, {}},
+        {R"(null)", 0, false, QStringLiteral("\"WFXX\" is null, not a list")},
+        {R"(7)", 0, false, QStringLiteral("\"WFXX\" is a number, not a list")},
+        // One record not wrapped in a list.
+        {R"({"xuhao":"9","WFXW":"超速"})", 1, false, QStringLiteral("\"WFXX\" is one object, not a list; read as a list of one")},
+        {R"([1,"a",null,[{"xuhao":"1"}],{"xuhao":"5"}])", 1, false, QStringLiteral("WFXX[0] is a number, not an object")},
     };
+    const QByteArray full = R"(,"HPHM":"a","HPZL":"b","CSYS":"c","ZT":"d","YXQZ":"e"})";
     for (const auto &c : cases) {
-        const VehicleQueryReply reply = VehicleQueryReply::read(R"({"status":1,"WFXX":)" + c.wfxx + "}");
+        const VehicleQueryReply reply = VehicleQueryReply::read(R"({"status":1,"WFXX":)" + c.wfxx + full);
         EXPECT_EQ(reply.records.size(), c.records) << c.wfxx.toStdString();
         EXPECT_EQ(reply.wfxxEmptyText, c.emptyText) << c.wfxx.toStdString();
+        EXPECT_EQ(reply.problems.value(0), c.problem) << c.wfxx.toStdString();
     }
     const VehicleQueryReply missing = VehicleQueryReply::read(R"({"status":1})");
     EXPECT_TRUE(missing.records.isEmpty());
@@ -80,6 +83,8 @@ TEST(VehicleQueryReplyTest, ValuesThatAreNotTextOrNumberHaveNoText)
     EXPECT_EQ(reply.records[0].WFXW, std::nullopt);
     EXPECT_EQ(reply.records[0].FXJG, std::nullopt);
     EXPECT_EQ(reply.records[0].WFDZ, std::nullopt);
+    EXPECT_TRUE(reply.problems.contains(QStringLiteral("the reply: \"HPZL\" is a list, not a text")));
+    EXPECT_TRUE(reply.problems.contains(QStringLiteral("WFXX[0]: \"WFSJ\" is missing")));
 
     EXPECT_EQ(VehicleQueryReply::read(R"({"status":3})").msg, std::nullopt);
     EXPECT_EQ(VehicleQueryReply::read(R"({"status":3,"msg":["x"]})").msg, std::nullopt);

@@ -9,6 +9,8 @@
 #include "common/WebPageViewController.h"
 #include "info/CxckTableViewController.h"
 #include "info/QwfbViewController.h"
+#include "lookups/JdccxViewController.h"
+#include "lookups/JszcxViewController.h"
 #include "platform/AlertView.h"
 #include "platform/MainScreen.h"
 #include "platform/NavigationBar.h"
@@ -175,6 +177,12 @@ int ViewController::connectedToNetwork()
 void ViewController::openView(qint64 flag)
 {
     switch (flag) {
+    case 51:
+        open(std::make_shared<JdccxViewController>(), QStringLiteral("机动车查询"));
+        break;
+    case 52:
+        open(std::make_shared<JszcxViewController>(), QStringLiteral("驾驶证查询"));
+        break;
     case 53:
         open(std::make_shared<CxckTableViewController>(), QStringLiteral("出行参考"));
         break;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "lookups/JdccxDetail.h"
+#include "lookups/JdccxResult.h"
+#include "platform/HttpRequest.h"
+#include "platform/Screen.h"
+#include "platform/TableViewDataSource.h"
+#include "platform/TableViewDelegate.h"
+
+#include <QStringList>
+#include <memory>
+
+class TableView;
+
+// The result of the motor-vehicle query: sends the signed query when its view loads and shows
+// five sections of registration data, then one section per violation record.
+class JdccxDetailViewController : public Screen,
+                                  public TableViewDataSource,
+                                  public TableViewDelegate,
+                                  public HttpRequestDelegate
+{
+    Q_OBJECT
+public:
+    JdccxDetailViewController();
+    ~JdccxDetailViewController() override;
+
+    void setJdccxDetail(const JdccxDetail &detail);
+    const JdccxDetail &jdccxDetail() const { return m_jdccxDetail; }
+    TableView *jdccxTableView() const { return m_jdccxTableView; }
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    // Builds the signed query and sends it.
+    void initData();
+
+    void requestFinished(HttpRequest *request) override;
+    void requestFailed(HttpRequest *request) override;
+
+    int numberOfSectionsInTableView(TableView *tableView) override;
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    QString titleForHeaderInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
+
+private:
+    void appendNoRecord();
+    QString rowText(int record, int row) const;
+
+    JdccxDetail m_jdccxDetail;
+    TableView *m_jdccxTableView = nullptr;
+    std::shared_ptr<HttpRequest> m_request;
+
+    QStringList jdccxBasic;
+    JdccxResult jdccxResult;
+    QStringList codeArray;
+    QStringList clbjArray;
+    QStringList kffsArray;
+    QStringList fkjeArray;
+    QStringList wfsjArray;
+    QStringList cjjgArray;
+    QStringList wfdzArray;
+    QStringList wfxwArray;
+    QStringList titleArray;
+    QStringList resultArray;
+};

@@ -10,6 +10,7 @@
 #include "platform/ViewStyle.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QRegularExpression>
@@ -147,9 +148,10 @@ TEST(InterfaceLoaderTest, FilesThatDoNotLoadSayWhy)
 
 TEST(InterfaceLoaderTest, EveryBundledInterfaceLoads)
 {
-    const QStringList names{"CxckCustomCell", "SampleInterface", "TableFooterView", "TableHeaderView",
-                            "WebPageViewController"};
-    for (const QString &name : names) {
+    const QStringList files = QDir(QStringLiteral(":/ui")).entryList({QStringLiteral("*.ui")});
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &file : files) {
+        const QString name = file.chopped(3);
         std::unique_ptr<QWidget> loaded(Resources::loadInterface(name));
         EXPECT_NE(loaded, nullptr) << name.toStdString();
     }

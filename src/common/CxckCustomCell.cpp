@@ -3,11 +3,6 @@
 #include "platform/Label.h"
 #include "platform/Resources.h"
 
-#include <QLabel>
-
-namespace {
-constexpr int MaximumLines = 20;
-}
 
 CxckCustomCell::CxckCustomCell(const QString &reuseIdentifier, QWidget *parent)
     : TableViewCell(Style::Default, reuseIdentifier, parent)
@@ -17,30 +12,21 @@ CxckCustomCell::CxckCustomCell(const QString &reuseIdentifier, QWidget *parent)
         m_layout->setGeometry(contentView()->rect());
         m_layout->show();
     }
-    titleLabel = outlet("titleLabel", 13);
-    dateLabel = outlet("dateLabel", 11);
-    detailLabel = outlet("detailLabel", 12);
+    titleLabel = outlet("titleLabel");
+    dateLabel = outlet("dateLabel");
+    detailLabel = outlet("detailLabel");
 }
 
 CxckCustomCell::~CxckCustomCell() = default;
 
-// The interface file places plain QLabels; each becomes a platform Label at the same place, with
-// the same name and colour (and no text), so that it wraps and truncates at the tail like the rest of the app.
-Label *CxckCustomCell::outlet(const char *objectName, int fontSize)
+// A cell whose interface file is missing still has its three labels, so setting a text is safe.
+Label *CxckCustomCell::outlet(const char *objectName)
 {
     const QString name = QString::fromLatin1(objectName);
-    auto *placeholder = m_layout ? m_layout->findChild<QLabel *>(name) : nullptr;
-    QWidget *parent = placeholder ? placeholder->parentWidget() : contentView();
-    auto *label = new Label(placeholder ? placeholder->geometry() : QRect(), parent);
+    if (auto *label = m_layout ? m_layout->findChild<Label *>(name) : nullptr)
+        return label;
+    auto *label = new Label(contentView());
     label->setObjectName(name);
-    label->setNumberOfLines(MaximumLines);
-    label->setFontSize(fontSize);
-    label->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (placeholder) {
-        label->setTextColor(placeholder->palette().color(QPalette::WindowText));
-        delete placeholder;
-    }
-    label->show();
     return label;
 }
 

@@ -33,7 +33,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    Label *outlet(const char *objectName, int fontSize);
+    Label *outlet(const char *objectName);
     static void show(QString &stored, Label *label, const QString &text);
 
     QWidget *m_layout = nullptr;

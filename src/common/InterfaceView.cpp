@@ -1,6 +1,5 @@
 #include "common/InterfaceView.h"
 
-#include "platform/ActivityIndicator.h"
 #include "platform/Resources.h"
 #include "platform/ViewStyle.h"
 
@@ -15,19 +14,4 @@ InterfaceView::InterfaceView(const QString &interfaceName, QWidget *parent)
         ViewStyle::setBackgroundColor(m_content, Qt::transparent);
     }
     ViewStyle::setBackgroundColor(this, Qt::transparent);
-}
-
-ActivityIndicator *InterfaceView::activityIndicatorNamed(const QString &objectName)
-{
-    QWidget *placeholder = outlet<QWidget>(objectName);
-    if (!placeholder)
-        return nullptr;
-    if (auto *indicator = qobject_cast<ActivityIndicator *>(placeholder))
-        return indicator;
-    auto *indicator = new ActivityIndicator(placeholder->parentWidget());
-    indicator->setObjectName(objectName);
-    indicator->setGeometry(placeholder->geometry());
-    indicator->stackUnder(placeholder);
-    delete placeholder;
-    return indicator;
 }

@@ -2,11 +2,7 @@
 
 #include <QWidget>
 
-class ActivityIndicator;
-
-// A view whose content is the first top-level widget of an interface file, with a clear
-// background. Spinners stand in the file as plain placeholder widgets and are swapped for the
-// platform's ActivityIndicator here.
+// A view whose content is the top-level widget of an interface file, with a clear background.
 class InterfaceView : public QWidget
 {
     Q_OBJECT
@@ -14,8 +10,6 @@ public:
     InterfaceView(const QString &interfaceName, QWidget *parent = nullptr);
 
 protected:
-    ActivityIndicator *activityIndicatorNamed(const QString &objectName);
-
     template <typename T>
     T *outlet(const QString &objectName) const
     {

@@ -5,10 +5,10 @@
 #include "common/TableHeaderView.h"
 #include "platform/ActivityIndicator.h"
 #include "platform/HttpRequest.h"
+#include "platform/Label.h"
 #include "platform/RunLoop.h"
 #include "platform/TableView.h"
 
-#include <QLabel>
 #include <QUrl>
 
 namespace {

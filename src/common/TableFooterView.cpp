@@ -1,12 +1,12 @@
 #include "common/TableFooterView.h"
 
-#include <QLabel>
+#include "platform/ActivityIndicator.h"
 
 TableFooterView::TableFooterView(QWidget *parent)
     : InterfaceView(QStringLiteral("TableFooterView"), parent)
 {
-    activityIndicator = activityIndicatorNamed(QStringLiteral("activityIndicator"));
-    infoLabel = outlet<QLabel>(QStringLiteral("infoLabel"));
+    activityIndicator = outlet<ActivityIndicator>(QStringLiteral("activityIndicator"));
+    infoLabel = outlet<Label>(QStringLiteral("infoLabel"));
     if (infoLabel)
         infoLabel->hide();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/InterfaceView.h"
+#include "platform/Label.h"
 
 class ActivityIndicator;
-class QLabel;
 
 // The load-more footer of the paging lists, from the interface file "TableFooterView". Its info
 // label, hidden at first, tells that nothing more can be loaded.
@@ -14,5 +14,5 @@ public:
     explicit TableFooterView(QWidget *parent = nullptr);
 
     ActivityIndicator *activityIndicator = nullptr;
-    QLabel *infoLabel = nullptr;
+    Label *infoLabel = nullptr;
 };

@@ -1,10 +1,10 @@
 #include "common/TableHeaderView.h"
 
-#include <QLabel>
+#include "platform/ActivityIndicator.h"
 
 TableHeaderView::TableHeaderView(QWidget *parent)
     : InterfaceView(QStringLiteral("TableHeaderView"), parent)
 {
-    title = outlet<QLabel>(QStringLiteral("title"));
-    activityIndicator = activityIndicatorNamed(QStringLiteral("activityIndicator"));
+    title = outlet<Label>(QStringLiteral("title"));
+    activityIndicator = outlet<ActivityIndicator>(QStringLiteral("activityIndicator"));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/InterfaceView.h"
+#include "platform/Label.h"
 
 class ActivityIndicator;
-class QLabel;
 
 // The pull-to-refresh header of the paging lists, from the interface file "TableHeaderView".
 class TableHeaderView : public InterfaceView
@@ -12,6 +12,6 @@ class TableHeaderView : public InterfaceView
 public:
     explicit TableHeaderView(QWidget *parent = nullptr);
 
-    QLabel *title = nullptr;
+    Label *title = nullptr;
     ActivityIndicator *activityIndicator = nullptr;
 };

@@ -1,11 +1,11 @@
 #include "Resources.h"
 
+#include "InterfaceLoader.h"
 #include "SystemLog.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QUiLoader>
 #include <QWidget>
 
 PropertyList Resources::propertyList(const QString &name)
@@ -50,7 +50,7 @@ QWidget *Resources::loadInterface(const QString &name, QWidget *parent)
         SystemLog::write(QStringLiteral("no interface file \"%1\"").arg(name));
         return nullptr;
     }
-    QUiLoader loader;
+    InterfaceLoader loader;
     QWidget *widget = loader.load(&file, parent);
     if (!widget)
         SystemLog::write(QStringLiteral("interface file \"%1\": %2").arg(name, loader.errorString()));

@@ -15,7 +15,8 @@ public:
     static PropertyList propertyList(const QString &name);
     // ":/images/<name>", ".png" optional; a null image when missing.
     static QImage image(const QString &name);
-    // ":/ui/<name>.ui" built with QUiLoader: its top-level widget, given the parent. Children keep
-    // their object names, so outlets are found with findChild. Null when missing.
+    // ":/ui/<name>.ui" built by the InterfaceLoader: its top-level widget, given the parent.
+    // Children keep their object names, so outlets are found with findChild. Null when missing or
+    // when the file does not load.
     static QWidget *loadInterface(const QString &name, QWidget *parent = nullptr);
 };

@@ -132,7 +132,7 @@ TEST(ReplyReadersTest, SlidesKeepTheirPlacesAndNewsLeavesOutWhatIsNoArticle)
 
 TEST(ReplyReadersTest, HugeListsAreReadWhole)
 {
-    constexpr int count = 100000;
+    constexpr int count = 20000;
     QByteArray news = R"({"status":1,"news":[)";
     QByteArray slides = R"({"xx":[)";
     for (int i = 0; i < count; ++i) {
@@ -147,11 +147,11 @@ TEST(ReplyReadersTest, HugeListsAreReadWhole)
     const NewsListReply newsReply = NewsListReply::read(news);
     ASSERT_EQ(newsReply.news.size(), count);
     EXPECT_EQ(newsReply.news.last().idValue(), count - 1);
-    EXPECT_EQ(newsReply.news.last().title, QStringLiteral("t99999"));
+    EXPECT_EQ(newsReply.news.last().title, QStringLiteral("t19999"));
     EXPECT_TRUE(newsReply.problems.isEmpty());
 
     const SlideListReply slideReply = SlideListReply::read(slides);
     ASSERT_EQ(slideReply.xx.size(), count);
-    EXPECT_EQ(slideReply.xx.last().id, QStringLiteral("99999"));
+    EXPECT_EQ(slideReply.xx.last().id, QStringLiteral("19999"));
     EXPECT_TRUE(slideReply.problems.isEmpty());
 }

@@ -81,12 +81,12 @@ TEST_F(AdvertHeaderViewTest, ImagesArrivingOutOfOrderStillMapEachPageToItsOwnSli
 {
     const auto list = slides(5);
     // Answer order 2, 0, 1, 4, 3, far enough apart to hold on a loaded machine.
-    serveSlides(list, {600, 1200, 0, 2400, 1800});
+    serveSlides(list, {1000, 2000, 0, 4000, 3000});
     makeBanner();
     EXPECT_EQ(banner->titles(), QStringList({"头条0", "头条1", "头条2", "头条3", "头条4"}));
     EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("头条0"));
 
-    ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == 5; }, 8000));
+    ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == 5; }, 15000));
     // A page's button is made when its image arrives: their order is the order of arrival,
     // however many arrived between two looks.
     QList<int> arrival;

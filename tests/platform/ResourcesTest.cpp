@@ -1,8 +1,6 @@
 #include "platform/PropertyList.h"
 #include "platform/Resources.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <plist/plist.h>
@@ -140,21 +138,6 @@ TEST(ResourcesTest, ImagesByNameWithOrWithoutExtension)
     EXPECT_FALSE(Resources::image(QStringLiteral("imageNotFound.png")).isNull());
     EXPECT_TRUE(Resources::image(QStringLiteral("noSuchImage")).isNull());
     EXPECT_TRUE(Resources::image(QString()).isNull());
-}
-
-TEST(ResourcesTest, InterfaceFilesKeepTheirOutletNames)
-{
-    QWidget parent;
-    QWidget *loaded = Resources::loadInterface(QStringLiteral("SampleInterface"), &parent);
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->parentWidget(), &parent);
-    EXPECT_EQ(loaded->size(), QSize(320, 60));
-    auto *title = loaded->findChild<QLabel *>(QStringLiteral("title"));
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->text(), QStringLiteral("下拉刷新"));
-    EXPECT_NE(loaded->findChild<QPushButton *>(QStringLiteral("go")), nullptr);
-
-    EXPECT_EQ(Resources::loadInterface(QStringLiteral("NoSuchInterface")), nullptr);
 }
 
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/ImageView.h"
+#include "platform/Label.h"
 #include "platform/Screen.h"
 
 #include <QPointer>
-
-class ImageView;
-class Label;
 
 // One liability diagram, asked for by its position in the list: title, picture and explanation.
 class TjzrDetailViewController : public Screen

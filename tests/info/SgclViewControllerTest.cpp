@@ -1,5 +1,6 @@
 #include "info/SgclViewController.h"
 
+#include "common/ScreenMetrics.h"
 #include "common/WebPageViewController.h"
 #include "info/TjzrViewController.h"
 #include "info/XcbjViewController.h"
@@ -44,6 +45,7 @@ protected:
     void SetUp() override
     {
         ServiceFixture::SetUp();
+        ScreenMetrics::record(320, 568);
         Application::clearOpenedUrls();
         menu = std::make_shared<SgclViewController>();
         menu->setTitle(QStringLiteral("事故处理"));
@@ -69,7 +71,8 @@ protected:
     std::shared_ptr<Screen> tapRow(int section, int row)
     {
         const size_t before = host->navigation()->viewControllers().size();
-        TableDriver().tapRow(menu->tableView(), IndexPath{section, row});
+        // The menu may still be sliding back in from the last screen.
+        EXPECT_TRUE(waitUntil([&] { return TableDriver().tapRow(menu->tableView(), IndexPath{section, row}); }));
         if (!waitUntil([&] { return host->navigation()->viewControllers().size() > before; }, 500))
             return nullptr;
         return UiDriver::topScreen();
@@ -186,7 +189,7 @@ TEST_F(SgclViewControllerTest, TheAlarmListShowsItsNumbersAndDialsTheTappedOne)
 
     // Handed lists changed after loading do not change what is shown or dialled.
     alarm->setPhoneNum({"110"});
-    ASSERT_TRUE(TableDriver().tapRow(table, IndexPath{1, 0}));
+    ASSERT_TRUE(waitUntil([&] { return TableDriver().tapRow(table, IndexPath{1, 0}); }));
     ASSERT_TRUE(TableDriver().tapRow(table, IndexPath{0, 0}));
     EXPECT_EQ(Application::openedUrls(), QStringList({"tel://12122", "tel://122"}));
 }
@@ -202,7 +205,7 @@ TEST_F(SgclViewControllerTest, TheRoadRescueListHasOneEntry)
     TableViewCell *cell = cellAt(table, 0, 0);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->contentView()->findChild<Label *>("number")->text(), QStringLiteral("电话号码：4008215299"));
-    ASSERT_TRUE(TableDriver().tapRow(table, IndexPath{0, 0}));
+    ASSERT_TRUE(waitUntil([&] { return TableDriver().tapRow(table, IndexPath{0, 0}); }));
     EXPECT_EQ(Application::openedUrls(), QStringList({"tel://4008215299"}));
 }
 

@@ -10,14 +10,13 @@ PictureRecord PictureRecord::read(const QByteArray &body)
     if (!record.hasData)
         return record;
     ReplyFields fields(record.problems);
-    const QJsonObject &object = envelope.object();
-    const QString where = QStringLiteral("the diagram");
-    record.title = fields.text(object, QStringLiteral("title"), where).value_or(QString());
-    const QJsonValue image = object.value(QStringLiteral("image"));
+    const ReplyFields::Entry reply {envelope.object()};
+    record.title = fields.text(reply, "title").value_or(QString());
+    const QJsonValue image = envelope.value(QStringLiteral("image"));
     if (image.isString())
         record.image = image.toString();
     else if (!image.isUndefined())
-        fields.note(QStringLiteral("%1: \"image\" is %2, not a text").arg(where, ReplyFields::kindOf(image)));
-    record.desc = fields.text(object, QStringLiteral("desc"), where).value_or(QString());
+        fields.note(QStringLiteral("%1: \"image\" is %2, not a text").arg(reply.where(), ReplyFields::kindOf(image)));
+    record.desc = fields.text(reply, "desc").value_or(QString());
     return record;
 }

@@ -8,11 +8,8 @@
 #include "common/ServiceSettings.h"
 #include "common/WebPageViewController.h"
 #include "info/CxckTableViewController.h"
-<<<<<<< HEAD
 #include "info/QwfbViewController.h"
-=======
 #include "info/SgclViewController.h"
->>>>>>> f4498dd (Accident handling: the sectioned menu, the dial lists and the liability diagrams with their pictures)
 #include "platform/AlertView.h"
 #include "platform/MainScreen.h"
 #include "platform/NavigationBar.h"
@@ -182,13 +179,11 @@ void ViewController::openView(qint64 flag)
     case 53:
         open(std::make_shared<CxckTableViewController>(), QStringLiteral("出行参考"));
         break;
-<<<<<<< HEAD
     case 55:
         open(std::make_shared<QwfbViewController>(), QStringLiteral("权威发布"));
-=======
+        break;
     case 56:
         open(std::make_shared<SgclViewController>(), QStringLiteral("事故处理"));
->>>>>>> f4498dd (Accident handling: the sectioned menu, the dial lists and the liability diagrams with their pictures)
         break;
     case 60:
     case 61:

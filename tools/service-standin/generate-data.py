@@ -85,9 +85,6 @@ fixed = {
 }
 for path, reply in fixed.items():
     write_json(f"replies/{path}.json", reply)
-<<<<<<< HEAD
-write_json("replies/phone/vemo/getPic/nid=0.json", {"status": 1, "title": "追尾事故", "image": "{base}/slides/images/1.png", "desc": "后车负全责"})
-write_json("replies/phone/vemo/getPic/nid=1.json", {"status": 1, "title": "变道事故", "image": "{base}/slides/images/2.png", "desc": "变道车负全责"})
 
 # City restrictions per city code: tail numbers keyed by the coming days, districts, roads per
 # district and restriction type (129 one-way, 130 no entry, 131 no U-turn), vehicle types. A file
@@ -124,7 +121,6 @@ for index, (code, (name, districts)) in enumerate(restriction_cities.items()):
                  {"c": "全天禁止在城区通行", "t": "拖拉机、三轮汽车"},
                  {"c": "按尾号限行，工作日7:00至20:00", "t": "小型客车"}]
         write_json(f"restrictions/chexing/{code}.json", {"status": 1, "c": types[: 2 + index % 2]})
-=======
 
 # Liability diagrams: the list, and each case by its position ("nid") with its picture as Base64.
 def diagram(cars):
@@ -153,4 +149,3 @@ for nid, (title, desc, cars) in enumerate(cases):
 # The accident procedure pages.
 for catid, article, title in [(194, 15893, "事故认定流程"), (194, 15894, "交警调解流程"), (195, 15883, "报险理赔流程")]:
     write_text(f"pages/{catid}-{article}.html", page(title, f"{title}：报警、现场勘查、责任认定、调解或诉讼。"))
->>>>>>> f4498dd (Accident handling: the sectioned menu, the dial lists and the liability diagrams with their pictures)

@@ -11,6 +11,7 @@
 #include "info/QwfbViewController.h"
 #include "lookups/JdccxViewController.h"
 #include "lookups/JszcxViewController.h"
+#include "info/SgclViewController.h"
 #include "platform/AlertView.h"
 #include "platform/MainScreen.h"
 #include "platform/NavigationBar.h"
@@ -188,6 +189,9 @@ void ViewController::openView(qint64 flag)
         break;
     case 55:
         open(std::make_shared<QwfbViewController>(), QStringLiteral("权威发布"));
+        break;
+    case 56:
+        open(std::make_shared<SgclViewController>(), QStringLiteral("事故处理"));
         break;
     case 60:
     case 61:

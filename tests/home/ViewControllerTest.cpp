@@ -19,6 +19,7 @@
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
+#include <QMap>
 #include <QTimer>
 #include <memory>
 
@@ -229,7 +230,16 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
     }
 
     // Flags outside the menu, and those whose screens are not wired yet, open nothing.
-    for (qint64 flag : {0, 49, 50, 54, 56, 57, 58, 59, 62, -1}) {
+    const QMap<qint64, QString> wired = {
+        {51, QStringLiteral("机动车查询")},
+        {52, QStringLiteral("驾驶证查询")},
+        {53, QStringLiteral("出行参考")},
+        {55, QStringLiteral("权威发布")},
+        {56, QStringLiteral("事故处理")},
+    };
+    for (qint64 flag : {0, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 62, -1}) {
+        if (wired.contains(flag))
+            continue;
         SCOPED_TRACE(flag);
         home->actionWithFlag(static_cast<TitleCell *>(nullptr), flag);
         spinEventLoop(10);
@@ -237,11 +247,20 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
         EXPECT_EQ(host->navigation()->viewControllers().size(), 1u);
     }
 
+    // Each wired tile opens its screen, titled as the tile, with an empty back title.
+    for (auto it = wired.cbegin(); it != wired.cend(); ++it) {
+        SCOPED_TRACE(it.key());
+        ASSERT_TRUE(UiDriver::tap(tile(it.key())));
+        ASSERT_TRUE(waitUntil([&] { return UiDriver::topTitle() == it.value(); }));
+        EXPECT_EQ(host->navigation()->viewControllers().size(), 2u);
+        EXPECT_TRUE(UiDriver::backButtonText().isEmpty());
+        ASSERT_TRUE(UiDriver::tapBack());
+        ASSERT_TRUE(waitUntil([&] { return host->navigation()->viewControllers().size() == 1u; }));
+    }
+
     ASSERT_TRUE(UiDriver::tap(tile(53)));
     ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("出行参考"); }));
     EXPECT_NE(std::dynamic_pointer_cast<CxckTableViewController>(UiDriver::topScreen()), nullptr);
-    EXPECT_TRUE(UiDriver::backButtonText().isEmpty());
-
     host->navigation()->popViewController(false);
     ASSERT_TRUE(UiDriver::tap(tile(55)));
     ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("权威发布"); }));

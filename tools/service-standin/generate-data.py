@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the stand-in service's sample data under data/. Run again after changing it; hand-edited
 files are overwritten only where this script makes them."""
-import json, os, struct, zlib
+import base64, json, os, struct, zlib
 
 here = os.path.dirname(os.path.abspath(__file__))
 data = os.path.join(here, "data")
@@ -76,13 +76,10 @@ fixed = {
     "phone/vemo/getWfdm": {"status": 1, "xx": [{"code": "1039", "wfxw": "机动车违反规定停放", "kffs": "0", "fkje": "200", "fkbz": "罚款", "xzcf": "", "cfcs": ""}]},
     "phone/vemo/getCategory": {"status": 1, "xx": [{"catid": 38, "catname": "机动车业务"}, {"catid": 39, "catname": "驾驶证业务"}]},
     "phone/vemo_service/policephone": {"status": 1, "pagetotal": 3, "xx": [{"name": "石家庄交警支队", "zbdh": "0311-12345678", "address": "石家庄市中华大街1号"}]},
-    "phone/vemo/getPic": {"status": 1, "xx": [{"title": "追尾事故", "desc": "后车负全责"}, {"title": "变道事故", "desc": "变道车负全责"}]},
     "phone/vemo/replylist": {"status": 1, "c": [{"ask": "驾驶证到期怎么换？", "asktime": "2014-05-01", "reply": "请到车管所办理。", "replytime": "2014-05-02", "guestid": "1"}]},
 }
 for path, reply in fixed.items():
     write_json(f"replies/{path}.json", reply)
-write_json("replies/phone/vemo/getPic/nid=0.json", {"status": 1, "title": "追尾事故", "image": "{base}/slides/images/1.png", "desc": "后车负全责"})
-write_json("replies/phone/vemo/getPic/nid=1.json", {"status": 1, "title": "变道事故", "image": "{base}/slides/images/2.png", "desc": "变道车负全责"})
 
 # City restrictions per city code: tail numbers keyed by the coming days, districts, roads per
 # district and restriction type (129 one-way, 130 no entry, 131 no U-turn), vehicle types. A file
@@ -163,3 +160,31 @@ write_json("licences.json", {"licences": [
     {"dabh": "130100654321", "sfzh": "130102198502023456",
      "reply": {"status": 1, "LZRQ": "2010-03-15", "ZJCX": "A2", "TJRQ": "2014-03-15", "ZJZT": "扣押", "HZRQ": "2016-03-15", "LJJF": "12", "JFZQ": "2014-03-15"}},
 ]})
+
+# Liability diagrams: the list, and each case by its position ("nid") with its picture as Base64.
+def diagram(cars):
+    """A grey road seen from above with a white centre line; cars are (x, y, w, h, colour)."""
+    def colour_at(x, y):
+        for cx, cy, w, h, colour in cars:
+            if cx <= x < cx + w and cy <= y < cy + h:
+                return colour
+        if 60 <= y < 140:
+            return (250, 250, 250) if y in (99, 100) and (x // 12) % 2 == 0 else (110, 110, 115)
+        return (200, 220, 190)
+    return png(280, 200, colour_at)
+
+at_fault, other = (210, 50, 40), (40, 110, 210)
+cases = [
+    ("追尾事故", "同车道行驶，后车未保持安全距离追撞前车，后车负全部责任。", [(40, 106, 50, 26, at_fault), (96, 106, 50, 26, other)]),
+    ("变道事故", "变更车道时未让所借车道内行驶的车辆先行，变道车负全部责任。", [(80, 86, 50, 26, at_fault), (120, 106, 50, 26, other)]),
+    ("逆行事故", "驶入对向车道与正常行驶车辆相撞，逆行车负全部责任。", [(70, 106, 50, 26, at_fault), (124, 106, 50, 26, other)]),
+    ("开关车门事故", "临时停车后开启车门妨碍其他车辆通行，开门一方负全部责任。", [(60, 66, 50, 26, at_fault), (112, 70, 40, 20, other)]),
+]
+write_json("replies/phone/vemo/getPic.json", {"status": 1, "xx": [{"title": title, "desc": desc} for title, desc, _ in cases]})
+for nid, (title, desc, cars) in enumerate(cases):
+    picture = base64.b64encode(diagram(cars)).decode("ascii")
+    write_json(f"replies/phone/vemo/getPic/nid={nid}.json", {"status": 1, "title": title, "image": picture, "desc": desc})
+
+# The accident procedure pages.
+for catid, article, title in [(194, 15893, "事故认定流程"), (194, 15894, "交警调解流程"), (195, 15883, "报险理赔流程")]:
+    write_text(f"pages/{catid}-{article}.html", page(title, f"{title}：报警、现场勘查、责任认定、调解或诉讼。"))

@@ -184,6 +184,22 @@ void fuelPump(QPainter &p)
     p.drawLine(QPointF(66, 64), QPointF(58, 64));
 }
 
+void handset(QPainter &p)
+{
+    QPainterPath phone;
+    phone.moveTo(28, 20);
+    phone.cubicTo(18, 26, 18, 40, 30, 56);
+    phone.cubicTo(42, 72, 58, 78, 68, 70);
+    p.setPen(stroke(12));
+    p.drawPath(phone);
+}
+
+// A menu icon: a tile shown at 30 x 30 points.
+QImage icon(const QColor &color, const Glyph &glyph)
+{
+    return tile(color, glyph).scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 QImage dot(const QColor &color)
 {
     QImage image(12, 12, QImage::Format_ARGB32_Premultiplied);
@@ -254,6 +270,21 @@ int main(int argc, char **argv)
     bool ok = true;
     for (const auto &t : tiles)
         ok &= tile(t.color, t.glyph).save(out.filePath(QString::fromLatin1(t.name) + ".png"));
+    const struct {
+        const char *name;
+        QColor color;
+        Glyph glyph;
+    } accidentIcons[] = {
+        {"sgcl00", QColor(0x27, 0xae, 0x60), car},
+        {"sgcl10", QColor(0xc0, 0x39, 0x2b), warning},
+        {"sgcl11", QColor(0x29, 0x80, 0xb9), grid},
+        {"sgcl20", QColor(0x16, 0xa0, 0x85), book},
+        {"sgcl21", QColor(0x8e, 0x44, 0xad), book},
+        {"sgcl30", QColor(0xe6, 0x7e, 0x22), card},
+        {"l_sgcl_xcbj", QColor(0x27, 0xae, 0x60), handset},
+    };
+    for (const auto &t : accidentIcons)
+        ok &= icon(t.color, t.glyph).save(out.filePath(QString::fromLatin1(t.name) + ".png"));
     ok &= dot(Qt::white).save(out.filePath("a.png"));
     ok &= dot(QColor(255, 255, 255, 110)).save(out.filePath("d.png"));
     ok &= imageNotFound().save(out.filePath("imageNotFound.png"));

@@ -1,0 +1,22 @@
+#include "common/PictureRecord.h"
+
+#include "common/ReplyFields.h"
+
+PictureRecord PictureRecord::read(const QByteArray &body)
+{
+    PictureRecord record;
+    const StatusEnvelope envelope = StatusEnvelope::parse(body);
+    record.hasData = envelope.isNonZero();
+    if (!record.hasData)
+        return record;
+    ReplyFields fields(record.problems);
+    const ReplyFields::Entry reply {envelope.object()};
+    record.title = fields.text(reply, "title").value_or(QString());
+    const QJsonValue image = envelope.value(QStringLiteral("image"));
+    if (image.isString())
+        record.image = image.toString();
+    else if (!image.isUndefined())
+        fields.note(QStringLiteral("%1: \"image\" is %2, not a text").arg(reply.where(), ReplyFields::kindOf(image)));
+    record.desc = fields.text(reply, "desc").value_or(QString());
+    return record;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ImageView.h"
+#include "platform/Label.h"
+#include "platform/Screen.h"
+
+#include <QPointer>
+
+// One liability diagram, asked for by its position in the list: title, picture and explanation.
+class TjzrDetailViewController : public Screen
+{
+    Q_OBJECT
+public:
+    TjzrDetailViewController();
+
+    qint64 row() const { return m_row; }
+    void setRow(qint64 row);
+
+    Label *titleLabel() const { return m_titleLabel; }
+    ImageView *detailImage() const { return m_detailImage; }
+    Label *detailLabel() const { return m_detailLabel; }
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void initTjzr();
+
+private:
+    void diagramArrived(const QByteArray &body);
+
+    qint64 m_row = 0;
+    QPointer<Label> m_titleLabel;
+    QPointer<ImageView> m_detailImage;
+    QPointer<Label> m_detailLabel;
+};

@@ -1,0 +1,76 @@
+#include "info/TjzrViewController.h"
+
+#include "common/Endpoints.h"
+#include "common/NetworkFailureAlert.h"
+#include "common/PictureListReply.h"
+#include "common/PushWithEmptyBackTitle.h"
+#include "info/TjzrDetailViewController.h"
+#include "platform/HttpRequest.h"
+#include "platform/Label.h"
+#include "platform/SystemLog.h"
+#include "platform/TableViewCell.h"
+
+#include <QUrl>
+
+namespace {
+const QString CellIdentifier = QStringLiteral("Cell");
+}
+
+TjzrViewController::TjzrViewController() = default;
+
+void TjzrViewController::viewDidLoad()
+{
+    TableViewController::viewDidLoad();
+    items.clear();
+    initTjzr();
+}
+
+void TjzrViewController::initTjzr()
+{
+    items.clear();
+    auto request = HttpRequest::create(QUrl::fromEncoded(Endpoints::getPic(), QUrl::StrictMode));
+    auto self = sharedSelf<TjzrViewController>();
+    request->setCompletionBlock([self](const QByteArray &body) { self->listArrived(body); });
+    request->setFailedBlock([self](const HttpError &error) { showNetworkFailureAlert(error.localizedDescription); });
+    request->startAsynchronous();
+}
+
+void TjzrViewController::listArrived(const QByteArray &body)
+{
+    const PictureListReply reply = PictureListReply::read(body);
+    if (reply.hasData) {
+        for (const QString &title : reply.titles) {
+            SystemLog::write(QStringLiteral("Title:%1").arg(title));
+            items.append(title);
+        }
+    } else {
+        items.append(QStringLiteral("无图解责任信息"));
+    }
+    if (tableView())
+        tableView()->reloadData();
+}
+
+int TjzrViewController::numberOfRowsInSection(TableView *, int)
+{
+    return int(items.size());
+}
+
+TableViewCell *TjzrViewController::cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath)
+{
+    TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(CellIdentifier);
+    if (!cell) {
+        cell = new TableViewCell(TableViewCell::Style::Default, CellIdentifier);
+        cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+    }
+    cell->textLabel()->setText(items.value(indexPath.row));
+    return cell;
+}
+
+void TjzrViewController::didSelectRowAtIndexPath(TableView *, const IndexPath &indexPath)
+{
+    // The placeholder row too: the detail asks the service again by position.
+    auto detail = std::make_shared<TjzrDetailViewController>();
+    detail->setTitle(QStringLiteral("图解责任"));
+    detail->setRow(indexPath.row);
+    pushWithEmptyBackTitle(this, detail);
+}

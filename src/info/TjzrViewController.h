@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/TableViewController.h"
+
+#include <QStringList>
+
+// The liability diagrams: the titles of the service's cases; a row opens its case by position.
+class TjzrViewController : public TableViewController
+{
+    Q_OBJECT
+public:
+    TjzrViewController();
+
+    TableView *tjzrTableView() const { return tableView(); }
+
+    void viewDidLoad() override;
+    void initTjzr();
+
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
+    void didSelectRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
+
+private:
+    void listArrived(const QByteArray &body);
+
+    QStringList items;
+};

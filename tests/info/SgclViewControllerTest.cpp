@@ -1,0 +1,212 @@
+#include "info/SgclViewController.h"
+
+#include "common/ScreenMetrics.h"
+#include "common/WebPageViewController.h"
+#include "info/TjzrViewController.h"
+#include "info/XcbjViewController.h"
+#include "platform/Application.h"
+#include "platform/ImageView.h"
+#include "platform/Label.h"
+#include "platform/NavigationController.h"
+#include "platform/PropertyList.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+#include "support/ScreenHost.h"
+#include "support/ServiceFixture.h"
+#include "support/TableDriver.h"
+#include "support/UiDriver.h"
+#include "support/WaitUntil.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PropertyList plist(const QString &body)
+{
+    return PropertyList::fromData(
+        (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\">") + body +
+         QStringLiteral("</plist>")).toUtf8());
+}
+
+// The menu with the same place of every section as the shipped one, but other titles and extra
+// rows under sections 0, 1 and 3.
+PropertyList renamedMenuWithExtraRows()
+{
+    return plist(QStringLiteral(
+        "<dict><key>D</key><array><string>d0</string><string>d1</string></array>"
+        "<key>A</key><array><string>a0</string><string>a1</string><string>a2</string></array>"
+        "<key>B</key><array><string>b0</string><string>b1</string></array>"
+        "<key>C</key><array><string>c0</string><string>c1</string></array></dict>"));
+}
+
+class SgclViewControllerTest : public ServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        ServiceFixture::SetUp();
+        ScreenMetrics::record(320, 568);
+        Application::clearOpenedUrls();
+        menu = std::make_shared<SgclViewController>();
+        menu->setTitle(QStringLiteral("事故处理"));
+        host = std::make_unique<ScreenHost>(menu);
+        ASSERT_TRUE(waitUntil([&] { return menu->tableView() && menu->tableView()->isVisible(); }));
+    }
+
+    void TearDown() override
+    {
+        menu.reset();
+        host.reset();
+        ServiceFixture::TearDown();
+    }
+
+    TableViewCell *cellAt(TableView *table, int section, int row)
+    {
+        TableViewCell *cell = nullptr;
+        waitUntil([&] { return (cell = table->cellForRowAtIndexPath(IndexPath{section, row})) != nullptr; });
+        return cell;
+    }
+
+    // Taps the row and returns the screen it pushed, or null when nothing was pushed.
+    std::shared_ptr<Screen> tapRow(int section, int row)
+    {
+        const size_t before = host->navigation()->viewControllers().size();
+        // The menu may still be sliding back in from the last screen.
+        EXPECT_TRUE(waitUntil([&] { return TableDriver().tapRow(menu->tableView(), IndexPath{section, row}); }));
+        if (!waitUntil([&] { return host->navigation()->viewControllers().size() > before; }, 500))
+            return nullptr;
+        return UiDriver::topScreen();
+    }
+
+    void back()
+    {
+        UiDriver::tapBack();
+        waitUntil([&] { return host->navigation()->viewControllers().size() == 1u; });
+    }
+
+    std::shared_ptr<SgclViewController> menu;
+    std::unique_ptr<ScreenHost> host;
+};
+
+TEST(SgclSectionOrderTest, SectionsFollowTheFixedOrderWhateverOrderTheResourceKeeps)
+{
+    const QStringList order = {"道路救援", "现场处置", "处理流程", "保险理赔"};
+    const struct { QString dict; QStringList expected; } cases[] = {
+        {"<dict><key>保险理赔</key><array/><key>处理流程</key><array/><key>道路救援</key><array/><key>现场处置</key><array/></dict>",
+         order},
+        {"<dict><key>其他</key><array/><key>现场处置</key><array/><key>道路救援</key><array/></dict>",
+         {"道路救援", "现场处置", "其他"}},
+        {"<array><string>道路救援</string></array>", {}},
+        {"", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SgclViewController::sectionTitlesInOrder(plist(c.dict), order), c.expected) << c.dict.toStdString();
+}
+
+TEST_F(SgclViewControllerTest, ShowsTheResourcesSectionsAndRowsWithTheirIcons)
+{
+    TableView *table = menu->tableView();
+    EXPECT_EQ(menu->listData(), QStringList({"道路救援", "现场处置", "处理流程", "保险理赔"}));
+    ASSERT_EQ(table->numberOfSections(), 4);
+    const QList<QStringList> rows = {{"道路救援"}, {"现场报警", "图解责任"}, {"事故认定流程", "交警调解流程"}, {"报险理赔流程"}};
+    for (int section = 0; section < 4; ++section) {
+        ASSERT_EQ(table->numberOfRowsInSection(section), rows[section].size());
+        for (int row = 0; row < rows[section].size(); ++row) {
+            TableViewCell *cell = cellAt(table, section, row);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->contentView()->findChild<Label *>("title")->text(), rows[section][row]);
+            EXPECT_FALSE(cell->contentView()->findChild<ImageView *>("icon")->image().isNull()) << section << row;
+            EXPECT_EQ(cell->accessoryType(), TableViewCell::AccessoryType::DisclosureIndicator);
+        }
+    }
+}
+
+TEST_F(SgclViewControllerTest, WhatARowOpensDependsOnlyOnItsPlace)
+{
+    menu->setDictData(renamedMenuWithExtraRows());
+    menu->setListData(menu->dictData().keys());
+    menu->tableView()->reloadData();
+
+    auto rescue = std::dynamic_pointer_cast<XcbjViewController>(tapRow(0, 0));
+    ASSERT_NE(rescue, nullptr);
+    EXPECT_EQ(rescue->title(), QStringLiteral("道路救援"));
+    EXPECT_EQ(rescue->phoneNum(), QStringList({"4008215299"}));
+    EXPECT_EQ(rescue->phoneName(), QStringList({"爱车俱乐部道路救援"}));
+    back();
+
+    auto alarm = std::dynamic_pointer_cast<XcbjViewController>(tapRow(1, 0));
+    ASSERT_NE(alarm, nullptr);
+    EXPECT_EQ(alarm->title(), QStringLiteral("现场报警"));
+    EXPECT_EQ(alarm->phoneNum(), QStringList({"122", "12122"}));
+    EXPECT_EQ(alarm->phoneName(), QStringList({"事故报警", "高速公路报警"}));
+    back();
+
+    auto diagrams = std::dynamic_pointer_cast<TjzrViewController>(tapRow(1, 1));
+    ASSERT_NE(diagrams, nullptr);
+    EXPECT_EQ(diagrams->title(), QStringLiteral("图解责任"));
+    back();
+
+    const struct { int section, row; const char *title; QString path; } pages[] = {
+        {2, 0, "事故认定流程", "/phone/vemo/show?catid=194&id=15893"},
+        {2, 1, "交警调解流程", "/phone/vemo/show?catid=194&id=15894"},
+        {3, 0, "报险理赔流程", "/phone/vemo/show?catid=195&id=15883"},
+    };
+    for (const auto &p : pages) {
+        auto page = std::dynamic_pointer_cast<WebPageViewController>(tapRow(p.section, p.row));
+        ASSERT_NE(page, nullptr) << p.title;
+        EXPECT_EQ(page->title(), QString::fromUtf8(p.title));
+        EXPECT_EQ(page->url(), url(p.path));
+        back();
+    }
+
+    // Extra rows show their title, and their icon name has no image; they open nothing.
+    for (const auto &[section, row] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{3, 1}}) {
+        TableViewCell *cell = cellAt(menu->tableView(), section, row);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_FALSE(cell->contentView()->findChild<Label *>("title")->text().isEmpty());
+        EXPECT_TRUE(cell->contentView()->findChild<ImageView *>("icon")->image().isNull());
+        EXPECT_EQ(tapRow(section, row), nullptr) << section << row;
+    }
+}
+
+TEST_F(SgclViewControllerTest, TheAlarmListShowsItsNumbersAndDialsTheTappedOne)
+{
+    auto alarm = std::dynamic_pointer_cast<XcbjViewController>(tapRow(1, 0));
+    ASSERT_NE(alarm, nullptr);
+    TableView *table = alarm->tableView();
+    ASSERT_TRUE(waitUntil([&] { return table->isVisible(); }));
+    ASSERT_EQ(table->numberOfSections(), 2);
+    const QStringList names = {"事故报警", "高速公路报警"};
+    const QStringList numbers = {"122", "12122"};
+    for (int section = 0; section < 2; ++section) {
+        EXPECT_EQ(table->dataSource()->titleForHeaderInSection(table, section), names[section]);
+        EXPECT_EQ(table->numberOfRowsInSection(section), 1);
+        TableViewCell *cell = cellAt(table, section, 0);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->contentView()->findChild<Label *>("number")->text(), QStringLiteral("电话号码：") + numbers[section]);
+        EXPECT_EQ(cell->accessoryType(), TableViewCell::AccessoryType::None);
+    }
+
+    // Handed lists changed after loading do not change what is shown or dialled.
+    alarm->setPhoneNum({"110"});
+    ASSERT_TRUE(waitUntil([&] { return TableDriver().tapRow(table, IndexPath{1, 0}); }));
+    ASSERT_TRUE(TableDriver().tapRow(table, IndexPath{0, 0}));
+    EXPECT_EQ(Application::openedUrls(), QStringList({"tel://12122", "tel://122"}));
+}
+
+TEST_F(SgclViewControllerTest, TheRoadRescueListHasOneEntry)
+{
+    auto rescue = std::dynamic_pointer_cast<XcbjViewController>(tapRow(0, 0));
+    ASSERT_NE(rescue, nullptr);
+    TableView *table = rescue->tableView();
+    ASSERT_TRUE(waitUntil([&] { return table->isVisible(); }));
+    ASSERT_EQ(table->numberOfSections(), 1);
+    EXPECT_EQ(table->dataSource()->titleForHeaderInSection(table, 0), QStringLiteral("爱车俱乐部道路救援"));
+    TableViewCell *cell = cellAt(table, 0, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->contentView()->findChild<Label *>("number")->text(), QStringLiteral("电话号码：4008215299"));
+    ASSERT_TRUE(waitUntil([&] { return TableDriver().tapRow(table, IndexPath{0, 0}); }));
+    EXPECT_EQ(Application::openedUrls(), QStringList({"tel://4008215299"}));
+}
+
+}

@@ -1,5 +1,6 @@
 #include "LookupScreenFixture.h"
 
+#include "SampleService.h"
 
 #include "lookups/JdccxDetailViewController.h"
 #include "lookups/JdccxViewController.h"
@@ -191,4 +192,33 @@ TEST_F(JdccxViewControllerTest, MarkerHidesThePhonePartOnTheNextForm)
     EXPECT_EQ(form->searchBtn()->geometry(), QRect(10, 210, 300, 30));
     ASSERT_TRUE(UiDriver::tap(form->searchBtn()));
     EXPECT_NE(pushedResult(), nullptr);
+}
+
+TEST_F(JdccxViewControllerTest, SearchSendsTheEntriesAsTheyStandAndShowsTheRegistration)
+{
+    SampleService sample(QStringLiteral(TAVRIN_STANDIN_DATA_DIR));
+    sample.install(*api, service().baseUrl());
+    openForm();
+    QTest::keyClicks(form->hphm_3(), QStringLiteral(" 12345 "));
+    QTest::keyClicks(form->hphm_5(), QStringLiteral("3456"));
+    ASSERT_TRUE(UiDriver::tap(form->searchBtn()));
+    auto result = pushedResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->jdccxDetail().hphm_3, QStringLiteral(" 12345 "));
+    EXPECT_EQ(UiDriver::backButtonText(), QString());
+    ASSERT_TRUE(waitUntil([&result] { return result->jdccxTableView()->numberOfSections() > 5; }));
+    EXPECT_EQ(sectionTitles(result->jdccxTableView()).mid(0, 6),
+              (QStringList{"车牌号码", "车辆类型", "车身颜色", "车辆状态", "有效期至", "序号:1"}));
+    EXPECT_EQ(rowText(result->jdccxTableView(), 0, 0), QStringLiteral("冀A12345"));
+
+    // Going back shows the entries as they were; empty entries are queried all the same.
+    ASSERT_TRUE(UiDriver::tapBack());
+    ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == form; }));
+    EXPECT_EQ(form->hphm_3()->text(), QStringLiteral(" 12345 "));
+    form->hphm_3()->clear();
+    form->hphm_5()->clear();
+    api->clearRequests();
+    ASSERT_TRUE(UiDriver::tap(form->searchBtn()));
+    ASSERT_TRUE(api->waitForRequests(1));
+    EXPECT_TRUE(api->requests().first().formValue("hphminfo").endsWith(QStringLiteral("_冀A_小型汽车_")));
 }

@@ -1,0 +1,158 @@
+#include "LookupScreenFixture.h"
+
+#include "SampleService.h"
+#include "lookups/JszcxDetailViewController.h"
+#include "lookups/JszcxViewController.h"
+#include "platform/AlertView.h"
+#include "platform/Button.h"
+#include "platform/HttpClient.h"
+#include "platform/NavigationController.h"
+#include "platform/TableView.h"
+#include "platform/TextField.h"
+#include "support/UiDriver.h"
+#include "support/WaitUntil.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPath = QStringLiteral("/phone/vemo/srhJsz");
+const QStringList kTitles = {"信息状态", "领证日期", "准驾车型", "体检日期", "证件状态", "换证日期", "累计积分", "记分周期"};
+
+class JszcxViewControllerTest : public LookupScreenFixture
+{
+protected:
+    void TearDown() override
+    {
+        form.reset();
+        result.reset();
+        LookupScreenFixture::TearDown();
+    }
+
+    void openForm()
+    {
+        form = std::make_shared<JszcxViewController>();
+        open(form, QStringLiteral("驾驶证查询"));
+    }
+
+    // The result for two entries, with the reply the service will give.
+    void openResult(const QByteArray &body, int delayMs = 0)
+    {
+        StandinReply reply = StandinReply::json(body);
+        reply.delayMs = delayMs;
+        service().reply(kPath, reply);
+        result = std::make_shared<JszcxDetailViewController>();
+        result->setJszcxDetail({QStringLiteral("130100123456"), QStringLiteral("130102198001011234")});
+        open(result, QStringLiteral("驾驶证查询"));
+    }
+
+    bool waitForReply()
+    {
+        return service().waitForRequests(1)
+            && waitUntil([] { return HttpClient::instance().runningCount() == 0; }) && (spinEventLoop(20), true);
+    }
+
+    QStringList rows() const
+    {
+        QStringList texts;
+        for (int s = 0; s < result->jszcxTableView()->numberOfSections(); ++s)
+            texts.append(rowText(result->jszcxTableView(), s, 0));
+        return texts;
+    }
+
+    std::shared_ptr<JszcxViewController> form;
+    std::shared_ptr<JszcxDetailViewController> result;
+};
+
+} // namespace
+
+TEST_F(JszcxViewControllerTest, FormSendsBothEntriesAsTypedInsideTheirValues)
+{
+    SampleService sample(QStringLiteral(TAVRIN_STANDIN_DATA_DIR));
+    sample.install(service(), service().baseUrl());
+    openForm();
+    ASSERT_NE(form->fileNum(), nullptr);
+    ASSERT_NE(form->idNum(), nullptr);
+    EXPECT_EQ(form->searchInf()->geometry(), QRect(20, 232, 280, 30));
+    EXPECT_EQ(form->searchInf()->titleForState(Button::State::Normal), QStringLiteral("查询信息"));
+
+    QTest::keyClicks(form->fileNum(), QStringLiteral("13&sfzh=1 2"));
+    ASSERT_TRUE(UiDriver::tap(form->searchInf()));
+    auto pushed = std::dynamic_pointer_cast<JszcxDetailViewController>(UiDriver::topScreen());
+    ASSERT_NE(pushed, nullptr);
+    EXPECT_EQ(UiDriver::topTitle(), QStringLiteral("驾驶证查询"));
+    ASSERT_TRUE(service().waitForRequests(1));
+    const StandinRequest request = service().requests().first();
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.target, "/phone/vemo/srhJsz?dabh=13%26sfzh%3D1%202&sfzh=");
+    EXPECT_EQ(request.queryValue("dabh"), QStringLiteral("13&sfzh=1 2"));
+    // Unknown to the sample service: no data.
+    ASSERT_TRUE(waitUntil([&pushed] { return pushed->jszcxTableView()->numberOfSections() == 1; }));
+    pushed.reset();
+
+    ASSERT_TRUE(UiDriver::tapBack());
+    ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == form; }));
+    EXPECT_EQ(form->fileNum()->text(), QStringLiteral("13&sfzh=1 2"));
+    form->fileNum()->clear();
+    QTest::keyClicks(form->fileNum(), QStringLiteral("130100123456"));
+    QTest::keyClicks(form->idNum(), QStringLiteral("130102198001011234"));
+    ASSERT_TRUE(UiDriver::tap(form->searchInf()));
+    pushed = std::dynamic_pointer_cast<JszcxDetailViewController>(UiDriver::topScreen());
+    ASSERT_NE(pushed, nullptr);
+    ASSERT_TRUE(waitUntil([&pushed] { return pushed->jszcxTableView()->numberOfSections() == 8; }));
+    EXPECT_EQ(rowText(pushed->jszcxTableView(), 0, 0), QStringLiteral("获取到信息"));
+}
+
+TEST_F(JszcxViewControllerTest, ExactlyOneRuleDecidesTheSections)
+{
+    const QByteArray full = R"({"status":1,"LZRQ":"2008-06-01","ZJCX":"C1","TJRQ":"2014-06-01","ZJZT":"正常",
+                               "HZRQ":"2018-06-01","LJJF":0,"JFZQ":"2014-06-01"})";
+    const struct { QByteArray body; QStringList titles; QStringList rows; } cases[] = {
+        {full, kTitles, {"获取到信息", "2008-06-01", "C1", "2014-06-01", "正常", "2018-06-01", "0", "2014-06-01"}},
+        {R"({"status":0})", {"信息状态"}, {"获取不到信息"}},
+        {R"({"LZRQ":"2008-06-01"})", {"信息状态"}, {"获取不到信息"}},
+        {"<html>error</html>", {"信息状态"}, {"获取不到信息"}},
+        {R"({"status":2,"LZRQ":"2008-06-01"})", {}, {}},
+        // A value the reply lacks or cannot show reads "无"; the sections after it still show.
+        {R"({"status":"1","LZRQ":"2008-06-01","TJRQ":null,"ZJZT":["x"],"HZRQ":"2018-06-01","LJJF":"3","JFZQ":{}})",
+         kTitles, {"获取到信息", "2008-06-01", "无", "无", "无", "2018-06-01", "3", "无"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.body.toStdString());
+        service().clearRequests();
+        openResult(c.body);
+        ASSERT_TRUE(waitForReply());
+        EXPECT_EQ(sectionTitles(result->jszcxTableView()), c.titles);
+        EXPECT_EQ(rows(), c.rows);
+        EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
+        host->navigation()->popToRootViewController(false);
+    }
+    EXPECT_EQ(result->jszcxTableView()->rowHeight(), 40);
+}
+
+TEST_F(JszcxViewControllerTest, TransferFailureShowsTheSharedAlert)
+{
+    StandinReply dropped;
+    dropped.drop = true;
+    dropped.body = QByteArray(4000, 'x');
+    service().reply(kPath, dropped);
+    result = std::make_shared<JszcxDetailViewController>();
+    open(result, QStringLiteral("驾驶证查询"));
+    ASSERT_TRUE(waitUntil([] { return UiDriver::visibleAlert() != nullptr; }, 15000));
+    EXPECT_EQ(UiDriver::visibleAlert()->title(), QStringLiteral("提示！"));
+    EXPECT_EQ(result->jszcxTableView()->numberOfSections(), 0);
+}
+
+TEST_F(JszcxViewControllerTest, ScreenDestroyedMidRequestHearsNothing)
+{
+    openResult(R"({"status":1,"LZRQ":"late"})", 400);
+    std::weak_ptr<JszcxDetailViewController> gone = result;
+    ASSERT_TRUE(service().waitForRequests(1));
+    host->navigation()->popViewController(false);
+    result.reset();
+    ASSERT_TRUE(waitUntil([&gone] { return gone.expired(); }));
+    spinEventLoop(600);
+    EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
+    EXPECT_EQ(UiDriver::topScreen(), root);
+}

@@ -12,6 +12,7 @@
 #include "lookups/JdccxViewController.h"
 #include "lookups/JszcxViewController.h"
 #include "info/SgclViewController.h"
+#include "info/RootViewController.h"
 #include "platform/AlertView.h"
 #include "platform/MainScreen.h"
 #include "platform/NavigationBar.h"
@@ -192,6 +193,9 @@ void ViewController::openView(qint64 flag)
         break;
     case 56:
         open(std::make_shared<SgclViewController>(), QStringLiteral("事故处理"));
+        break;
+    case 57:
+        open(std::make_shared<RootViewController>(), QStringLiteral("便民服务"));
         break;
     case 60:
     case 61:

@@ -17,16 +17,15 @@ CalloutView::CalloutView(QWidget *parent)
     setObjectName(QStringLiteral("calloutView"));
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    QFont font = this->font();
-    font.setPixelSize(kFontSize);
-    setFont(font);
+    m_font.setPixelSize(kFontSize);
 }
 
 void CalloutView::setText(const QString &text, int maximumWidth)
 {
     m_text = text;
-    const int textWidth = QFontMetrics(font()).horizontalAdvance(text);
-    resize(qBound(4 * kPadding, textWidth + 2 * kPadding, qMax(4 * kPadding, maximumWidth)),
+    const int textWidth = QFontMetrics(m_font).horizontalAdvance(text);
+    // Two points more than the text: the outline takes one.
+    resize(qBound(4 * kPadding, textWidth + 2 * kPadding + 2, qMax(4 * kPadding, maximumWidth)),
            kBubbleHeight + kTipHeight);
     update();
 }
@@ -49,7 +48,8 @@ void CalloutView::paintEvent(QPaintEvent *)
     painter.setBrush(Qt::white);
     painter.drawPath(path);
     painter.setPen(Qt::black);
+    painter.setFont(m_font);
     const QRectF textRect = bubble.adjusted(kPadding, 0, -kPadding, 0);
     painter.drawText(textRect, Qt::AlignCenter,
-                     QFontMetrics(font()).elidedText(m_text, Qt::ElideRight, int(textRect.width())));
+                     QFontMetrics(m_font).elidedText(m_text, Qt::ElideRight, int(textRect.width())));
 }

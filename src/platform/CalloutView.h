@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -19,5 +20,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Kept apart from the widget's font, which a parent's may replace.
+    QFont m_font;
     QString m_text;
 };

@@ -9,6 +9,7 @@
 #include "info/QwfbViewController.h"
 #include "lookups/JdccxViewController.h"
 #include "lookups/JszcxViewController.h"
+#include "info/RootViewController.h"
 #include "platform/AlertView.h"
 #include "platform/NavigationController.h"
 #include "platform/ScrollView.h"
@@ -236,6 +237,7 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
         {53, QStringLiteral("出行参考")},
         {55, QStringLiteral("权威发布")},
         {56, QStringLiteral("事故处理")},
+        {57, QStringLiteral("便民服务")},
     };
     for (qint64 flag : {0, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 62, -1}) {
         if (wired.contains(flag))
@@ -275,6 +277,11 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
     ASSERT_TRUE(UiDriver::tap(tile(52)));
     ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("驾驶证查询"); }));
     EXPECT_NE(std::dynamic_pointer_cast<JszcxViewController>(UiDriver::topScreen()), nullptr);
+
+    host->navigation()->popViewController(false);
+    ASSERT_TRUE(UiDriver::tap(tile(57)));
+    ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("便民服务"); }));
+    EXPECT_NE(std::dynamic_pointer_cast<RootViewController>(UiDriver::topScreen()), nullptr);
 }
 
 TEST_F(ViewControllerTest, ABannerTapOpensTheSlidesArticle)

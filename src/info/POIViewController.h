@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/Button.h"
+#include "platform/LocationCoordinate.h"
+#include "platform/LocationServiceDelegate.h"
+#include "platform/MapView.h"
+#include "platform/MapViewDelegate.h"
+#include "platform/PlaceSearchDelegate.h"
+#include "platform/Screen.h"
+#include "platform/TextField.h"
+
+#include <QPointer>
+#include <memory>
+
+class LocationService;
+class PlaceSearch;
+
+// The nearby-place map: searches the places matching a keyword around the last reported position
+// and pins each result page on the map. Made once by the convenience-services menu and shown
+// again on every visit, so pins, fields, location mode and a running location service survive
+// leaving the screen. While it is not shown the kit's reports reach nobody.
+class POIViewController : public Screen,
+                          public MapViewDelegate,
+                          public PlaceSearchDelegate,
+                          public LocationServiceDelegate
+{
+    Q_OBJECT
+public:
+    POIViewController();
+    ~POIViewController() override;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    // Actions of the interface file's controls.
+    void onClickNearby();
+    void onClickNearbyNextPage();
+    void startLocation(QObject *sender);
+    void startFollowHeading(QObject *sender);
+    void startFollowing(QObject *sender);
+    void stopLocation(QObject *sender);
+    void textFiledReturnEditing(QObject *sender);
+
+    // Map view delegate.
+    AnnotationView *viewForAnnotation(MapView *mapView, const std::shared_ptr<PointAnnotation> &annotation) override;
+    void didSelectAnnotationView(MapView *mapView, AnnotationView *view) override;
+    void didAddAnnotationViews(MapView *mapView, const QList<AnnotationView *> &views) override;
+
+    // Place search delegate.
+    void onGetPoiResult(PlaceSearch *search, const PlaceSearchResult &result, int errorCode) override;
+
+    // Location service delegate.
+    void didUpdateUserLocation(const UserLocation &userLocation) override;
+    void didUpdateUserHeading(const UserLocation &userLocation) override;
+
+    MapView *mapView() const { return _mapView; }
+    PlaceSearch *placeSearch() const { return _search.get(); }
+    LocationService *locationService() const { return _locService.get(); }
+    qint32 currentPage() const { return curPage; }
+    LocationCoordinate position() const { return myPosition; }
+
+private:
+    void connectControls();
+    void searchNearby();
+    void setDelegates(bool on);
+
+    QPointer<MapView> _mapView;
+    QPointer<TextField> _cityText;
+    QPointer<TextField> _keyText;
+    QPointer<TextField> _nearbyText;
+    QPointer<Button> _nextPageButton;
+    QPointer<Button> startBtn;
+    QPointer<Button> stopBtn;
+    std::unique_ptr<PlaceSearch> _search;
+    std::unique_ptr<LocationService> _locService;
+    qint32 curPage = 0;
+    LocationCoordinate myPosition;
+};

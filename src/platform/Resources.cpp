@@ -51,6 +51,9 @@ QWidget *Resources::loadInterface(const QString &name, QWidget *parent)
         return nullptr;
     }
     QUiLoader loader;
+    // The interface files use Qt's own widgets only; Designer's plugins (the browser engine's
+    // among them) would be loaded for nothing.
+    loader.clearPluginPaths();
     QWidget *widget = loader.load(&file, parent);
     if (!widget)
         SystemLog::write(QStringLiteral("interface file \"%1\": %2").arg(name, loader.errorString()));

@@ -4,6 +4,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QPainterPath>
 #include <QRegion>
+#include <QStyle>
 #include <QWidget>
 
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/BarButtonItem.h"
 #include "platform/TableView.h"
 #include "platform/ViewStyle.h"
+#include "platform/Window.h"
 #include "support/ScreenHost.h"
 #include "support/ServiceFixture.h"
 #include "support/TableDriver.h"

@@ -42,7 +42,8 @@ HttpResult resultOf(const HttpJob &job, const std::optional<DownloadCache::Entry
     return result;
 }
 
-void begin(quint64 id, const HttpJob &job, const std::function<void(const HttpResult &)> &done)
+void begin(NetworkThread &thread, quint64 id, const HttpJob &job,
+           const std::function<void(const HttpResult &)> &done)
 {
     std::optional<DownloadCache::Entry> stored;
     TransferSpec spec = job.transfer;
@@ -57,16 +58,18 @@ void begin(quint64 id, const HttpJob &job, const std::function<void(const HttpRe
     handlers.finished = [job, stored, done](const TransferOutcome &outcome) {
         done(resultOf(job, stored, outcome));
     };
-    NetworkThread::instance().beginTransfer(id, spec, std::move(handlers));
+    thread.beginTransfer(id, spec, std::move(handlers));
 }
 
 } // namespace
 
-bool isUsableUrl(const QUrl &url)
+HttpResult timedOutResult(const HttpJob &job)
 {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        && !url.host().isEmpty();
+    TransferOutcome outcome;
+    outcome.timedOut = true;
+    const std::optional<DownloadCache::Entry> stored =
+        job.cache && job.revalidate ? job.cache->cachedEntry(job.transfer.url) : std::nullopt;
+    return resultOf(job, stored, outcome);
 }
 
 std::optional<QString> failureText(const TransferOutcome &outcome)
@@ -93,7 +96,8 @@ std::optional<QString> failureText(const TransferOutcome &outcome)
 
 void start(quint64 id, const HttpJob &job, std::function<void(const HttpResult &)> done)
 {
-    NetworkThread::instance().post([id, job, done] { begin(id, job, done); });
+    NetworkThread &thread = NetworkThread::instance();
+    thread.post([&thread, id, job, done] { begin(thread, id, job, done); });
 }
 
 } // namespace HttpExchange

@@ -37,6 +37,7 @@ struct StandinReply
     int delayMs = 0;           // wait this long before answering
     bool gzip = false;         // send the body gzip-compressed, with "Content-Encoding: gzip"
     bool drop = false;         // close the connection after the headers and part of the body
+    int trickleMs = 0;         // send the body a byte at a time, this long apart
     QByteArray redirectTo;     // answer 302 with this location
     QByteArray etag;           // answer 304 to a matching If-None-Match
     QByteArray lastModified;   // answer 304 to a matching If-Modified-Since

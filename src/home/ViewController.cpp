@@ -11,6 +11,7 @@
 #include "info/QwfbViewController.h"
 #include "lookups/JdccxViewController.h"
 #include "lookups/JszcxViewController.h"
+#include "info/SslkTableViewController.h"
 #include "platform/AlertView.h"
 #include "platform/MainScreen.h"
 #include "platform/NavigationBar.h"
@@ -177,6 +178,9 @@ int ViewController::connectedToNetwork()
 void ViewController::openView(qint64 flag)
 {
     switch (flag) {
+    case 50:
+        open(std::make_shared<SslkTableViewController>(), QStringLiteral("高速实时路况"));
+        break;
     case 51:
         open(std::make_shared<JdccxViewController>(), QStringLiteral("机动车查询"));
         break;

@@ -9,6 +9,7 @@
 #include "info/QwfbViewController.h"
 #include "lookups/JdccxViewController.h"
 #include "lookups/JszcxViewController.h"
+#include "info/SslkTableViewController.h"
 #include "platform/AlertView.h"
 #include "platform/NavigationController.h"
 #include "platform/ScrollView.h"
@@ -229,13 +230,18 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
     }
 
     // Flags outside the menu, and those whose screens are not wired yet, open nothing.
-    for (qint64 flag : {0, 49, 50, 54, 56, 57, 58, 59, 62, -1}) {
+    for (qint64 flag : {0, 49, 54, 56, 57, 58, 59, 62, -1}) {
         SCOPED_TRACE(flag);
         home->actionWithFlag(static_cast<TitleCell *>(nullptr), flag);
         spinEventLoop(10);
         EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
         EXPECT_EQ(host->navigation()->viewControllers().size(), 1u);
     }
+
+    ASSERT_TRUE(UiDriver::tap(tile(50)));
+    ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("高速实时路况"); }));
+    EXPECT_NE(std::dynamic_pointer_cast<SslkTableViewController>(UiDriver::topScreen()), nullptr);
+    host->navigation()->popViewController(false);
 
     ASSERT_TRUE(UiDriver::tap(tile(53)));
     ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("出行参考"); }));

@@ -12,6 +12,7 @@
 #include "lookups/JdccxViewController.h"
 #include "lookups/JszcxViewController.h"
 #include "info/SslkTableViewController.h"
+#include "info/XsxtViewController.h"
 #include "platform/AlertView.h"
 #include "platform/MainScreen.h"
 #include "platform/NavigationBar.h"
@@ -192,6 +193,9 @@ void ViewController::openView(qint64 flag)
         break;
     case 55:
         open(std::make_shared<QwfbViewController>(), QStringLiteral("权威发布"));
+        break;
+    case 59:
+        open(std::make_shared<XsxtViewController>(), QStringLiteral("新手学堂"));
         break;
     case 60:
     case 61:

@@ -10,6 +10,7 @@
 #include "lookups/JdccxViewController.h"
 #include "lookups/JszcxViewController.h"
 #include "info/SslkTableViewController.h"
+#include "info/XsxtViewController.h"
 #include "platform/AlertView.h"
 #include "platform/NavigationController.h"
 #include "platform/ScrollView.h"
@@ -230,7 +231,7 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
     }
 
     // Flags outside the menu, and those whose screens are not wired yet, open nothing.
-    for (qint64 flag : {0, 49, 54, 56, 57, 58, 59, 62, -1}) {
+    for (qint64 flag : {0, 49, 54, 56, 57, 58, 62, -1}) {
         SCOPED_TRACE(flag);
         home->actionWithFlag(static_cast<TitleCell *>(nullptr), flag);
         spinEventLoop(10);
@@ -241,6 +242,11 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
     ASSERT_TRUE(UiDriver::tap(tile(50)));
     ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("高速实时路况"); }));
     EXPECT_NE(std::dynamic_pointer_cast<SslkTableViewController>(UiDriver::topScreen()), nullptr);
+    host->navigation()->popViewController(false);
+
+    home->actionWithFlag(static_cast<TitleCell *>(nullptr), 59);
+    ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("新手学堂"); }));
+    EXPECT_NE(std::dynamic_pointer_cast<XsxtViewController>(UiDriver::topScreen()), nullptr);
     host->navigation()->popViewController(false);
 
     ASSERT_TRUE(UiDriver::tap(tile(53)));

@@ -58,7 +58,7 @@ protected:
 
     // An asynchronous GET of an encoded address (see Endpoints) that holds this screen until it ends.
     void sendListRequest(ListRequest kind, const QByteArray &address);
-
-private:
-    void replyApplied(ListRequest kind);
+    // What follows every applied reply: the table is reloaded, the refresh ends or the cap decides
+    // whether load more stays possible.
+    virtual void replyApplied(ListRequest kind);
 };

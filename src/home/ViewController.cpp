@@ -13,6 +13,8 @@
 #include "lookups/JszcxViewController.h"
 #include "info/SgclViewController.h"
 #include "info/RootViewController.h"
+#include "info/SslkTableViewController.h"
+#include "info/XsxtViewController.h"
 #include "platform/AlertView.h"
 #include "platform/MainScreen.h"
 #include "platform/NavigationBar.h"
@@ -179,6 +181,9 @@ int ViewController::connectedToNetwork()
 void ViewController::openView(qint64 flag)
 {
     switch (flag) {
+    case 50:
+        open(std::make_shared<SslkTableViewController>(), QStringLiteral("高速实时路况"));
+        break;
     case 51:
         open(std::make_shared<JdccxViewController>(), QStringLiteral("机动车查询"));
         break;
@@ -196,6 +201,9 @@ void ViewController::openView(qint64 flag)
         break;
     case 57:
         open(std::make_shared<RootViewController>(), QStringLiteral("便民服务"));
+        break;
+    case 59:
+        open(std::make_shared<XsxtViewController>(), QStringLiteral("新手学堂"));
         break;
     case 60:
     case 61:

@@ -10,6 +10,8 @@
 #include "lookups/JdccxViewController.h"
 #include "lookups/JszcxViewController.h"
 #include "info/RootViewController.h"
+#include "info/SslkTableViewController.h"
+#include "info/XsxtViewController.h"
 #include "platform/AlertView.h"
 #include "platform/HttpClient.h"
 #include "platform/NavigationController.h"
@@ -233,12 +235,14 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
 
     // Flags outside the menu, and those whose screens are not wired yet, open nothing.
     const QMap<qint64, QString> wired = {
+        {50, QStringLiteral("高速实时路况")},
         {51, QStringLiteral("机动车查询")},
         {52, QStringLiteral("驾驶证查询")},
         {53, QStringLiteral("出行参考")},
         {55, QStringLiteral("权威发布")},
         {56, QStringLiteral("事故处理")},
         {57, QStringLiteral("便民服务")},
+        {59, QStringLiteral("新手学堂")},
     };
     for (qint64 flag : {0, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 62, -1}) {
         if (wired.contains(flag))
@@ -260,6 +264,16 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
         ASSERT_TRUE(UiDriver::tapBack());
         ASSERT_TRUE(waitUntil([&] { return host->navigation()->viewControllers().size() == 1u; }));
     }
+
+    ASSERT_TRUE(UiDriver::tap(tile(50)));
+    ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("高速实时路况"); }));
+    EXPECT_NE(std::dynamic_pointer_cast<SslkTableViewController>(UiDriver::topScreen()), nullptr);
+    host->navigation()->popViewController(false);
+
+    home->actionWithFlag(static_cast<TitleCell *>(nullptr), 59);
+    ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("新手学堂"); }));
+    EXPECT_NE(std::dynamic_pointer_cast<XsxtViewController>(UiDriver::topScreen()), nullptr);
+    host->navigation()->popViewController(false);
 
     ASSERT_TRUE(UiDriver::tap(tile(53)));
     ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("出行参考"); }));

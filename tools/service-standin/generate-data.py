@@ -66,10 +66,33 @@ for index, (code, name) in enumerate(cities.items()):
 
 # Traffic news (posid 2) and the novice handbook (catid 188).
 write_json("news/posid-2.json", {"news": [{"id": i, "title": f"交管新闻{i}", "inputtime": "2014-05-02", "desc": f"第{i}条交管新闻"} for i in range(260, 200, -1)]})
-write_json("news/catid-188.json", {"news": [{"id": 300 + i, "title": t, "inputtime": "2014-04-01", "desc": "新手必读"} for i, t in enumerate(["驾驶证申领", "科目一须知", "科目二须知", "科目三须知"])]})
+handbook = [{"id": 300 + i, "title": t, "inputtime": "2014-04-01", "desc": d} for i, (t, d) in enumerate([
+    ("驾驶证申领", "新手必读"), ("科目一须知", "理论考试的内容与要求"), ("科目二须知", "场地驾驶技能考试项目"), ("科目三须知", "道路驾驶技能与安全文明驾驶常识"),
+    ("实习期规定", "实习期内驾驶机动车应当在车身后部粘贴实习标志"), ("高速公路行车", "进入高速公路前请检查车况"), ("夜间行车", "正确使用远近光灯")])]
+write_json("news/catid-188.json", {"news": handbook})
+for item in handbook:
+    write_text(f"pages/188-{item['id']}.html", page(item["title"], item["desc"]))
 
-# Road conditions per city ("c", paged by "sslklid").
-write_json("roads/130.json", {"c": [{"sslkid": str(i), "type": str(1 + i % 3), "content": f"石家庄路况信息{i}：中山路车多缓行", "date": "2014-05-03 08:%02d" % (i % 60)} for i in range(140, 100, -1)]})
+# Road conditions ("c", paged by "sslklid") of the highways (3364, enough reports to page to the
+# list's cap of 81) and of each city; "type" is a key of the app's "trafficStatus" list.
+def road_reports(newest, count, places):
+    events = [("0", "道路畅通"), ("1", "车多缓行，请减速慢行"), ("2", "车辆排队约2公里，请绕行"), ("3", "发生交通事故，占用一条车道"),
+              ("4", "道路施工，单向通行"), ("5", "交通管制，禁止大型货车通行"), ("6", "道路封闭，请选择其他路线"), ("7", "雾天能见度低，请开启雾灯")]
+    reports = []
+    for n, i in enumerate(range(newest, newest - count, -1)):
+        kind, text = events[(i * 5) % len(events)]
+        minutes = 8 * 60 + 59 - n
+        reports.append({"sslkid": i if n % 2 else str(i), "type": int(kind) if n % 3 == 0 else kind,
+                        "content": f"{places[n % len(places)]}{text}。",
+                        "date": f"2014-11-05 {minutes // 60:02d}:{minutes % 60:02d}:{(17 * n) % 60:02d}"})
+    return {"c": reports}
+
+write_json("roads/3364.json", road_reports(1300, 100, ["京港澳高速石家庄段K283处", "青银高速衡水段K342处", "京哈高速秦皇岛段K221处", "张石高速保定段K96处", "大广高速廊坊段K56处"]))
+road_places = {"130": "中山路与建设大街口", "131": "新华道与建设路口", "132": "河北大街与迎宾路口", "133": "人民路与中华大街口",
+               "134": "中兴大街与顺德路口", "135": "朝阳大街与东风路口", "136": "钻石路与胜利北路口", "137": "南营子大街",
+               "138": "解放路与浮阳大道口", "139": "新华路与和平路口", "140": "人民路与红旗大街口"}
+for index, (code, place) in enumerate(road_places.items()):
+    write_json(f"roads/{code}.json", road_reports(2000 + 100 * index + 30, 30, [place]))
 
 # Fixed replies, one file per endpoint path; "<path>/<key>=<value>.json" answers one value.
 fixed = {

@@ -1,0 +1,30 @@
+#include "common/RoadConditionReply.h"
+
+#include "common/IdCursor.h"
+#include "common/ReplyFields.h"
+
+RoadConditionReply RoadConditionReply::read(const QByteArray &body)
+{
+    RoadConditionReply reply;
+    const StatusEnvelope envelope = StatusEnvelope::parse(body);
+    reply.hasData = envelope.isNonZero();
+    if (!reply.hasData)
+        return reply;
+    ReplyFields fields(reply.problems);
+    const QString key = QStringLiteral("c");
+    const QString idKey = QStringLiteral("sslkid");
+    const QJsonArray list = fields.list(envelope, key);
+    reply.firstHasId = !list.isEmpty() && list.first().toObject().contains(idKey);
+    const auto elements = fields.objects(list, key);
+    reply.items.reserve(elements.size());
+    for (const ReplyFields::Entry &entry : elements) {
+        RoadConditionItem item;
+        if (const auto id = fields.text(entry, "sslkid"))
+            item.sslkid = IdCursor::idValue(QJsonValue(*id));
+        item.type = fields.text(entry, "type").value_or(QString());
+        item.content = fields.text(entry, "content").value_or(QString());
+        item.date = fields.text(entry, "date").value_or(QString());
+        reply.items.append(item);
+    }
+    return reply;
+}

@@ -1,0 +1,322 @@
+#include "info/SslkTableViewController.h"
+
+#include "common/Endpoints.h"
+#include "common/NetworkFailureAlert.h"
+#include "common/RoadConditionReply.h"
+#include "info/CityPanel.h"
+#include "info/CityTable.h"
+#include "info/SslkCustomCell.h"
+#include "platform/BarButtonItem.h"
+#include "platform/MainScreen.h"
+#include "platform/NavigationItem.h"
+#include "platform/Resources.h"
+#include "platform/SystemLog.h"
+#include "platform/TableView.h"
+#include "platform/ViewStyle.h"
+
+#include <QDateTime>
+#include <QUrl>
+
+namespace {
+const QString kCellIdentifier = QStringLiteral("CustomCellIdentifier0");
+const QString kNoDataDate = QStringLiteral("当前");
+const QString kNoDataText = QStringLiteral("无路况信息");
+const QString kNoDataType = QStringLiteral("0");
+constexpr qint32 kRefreshLookAhead = 100;
+constexpr int kCityMenuTop = 64;
+
+// The translucent band across the top of every report's cell.
+void addBand(TableViewCell *cell)
+{
+    auto *band = new QWidget(cell->contentView());
+    band->setObjectName(QStringLiteral("band"));
+    band->setGeometry(0, 2, int(MainScreen::bounds().width()), 10);
+    ViewStyle::setCornerRadius(band, 0.5, true);
+    ViewStyle::setBackgroundColor(band, QColor(255, 255, 255, qRound(0.5 * 255)));
+    ViewStyle::setUserInteractionEnabled(band, false);
+    band->show();
+}
+
+std::optional<QString> plistText(const QString &list, const QString &key)
+{
+    const PropertyList values = Resources::propertyList(list);
+    if (!values.isDictionary() || !values.contains(key))
+        return std::nullopt;
+    return values.value(key).toString();
+}
+}
+
+SslkTableViewController::SslkTableViewController() = default;
+
+SslkTableViewController::~SslkTableViewController()
+{
+    // A first load still under way reports to nobody.
+    for (const std::weak_ptr<HttpRequest> &pending : std::as_const(m_firstLoads)) {
+        if (const std::shared_ptr<HttpRequest> request = pending.lock())
+            request->clearDelegatesAndCancel();
+    }
+}
+
+void SslkTableViewController::viewDidLoad()
+{
+    navigationItem()->setRightBarButtonItem(
+        new BarButtonItem(QStringLiteral("城市"), [this] { rightNavBtn(); }));
+    citySel = CityTable::highways().code;
+    PagingTableViewController::viewDidLoad();
+    tableView()->registerClass(kCellIdentifier, [] {
+        auto *cell = new SslkCustomCell(kCellIdentifier);
+        addBand(cell);
+        return cell;
+    });
+    initView();
+}
+
+QRectF SslkTableViewController::listFrame(const QRectF &bounds) const
+{
+    return QRectF(0, 65, bounds.width(), bounds.height() - 60);
+}
+
+double SslkTableViewController::listRowHeight() const
+{
+    return 75;
+}
+
+double SslkTableViewController::refreshDelay() const
+{
+    return 0.5;
+}
+
+double SslkTableViewController::loadMoreDelay() const
+{
+    return 0.5;
+}
+
+int SslkTableViewController::rowCap() const
+{
+    return 81;
+}
+
+void SslkTableViewController::createLists()
+{
+    clearLists();
+}
+
+int SslkTableViewController::rowCount() const
+{
+    return int(dates.size());
+}
+
+void SslkTableViewController::startFirstLoad()
+{
+    // At once and outside the refreshing state: the header is not pinned.
+    initSslk();
+}
+
+void SslkTableViewController::sendFirstLoad()
+{
+    initSslk();
+}
+
+void SslkTableViewController::clearLists()
+{
+    items.clear();
+    dates.clear();
+    types.clear();
+}
+
+void SslkTableViewController::initSslk()
+{
+    clearLists();
+    tableView()->reloadData();
+    auto request = HttpRequest::create(QUrl::fromEncoded(Endpoints::sslk(citySel), QUrl::StrictMode));
+    request->setDelegate(sharedSelf<SslkTableViewController>());
+    m_firstLoads.append(request);
+    request->startAsynchronous();
+}
+
+void SslkTableViewController::addItemsOnTop()
+{
+    const QByteArray address = Endpoints::sslk(citySel, qint64(topsslkid) + kRefreshLookAhead);
+    SystemLog::write(QStringLiteral("Top Link:") + QString::fromLatin1(address));
+    sendListRequest(ListRequest::Refresh, address);
+}
+
+void SslkTableViewController::addItemsOnBottom()
+{
+    const QByteArray address = Endpoints::sslk(citySel, qint64(lastsslkid));
+    SystemLog::write(QStringLiteral("Bottom link:") + QString::fromLatin1(address));
+    sendListRequest(ListRequest::LoadMore, address);
+}
+
+void SslkTableViewController::requestFinished(HttpRequest *request)
+{
+    m_firstLoads.removeIf([request](const std::weak_ptr<HttpRequest> &pending) {
+        const auto held = pending.lock();
+        return !held || held.get() == request;
+    });
+    readReply(ListRequest::FirstLoad, request->responseData());
+    replyApplied(ListRequest::FirstLoad);
+}
+
+void SslkTableViewController::requestFailed(HttpRequest *request)
+{
+    m_firstLoads.removeIf([request](const std::weak_ptr<HttpRequest> &pending) {
+        const auto held = pending.lock();
+        return !held || held.get() == request;
+    });
+    // The list stays as the request left it: empty.
+    showNetworkFailureAlert(request->error().value_or(HttpError{}).localizedDescription);
+}
+
+void SslkTableViewController::readReply(ListRequest kind, const QByteArray &body)
+{
+    const RoadConditionReply reply = RoadConditionReply::read(body);
+    switch (kind) {
+    case ListRequest::FirstLoad:
+        if (!reply.hasData) {
+            topsslkid = 0;
+            appendNoDataEntry();
+        } else if (reply.firstHasId) {
+            topsslkid = reply.items.first().sslkid;
+            city = getCityByCitySel(citySel).value_or(QString());
+            for (const RoadConditionItem &item : reply.items) {
+                SystemLog::write(item.type);
+                appendItem(item, true);
+            }
+        }
+        break;
+    case ListRequest::Refresh:
+        clearLists();
+        if (reply.hasData && reply.firstHasId) {
+            topsslkid = qMax(topsslkid, reply.items.first().sslkid);
+            for (const RoadConditionItem &item : reply.items)
+                appendItem(item, true);
+        }
+        break;
+    case ListRequest::LoadMore:
+        m_loadMoreHadData = reply.hasData;
+        if (reply.hasData) {
+            for (const RoadConditionItem &item : reply.items)
+                appendItem(item, false);
+        }
+        break;
+    }
+}
+
+void SslkTableViewController::replyApplied(ListRequest kind)
+{
+    if (kind == ListRequest::LoadMore && !m_loadMoreHadData) {
+        loadMoreCompleted();
+        return;
+    }
+    PagingTableViewController::replyApplied(kind);
+}
+
+// The three lists take one value each, whatever the element holds, so that they stay parallel:
+// a time that does not fit the pattern is shown as sent, an unknown type as no status.
+void SslkTableViewController::appendItem(const RoadConditionItem &item, bool logOldestId)
+{
+    dates.append(dateFromString(item.date).value_or(item.date));
+    items.append(item.content);
+    types.append(getStatusByType(item.type).value_or(QString()));
+    lastsslkid = item.sslkid;
+    if (logOldestId)
+        SystemLog::write(QString::number(lastsslkid));
+}
+
+void SslkTableViewController::appendNoDataEntry()
+{
+    dates.append(kNoDataDate);
+    items.append(kNoDataText);
+    types.append(getStatusByType(kNoDataType).value_or(QString()));
+}
+
+std::optional<QString> SslkTableViewController::getCityByCitySel(const QString &code)
+{
+    return plistText(QStringLiteral("realtimeTrafficCityConfig"), code);
+}
+
+std::optional<QString> SslkTableViewController::getStatusByType(const QString &type)
+{
+    return plistText(QStringLiteral("trafficStatus"), type);
+}
+
+std::optional<QString> SslkTableViewController::dateFromString(const QString &text)
+{
+    const QDateTime moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!moment.isValid())
+        return std::nullopt;
+    return moment.toString(QStringLiteral("MM-dd HH:mm"));
+}
+
+int SslkTableViewController::numberOfSectionsInTableView(TableView *)
+{
+    return int(dates.size());
+}
+
+// One row per report: the row shows the whole report, so a second row would only repeat it.
+int SslkTableViewController::numberOfRowsInSection(TableView *, int section)
+{
+    return section >= 0 && section < dates.size() ? 1 : 0;
+}
+
+TableViewCell *SslkTableViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
+{
+    auto *cell = static_cast<SslkCustomCell *>(table->dequeueReusableCellWithIdentifier(kCellIdentifier));
+    const int i = indexPath.section;
+    if (i < 0 || i >= dates.size())
+        return cell;
+    cell->setImage(Resources::image(types.at(i) + QStringLiteral(".png")));
+    cell->setName(types.at(i));
+    cell->setAddr(city);
+    cell->setDate(dates.at(i));
+    cell->setDec(items.at(i));
+    return cell;
+}
+
+void SslkTableViewController::initView()
+{
+    void (SslkTableViewController::*operations[])() = {
+        &SslkTableViewController::sjzSelect, &SslkTableViewController::tsSelect,
+        &SslkTableViewController::qhdSelect, &SslkTableViewController::hdSelect,
+        &SslkTableViewController::xtSelect,  &SslkTableViewController::bdSelect,
+        &SslkTableViewController::zjkSelect, &SslkTableViewController::cdSelect,
+        &SslkTableViewController::czSelect,  &SslkTableViewController::lfSelect,
+        &SslkTableViewController::hsSelect};
+    QList<CityPanel::Choice> choices;
+    for (int i = 0; i < CityTable::count(); ++i) {
+        const CityEntry &entry = CityTable::at(i);
+        const auto operation = operations[i];
+        choices.append({entry.menuLabel, entry.menuOperation, [this, operation] { (this->*operation)(); }});
+    }
+    const CityEntry &highways = CityTable::highways();
+    choices.append({highways.menuLabel, highways.menuOperation, [this] { gsSelect(); }});
+    m_cityPanel = new CityPanel(view(), int(view()->rect().x()), kCityMenuTop, std::move(choices));
+    m_cityPanel->initView();
+}
+
+void SslkTableViewController::rightNavBtn()
+{
+    m_cityPanel->rightNavBtn();
+}
+
+void SslkTableViewController::select(const CityEntry &entry)
+{
+    citySel = entry.code;
+    setTitle(entry.roadConditionTitle);
+    initSslk();
+    m_cityPanel->close();
+}
+
+void SslkTableViewController::sjzSelect() { select(CityTable::at(0)); }
+void SslkTableViewController::tsSelect() { select(CityTable::at(1)); }
+void SslkTableViewController::qhdSelect() { select(CityTable::at(2)); }
+void SslkTableViewController::hdSelect() { select(CityTable::at(3)); }
+void SslkTableViewController::xtSelect() { select(CityTable::at(4)); }
+void SslkTableViewController::bdSelect() { select(CityTable::at(5)); }
+void SslkTableViewController::zjkSelect() { select(CityTable::at(6)); }
+void SslkTableViewController::cdSelect() { select(CityTable::at(7)); }
+void SslkTableViewController::czSelect() { select(CityTable::at(8)); }
+void SslkTableViewController::lfSelect() { select(CityTable::at(9)); }
+void SslkTableViewController::hsSelect() { select(CityTable::at(10)); }
+void SslkTableViewController::gsSelect() { select(CityTable::highways()); }

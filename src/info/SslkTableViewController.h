@@ -1,0 +1,96 @@
+#pragma once
+
+#include "common/PagingTableViewController.h"
+#include "platform/HttpRequest.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class CityPanel;
+struct CityEntry;
+struct RoadConditionItem;
+
+// The real-time road conditions: the latest reports of the province's highways or of one city,
+// newest first, paged by report id, with a city menu behind the right bar button "城市". Its first
+// load goes out at once and reports to the screen's delegate operations; refresh and load more
+// hold the screen through their callbacks.
+class SslkTableViewController : public PagingTableViewController, public HttpRequestDelegate
+{
+    Q_OBJECT
+public:
+    SslkTableViewController();
+    ~SslkTableViewController() override;
+
+    void viewDidLoad() override;
+
+    void initSslk();
+    void addItemsOnTop() override;
+    void addItemsOnBottom() override;
+
+    void requestFinished(HttpRequest *request) override;
+    void requestFailed(HttpRequest *request) override;
+
+    int numberOfSectionsInTableView(TableView *tableView) override;
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
+
+    // The place name of a choice code ("realtimeTrafficCityConfig").
+    static std::optional<QString> getCityByCitySel(const QString &citySel);
+    // The status name of a type code in its text form ("trafficStatus").
+    static std::optional<QString> getStatusByType(const QString &type);
+    // "yyyy-MM-dd HH:mm:ss" to "MM-dd HH:mm"; nothing when the text does not fit the pattern.
+    static std::optional<QString> dateFromString(const QString &text);
+
+    // The city menu.
+    void rightNavBtn();
+    void initView();
+    void sjzSelect();
+    void tsSelect();
+    void qhdSelect();
+    void hdSelect();
+    void xtSelect();
+    void bdSelect();
+    void zjkSelect();
+    void cdSelect();
+    void czSelect();
+    void lfSelect();
+    void hsSelect();
+    void gsSelect();
+
+protected:
+    QRectF listFrame(const QRectF &bounds) const override;
+    double listRowHeight() const override;
+    double refreshDelay() const override;
+    double loadMoreDelay() const override;
+    int rowCap() const override;
+
+    void createLists() override;
+    int rowCount() const override;
+    void startFirstLoad() override;
+    void sendFirstLoad() override;
+    void readReply(ListRequest kind, const QByteArray &body) override;
+    void replyApplied(ListRequest kind) override;
+
+private:
+    void clearLists();
+    void appendItem(const RoadConditionItem &item, bool logOldestId);
+    void appendNoDataEntry();
+    void select(const CityEntry &entry);
+
+    QStringList items;
+    QStringList dates;
+    QStringList types;
+    QString citySel;
+    QString city;
+    qint32 topsslkid = 0;
+    qint32 lastsslkid = 0;
+
+    CityPanel *m_cityPanel = nullptr;
+    // First loads under way; they are detached when the screen goes.
+    QList<std::weak_ptr<HttpRequest>> m_firstLoads;
+    // A load-more reply without data leaves the table and the cap alone.
+    bool m_loadMoreHadData = false;
+};

@@ -1,0 +1,136 @@
+#include "info/XsbdViewController.h"
+
+#include "common/CxckCustomCell.h"
+#include "common/Endpoints.h"
+#include "common/NewsListReply.h"
+#include "common/PushWithEmptyBackTitle.h"
+#include "common/WebPageViewController.h"
+#include "platform/TableView.h"
+
+
+namespace {
+const QString kCellIdentifier = QStringLiteral("CustomCellIdentifier");
+const QString kNoDataRow = QStringLiteral("无新手宝典信息");
+const QString kCategory = QStringLiteral("188");
+}
+
+void XsbdViewController::viewDidLoad()
+{
+    PagingTableViewController::viewDidLoad();
+    tableView()->registerClass(kCellIdentifier, [] { return new CxckCustomCell(kCellIdentifier); });
+}
+
+QRectF XsbdViewController::listFrame(const QRectF &bounds) const
+{
+    return QRectF(0, 60, bounds.width(), bounds.height() - 20);
+}
+
+double XsbdViewController::listRowHeight() const
+{
+    return 90;
+}
+
+double XsbdViewController::refreshDelay() const
+{
+    return 0.5;
+}
+
+double XsbdViewController::loadMoreDelay() const
+{
+    return 1.0;
+}
+
+int XsbdViewController::rowCap() const
+{
+    return 101;
+}
+
+void XsbdViewController::createLists()
+{
+    clearRows();
+}
+
+int XsbdViewController::rowCount() const
+{
+    return int(items.size());
+}
+
+void XsbdViewController::sendFirstLoad()
+{
+    initCxck();
+}
+
+// The handbook is one page: every load asks for it again.
+void XsbdViewController::sendHandbookRequest(ListRequest kind)
+{
+    sendListRequest(kind, Endpoints::handbook());
+}
+
+void XsbdViewController::initCxck()
+{
+    sendHandbookRequest(ListRequest::FirstLoad);
+}
+
+void XsbdViewController::addItemsOnTop()
+{
+    sendHandbookRequest(ListRequest::Refresh);
+}
+
+void XsbdViewController::addItemsOnBottom()
+{
+    sendHandbookRequest(ListRequest::LoadMore);
+}
+
+void XsbdViewController::clearRows()
+{
+    items.clear();
+    urlarray.clear();
+}
+
+void XsbdViewController::readReply(ListRequest kind, const QByteArray &body)
+{
+    clearRows();
+    const NewsListReply reply = NewsListReply::read(body);
+    if (reply.hasData) {
+        appendPage(reply.news);
+    } else if (kind != ListRequest::LoadMore) {
+        items.append(kNoDataRow);
+        urlarray.append(std::nullopt);
+    }
+}
+
+void XsbdViewController::appendPage(const QList<NewsItem> &news)
+{
+    if (news.isEmpty() || !news.first().id)
+        return;
+    for (const NewsItem &item : news) {
+        items.append(item.rowText());
+        urlarray.append(QString::fromLatin1(Endpoints::articlePage(kCategory, item.id.value_or(QString()))));
+    }
+}
+
+TableViewCell *XsbdViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
+{
+    auto *cell = static_cast<CxckCustomCell *>(table->dequeueReusableCellWithIdentifier(kCellIdentifier));
+    if (indexPath.row < 0 || indexPath.row >= items.size())
+        return cell;
+    const QStringList lines = items.at(indexPath.row).split(QLatin1Char('\n'));
+    cell->setName(lines.value(0));
+    cell->setDate(lines.value(1));
+    cell->setDec(lines.value(2));
+    return cell;
+}
+
+void XsbdViewController::didSelectRowAtIndexPath(TableView *table, const IndexPath &indexPath)
+{
+    table->deselectRowAtIndexPath(indexPath, true);
+    if (indexPath.row < 0 || indexPath.row >= items.size())
+        return;
+    const std::optional<QString> &url = urlarray.at(indexPath.row);
+    if (!url)
+        return;
+    auto page = std::make_shared<WebPageViewController>();
+    page->setTitle(items.at(indexPath.row).section(QLatin1Char('\n'), 0, 0));
+    page->setUrl(*url);
+    pushWithEmptyBackTitle(this, page);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/NewsItem.h"
+#include "common/PagingTableViewController.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The novice handbook: the service's handbook articles, one page asked for again on every load,
+// each reply replacing the whole list. Rows open their articles.
+class XsbdViewController : public PagingTableViewController
+{
+    Q_OBJECT
+public:
+    void initCxck();
+    void addItemsOnTop() override;
+    void addItemsOnBottom() override;
+
+    TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
+    void didSelectRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
+
+protected:
+    QRectF listFrame(const QRectF &bounds) const override;
+    double listRowHeight() const override;
+    double refreshDelay() const override;
+    double loadMoreDelay() const override;
+    int rowCap() const override;
+
+    void viewDidLoad() override;
+    void createLists() override;
+    int rowCount() const override;
+    void sendFirstLoad() override;
+    void readReply(ListRequest kind, const QByteArray &body) override;
+
+private:
+    void sendHandbookRequest(ListRequest kind);
+    void clearRows();
+    void appendPage(const QList<NewsItem> &news);
+
+    QStringList items;
+    // One place per row; the no-data row has no address.
+    QList<std::optional<QString>> urlarray;
+};

@@ -1,0 +1,44 @@
+#include "info/XsxtViewController.h"
+
+#include "common/KeyListPlist.h"
+#include "common/PushWithEmptyBackTitle.h"
+#include "info/XsbdViewController.h"
+#include "platform/Label.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+
+namespace {
+const QString kCellIdentifier = QStringLiteral("Cell");
+}
+
+void XsxtViewController::viewDidLoad()
+{
+    TableViewController::viewDidLoad();
+    tableView()->setObjectName(QStringLiteral("mainMenu"));
+    tableView()->registerClass(kCellIdentifier, [] {
+        return new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
+    });
+    listData = KeyListPlist(QStringLiteral("Xsxt"));
+}
+
+int XsxtViewController::numberOfRowsInSection(TableView *, int)
+{
+    return int(listData.size());
+}
+
+TableViewCell *XsxtViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
+{
+    TableViewCell *cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier);
+    cell->textLabel()->setText(listData.value(indexPath.row));
+    cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+    return cell;
+}
+
+void XsxtViewController::didSelectRowAtIndexPath(TableView *, const IndexPath &indexPath)
+{
+    if (indexPath.row != 0)
+        return;
+    auto handbook = std::make_shared<XsbdViewController>();
+    handbook->setTitle(QStringLiteral("新手宝典"));
+    pushWithEmptyBackTitle(this, handbook);
+}

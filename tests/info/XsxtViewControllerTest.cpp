@@ -1,0 +1,76 @@
+#include "info/XsxtViewController.h"
+
+#include "common/PushWithEmptyBackTitle.h"
+#include "info/XsbdViewController.h"
+#include "platform/HttpClient.h"
+#include "platform/Label.h"
+#include "platform/NavigationController.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+#include "support/ScreenHost.h"
+#include "support/ServiceFixture.h"
+#include "support/TableDriver.h"
+#include "support/UiDriver.h"
+#include "support/WaitUntil.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NoviceSchoolTest : public ServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        ServiceFixture::SetUp();
+        service().setFallback([](const StandinRequest &) { return StandinReply::json(R"({"status":0})"); });
+        root = std::make_shared<Screen>();
+        host = std::make_unique<ScreenHost>(root);
+        menu = std::make_shared<XsxtViewController>();
+        menu->setTitle(QStringLiteral("新手学堂"));
+        pushWithEmptyBackTitle(root.get(), menu);
+        ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == menu; }));
+    }
+
+    void TearDown() override
+    {
+        menu.reset();
+        host.reset();
+        root.reset();
+        ServiceFixture::TearDown();
+    }
+
+    TableView *table() const { return menu->tableView(); }
+
+    std::shared_ptr<Screen> root;
+    std::unique_ptr<ScreenHost> host;
+    std::shared_ptr<XsxtViewController> menu;
+};
+
+TEST_F(NoviceSchoolTest, ListsTheMenuInFileOrderAndOnlyTheFirstRowOpensTheHandbook)
+{
+    ASSERT_EQ(table()->numberOfRowsInSection(0), 4);
+    const QStringList labels{"新手宝典", "驾考须知", "安全驾驶常识", "车辆保养常识"};
+    for (int row = 0; row < labels.size(); ++row) {
+        TableViewCell *cell = table()->cellForRowAtIndexPath(IndexPath{0, row});
+        ASSERT_NE(cell, nullptr) << row;
+        EXPECT_EQ(cell->textLabel()->text(), labels[row]);
+        EXPECT_EQ(cell->accessoryType(), TableViewCell::AccessoryType::DisclosureIndicator);
+    }
+
+    // The other rows open nothing and stay highlighted.
+    TableDriver driver;
+    ASSERT_TRUE(driver.tapRow(table(), IndexPath{0, 2}));
+    spinEventLoop(100);
+    EXPECT_EQ(UiDriver::topScreen(), menu);
+    EXPECT_EQ(table()->indexPathForSelectedRow(), (IndexPath{0, 2}));
+
+    ASSERT_TRUE(driver.tapRow(table(), IndexPath{0, 0}));
+    ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("新手宝典"); }));
+    EXPECT_NE(std::dynamic_pointer_cast<XsbdViewController>(UiDriver::topScreen()), nullptr);
+    EXPECT_TRUE(UiDriver::backButtonText().isEmpty());
+    ASSERT_TRUE(waitUntil([] { return HttpClient::instance().runningCount() == 0; }));
+    host->navigation()->popViewController(false);
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+// Any body as a service reply: the envelope, the status rules and every value's readings.
+#include "common/NewsItem.h"
+#include "common/StatusEnvelope.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const StatusEnvelope envelope =
+        StatusEnvelope::parse(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    envelope.isNonZero();
+    envelope.exactlyOne();
+    envelope.isTextOne();
+    const QJsonObject &object = envelope.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        StatusEnvelope::integerValue(it.value());
+        StatusEnvelope::text(it.value());
+        for (const QJsonValue &item : envelope.list(it.key())) {
+            NewsItem::rowText(item.toObject());
+            StatusEnvelope::integerValue(item.toObject().value(QStringLiteral("id")));
+        }
+    }
+    return 0;
+}

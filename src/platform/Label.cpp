@@ -136,9 +136,6 @@ QList<WrappedLine> wrapLines(const QString &text, const QFont &font, double widt
     return lines;
 }
 
-// More lines than anyone reads: what a label with no line limit lays out at most.
-constexpr int MaximumLaidOutLines = 1000;
-
 } // namespace
 
 QStringList Label::wrappedLines(const QString &text, const QFont &font, double width, int limit)

@@ -28,9 +28,13 @@ public:
 
     // The size the text needs within the given bounds (its width wraps the text).
     QSize sizeThatFits(const QSize &size) const;
+    // More lines than anyone reads: what is laid out at most, whatever the text's length.
+    static constexpr int MaximumLaidOutLines = 1000;
+
     // The first lines of the text broken at a width, at most limit of them; only that much of the
     // text is laid out.
-    static QStringList wrappedLines(const QString &text, const QFont &font, double width, int limit);
+    static QStringList wrappedLines(const QString &text, const QFont &font, double width,
+                                    int limit = MaximumLaidOutLines);
 
     // The lines as they are drawn, after wrapping and truncation (what a user reads). Laid out
     // once per text, font, line count and size.

@@ -1,5 +1,8 @@
-// Any body as a service reply: the envelope, the status rules and every value's readings.
+// Any body as a service reply: the envelope, the status rules, every value's readings and the
+// readers of the reply shapes.
 #include "common/NewsItem.h"
+#include "common/NewsListReply.h"
+#include "common/SlideListReply.h"
 #include "common/StatusEnvelope.h"
 
 #include <QJsonArray>
@@ -8,8 +11,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const StatusEnvelope envelope =
-        StatusEnvelope::parse(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
+    for (const NewsItem &item : NewsListReply::read(body).news) {
+        item.rowText();
+        item.idValue();
+    }
+    SlideListReply::read(body);
+    const StatusEnvelope envelope = StatusEnvelope::parse(body);
     envelope.isNonZero();
     envelope.exactlyOne();
     envelope.isTextOne();

@@ -2,8 +2,12 @@
 
 #include "common/StatusEnvelope.h"
 
+#include <algorithm>
+#include <limits>
+
 int IdCursor::idValue(const QJsonValue &id)
 {
-    // Wraps like the 32-bit integer the service's ids were always read into.
-    return static_cast<int>(static_cast<quint32>(StatusEnvelope::integerValue(id).value_or(0)));
+    // Ids are read into 32 bits; one beyond stays at the nearer end rather than changing sign.
+    return int(std::clamp<qint64>(StatusEnvelope::integerValue(id).value_or(0),
+                                  std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }

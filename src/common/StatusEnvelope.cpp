@@ -17,14 +17,21 @@ std::optional<qint64> integerFromText(const QString &text)
         negative = text.at(i) == QLatin1Char('-');
         ++i;
     }
-    qint64 result = 0;
-    constexpr qint64 limit = std::numeric_limits<qint64>::max() / 10;
+    // Digits beyond the range saturate at its ends, as the platform's own number reading does.
+    constexpr quint64 maximum = quint64(std::numeric_limits<qint64>::max());
+    const quint64 bound = negative ? maximum + 1 : maximum;
+    quint64 result = 0;
     for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i) {
-        if (result > limit)
-            break; // the service never sends such numbers; stay defined instead of overflowing
-        result = result * 10 + (text.at(i).unicode() - '0');
+        const unsigned digit = text.at(i).unicode() - '0';
+        if (result > (bound - digit) / 10) {
+            result = bound;
+            break;
+        }
+        result = result * 10 + digit;
     }
-    return negative ? -result : result;
+    if (!negative)
+        return qint64(result);
+    return result == bound ? std::numeric_limits<qint64>::min() : -qint64(result);
 }
 
 std::optional<qint64> integerFromNumber(double number)

@@ -122,7 +122,9 @@ void AdvertHeaderView::displaySlideImage()
         titlearray.append(slide.title);
         urlarray.append(QString());
     }
-    for (int i = 0; i < slides.size(); ++i)
+    // Only the first pages can ever be seen: a list of any length costs the rest their captions
+    // and addresses, not a request, a stored copy and a decoded picture each.
+    for (int i = 0; i < std::min(int(slides.size()), MaximumSlideImages); ++i)
         requestSlideImage(i, slides.at(i));
     titleLabel->setText(titlearray.value(0));
 }

@@ -26,6 +26,8 @@ class AdvertHeaderView : public QWidget, public ScrollViewDelegate
     Q_OBJECT
 public:
     static constexpr int Pages = 5;
+    // Slides whose images are fetched: all of any real list, far more than the pages.
+    static constexpr int MaximumSlideImages = 20;
 
     explicit AdvertHeaderView(const QRect &frame, QWidget *parent = nullptr);
     ~AdvertHeaderView() override;

@@ -123,17 +123,19 @@ void HttpClient::enqueue(std::shared_ptr<HttpRequest> request)
         return;
     }
     request->d->state = HttpRequestState::Waiting;
-    m_waiting.push_back(std::move(request));
+    request->d->id = NetworkThread::instance().newTransferId();
+    const quint64 id = request->d->id;
+    m_waiting.emplace(id, std::move(request));
     startWaiting();
 }
 
 void HttpClient::startWaiting()
 {
     while (m_running.size() < MaxConcurrentRequests && !m_waiting.empty()) {
-        std::shared_ptr<HttpRequest> request = std::move(m_waiting.front());
-        m_waiting.pop_front();
-        const quint64 id = NetworkThread::instance().newTransferId();
-        request->d->id = id;
+        const auto first = m_waiting.begin();
+        const quint64 id = first->first;
+        std::shared_ptr<HttpRequest> request = std::move(first->second);
+        m_waiting.erase(first);
         request->d->state = HttpRequestState::Running;
         const HttpJob job = jobFor(*request);
         m_running.insert(id, std::move(request));
@@ -142,6 +144,18 @@ void HttpClient::startWaiting()
                                       Qt::QueuedConnection);
         });
     }
+}
+
+void HttpClient::startWaitingSoon()
+{
+    // Once the current burst of cancellations is over: a screen that cancels all its requests at
+    // once must not start each waiting one only to cancel it next.
+    if (std::exchange(m_startPending, true))
+        return;
+    QMetaObject::invokeMethod(this, [this] {
+        m_startPending = false;
+        startWaiting();
+    }, Qt::QueuedConnection);
 }
 
 void HttpClient::onFinished(quint64 id, const HttpResult &result)
@@ -156,14 +170,12 @@ void HttpClient::onFinished(quint64 id, const HttpResult &result)
 void HttpClient::cancel(HttpRequest *request)
 {
     const std::shared_ptr<HttpRequest> self = request->shared_from_this();
-    const auto waiting = std::find(m_waiting.begin(), m_waiting.end(), self);
-    if (waiting != m_waiting.end()) {
-        m_waiting.erase(waiting);
-    } else if (m_running.remove(request->d->id)) {
+    const bool wasWaiting = m_waiting.erase(request->d->id) > 0;
+    if (!wasWaiting) {
+        if (!m_running.remove(request->d->id))
+            return;
         NetworkThread::instance().abortTransfer(request->d->id);
-        startWaiting();
-    } else {
-        return;
+        startWaitingSoon();
     }
     request->d->state = HttpRequestState::Running; // in no queue now
     deliverLater(self, failureResult(HttpFailure::cancelled()));

@@ -4,7 +4,7 @@
 
 #include <QHash>
 #include <QObject>
-#include <deque>
+#include <map>
 #include <memory>
 
 class HttpRequest;
@@ -46,10 +46,14 @@ private:
     // Records the result and runs the request's callbacks once; what they captured goes with them.
     static void finish(HttpRequest &request, const HttpResult &result);
     void startWaiting();
+    void startWaitingSoon();
     void onFinished(quint64 id, const HttpResult &result);
     // Records the result and calls the request's callbacks, once.
     void deliverLater(std::shared_ptr<HttpRequest> request, const HttpResult &result);
 
-    std::deque<std::shared_ptr<HttpRequest>> m_waiting;
+    // By request id, which grows in the order requests were started: the front waits longest,
+    // and a cancelled one is found without a scan.
+    std::map<quint64, std::shared_ptr<HttpRequest>> m_waiting;
     QHash<quint64, std::shared_ptr<HttpRequest>> m_running;
+    bool m_startPending = false;
 };

@@ -7,8 +7,14 @@ namespace HttpExchange {
 
 namespace {
 
-HttpResult resultOf(const HttpJob &job, const std::optional<DownloadCache::Entry> &stored,
-                    const TransferOutcome &outcome)
+// The stored copy's body, read only now that it is served.
+std::optional<QByteArray> storedBody(const HttpJob &job)
+{
+    const std::optional<DownloadCache::Entry> entry = job.cache->cachedEntry(job.transfer.url);
+    return entry ? std::optional<QByteArray>(entry->body) : std::nullopt;
+}
+
+HttpResult resultOf(const HttpJob &job, bool hasStored, const TransferOutcome &outcome)
 {
     HttpResult result;
     result.failure = failureText(outcome);
@@ -18,18 +24,21 @@ HttpResult resultOf(const HttpJob &job, const std::optional<DownloadCache::Entry
         return result;
     }
     if (result.failure) {
-        if (stored) {
+        // A failed, cut or refused reply is never stored; the stored copy stands in for it.
+        if (const std::optional<QByteArray> body = hasStored ? storedBody(job) : std::nullopt) {
             result.failure.reset();
-            result.body = stored->body;
+            result.body = *body;
             result.fromCache = true;
         }
         return result;
     }
-    if (outcome.statusCode == 304 && stored) {
-        job.cache->renew(job.transfer.url, job.secondsToCache);
-        result.body = stored->body;
-        result.fromCache = true;
-        return result;
+    if (outcome.statusCode == 304 && hasStored) {
+        if (const std::optional<QByteArray> body = storedBody(job)) {
+            job.cache->renew(job.transfer.url, job.secondsToCache);
+            result.body = *body;
+            result.fromCache = true;
+            return result;
+        }
     }
     result.body = outcome.body;
     if (outcome.statusCode >= 200 && outcome.statusCode < 300) {
@@ -48,15 +57,15 @@ void begin(NetworkThread &thread, quint64 id, const HttpJob &job,
     std::optional<DownloadCache::Entry> stored;
     TransferSpec spec = job.transfer;
     if (job.cache && job.revalidate) {
-        stored = job.cache->cachedEntry(spec.url);
+        stored = job.cache->cachedMetadata(spec.url);
         if (stored && !stored->etag.isEmpty())
             spec.headers.append({"If-None-Match", stored->etag});
         if (stored && !stored->lastModified.isEmpty())
             spec.headers.append({"If-Modified-Since", stored->lastModified});
     }
     NetworkTransfer::Handlers handlers;
-    handlers.finished = [job, stored, done](const TransferOutcome &outcome) {
-        done(resultOf(job, stored, outcome));
+    handlers.finished = [job, hasStored = stored.has_value(), done](const TransferOutcome &outcome) {
+        done(resultOf(job, hasStored, outcome));
     };
     thread.beginTransfer(id, spec, std::move(handlers));
 }

@@ -27,6 +27,7 @@ void Label::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
+    m_laidOut.reset();
     update();
     Q_EMIT textChanged(text);
 }
@@ -39,6 +40,7 @@ int Label::numberOfLines() const
 void Label::setNumberOfLines(int lines)
 {
     m_lines = qMax(0, lines);
+    m_laidOut.reset();
     update();
 }
 
@@ -89,60 +91,117 @@ void Label::setBoldFontSize(int pixelSize)
     setFont(f);
 }
 
-QStringList Label::wrappedLines(const QString &text, const QFont &font, double width)
+namespace {
+
+struct WrappedLine
 {
-    QStringList lines;
-    const QStringList paragraphs = text.split(QLatin1Char('\n'));
-    for (const QString &paragraph : paragraphs) {
-        if (paragraph.isEmpty()) {
-            lines.append(QString());
-            continue;
-        }
+    qsizetype start = 0; // in the whole text
+    QString text;
+};
+
+// No glyph is narrower than a pixel, so a line of this width holds at most this many characters.
+qsizetype charactersPerLine(double width)
+{
+    return qMax<qsizetype>(1, qsizetype(std::ceil(width)));
+}
+
+// The first lines of a text wrapped at a width: no more than limit + 1 of them, and only as much
+// of the text is laid out as those lines can hold, whatever the text's length.
+QList<WrappedLine> wrapLines(const QString &text, const QFont &font, double width, int limit)
+{
+    const qsizetype perLine = charactersPerLine(width);
+    QList<WrappedLine> lines;
+    qsizetype start = 0;
+    while (start <= text.size() && lines.size() <= limit) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        const qsizetype room = (qsizetype(limit) + 1 - lines.size()) * perLine;
+        const QString paragraph = text.mid(start, qMin(end - start, room));
+        if (paragraph.isEmpty())
+            lines.append({start, QString()});
         QTextLayout layout(paragraph, font);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        for (QTextLine line = paragraph.isEmpty() ? QTextLine() : layout.createLine();
+             line.isValid() && lines.size() <= limit; line = layout.createLine()) {
             line.setLineWidth(qMax(1.0, width));
-            lines.append(paragraph.mid(line.textStart(), line.textLength()));
+            lines.append({start + line.textStart(), paragraph.mid(line.textStart(), line.textLength())});
         }
         layout.endLayout();
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+QStringList Label::wrappedLines(const QString &text, const QFont &font, double width, int limit)
+{
+    QStringList lines;
+    for (const WrappedLine &line : wrapLines(text, font, width, limit)) {
+        if (lines.size() == limit)
+            break;
+        lines.append(line.text);
     }
     return lines;
 }
 
 QStringList Label::visibleLines() const
 {
+    if (m_laidOut && m_laidOutSize == size())
+        return *m_laidOut;
+    m_laidOut = layOutVisibleLines();
+    m_laidOutSize = size();
+    return *m_laidOut;
+}
+
+QStringList Label::layOutVisibleLines() const
+{
     if (m_text.isEmpty())
         return {};
     const QFontMetricsF metrics(font());
     const double width = qMax(1, this->width());
     const int fitting = qMax(1, int(std::floor(height() / metrics.lineSpacing())));
-    const int maximum = m_lines > 0 ? m_lines : fitting;
-    QStringList lines = wrappedLines(m_text, font(), width);
-    for (QString &line : lines) {
-        while (line.endsWith(QLatin1Char(' ')) && line.size() > 1)
-            line.chop(1);
+    const int maximum = qMin(m_lines > 0 ? m_lines : fitting, MaximumLaidOutLines);
+    const QList<WrappedLine> wrapped = wrapLines(m_text, font(), width, maximum);
+    QStringList lines;
+    for (const WrappedLine &line : wrapped) {
+        if (lines.size() == maximum - 1 && wrapped.size() > maximum) {
+            // The last visible line takes the rest of the text, cut at the tail: enough of it
+            // to fill two lines is plenty.
+            QString rest = m_text.mid(line.start, 2 * charactersPerLine(width) + 2);
+            rest.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            lines.append(metrics.elidedText(rest, Qt::ElideRight, width));
+            break;
+        }
+        QString text = line.text;
+        while (text.endsWith(QLatin1Char(' ')) && text.size() > 1)
+            text.chop(1);
+        lines.append(text);
     }
-    if (lines.size() <= maximum)
-        return lines;
-    // The last visible line takes the rest of the text, cut at the tail.
-    QString rest = lines.mid(maximum - 1).join(QLatin1Char(' '));
-    lines = lines.mid(0, maximum - 1);
-    lines.append(metrics.elidedText(rest, Qt::ElideRight, width));
     return lines;
 }
 
 QSize Label::sizeThatFits(const QSize &size) const
 {
     const QFontMetricsF metrics(font());
-    const QStringList lines = wrappedLines(m_text, font(), qMax(1, size.width()));
-    const int count = m_lines > 0 ? qMin(m_lines, int(lines.size())) : int(lines.size());
+    const int limit = m_lines > 0 ? qMin(m_lines, MaximumLaidOutLines) : MaximumLaidOutLines;
+    const QStringList lines = wrappedLines(m_text, font(), qMax(1, size.width()), limit);
+    const int count = int(lines.size());
     double widest = 0;
     for (int i = 0; i < count; ++i)
         widest = qMax(widest, metrics.horizontalAdvance(lines.at(i)));
     return QSize(int(std::ceil(qMin(widest, double(size.width())))), int(std::ceil(count * metrics.lineSpacing())));
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_laidOut.reset();
+    QWidget::changeEvent(event);
 }
 
 void Label::paintEvent(QPaintEvent *)

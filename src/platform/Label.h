@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QWidget>
+#include <optional>
 
 // Text in a frame: a number of lines (0 = as many as fit), wrapping at words, and truncation with
 // an ellipsis at the tail of the last line that fits.
@@ -27,10 +28,16 @@ public:
 
     // The size the text needs within the given bounds (its width wraps the text).
     QSize sizeThatFits(const QSize &size) const;
-    // The text broken into lines at a width, as drawn without a line limit.
-    static QStringList wrappedLines(const QString &text, const QFont &font, double width);
+    // More lines than anyone reads: what is laid out at most, whatever the text's length.
+    static constexpr int MaximumLaidOutLines = 1000;
 
-    // The lines as they are drawn, after wrapping and truncation (what a user reads).
+    // The first lines of the text broken at a width, at most limit of them; only that much of the
+    // text is laid out.
+    static QStringList wrappedLines(const QString &text, const QFont &font, double width,
+                                    int limit = MaximumLaidOutLines);
+
+    // The lines as they are drawn, after wrapping and truncation (what a user reads). Laid out
+    // once per text, font, line count and size.
     QStringList visibleLines() const;
 
 Q_SIGNALS:
@@ -38,11 +45,16 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    QStringList layOutVisibleLines() const;
+
     QString m_text;
     int m_lines = 1;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QColor m_color = Qt::black;
     QColor m_background;
+    mutable std::optional<QStringList> m_laidOut;
+    mutable QSize m_laidOutSize;
 };

@@ -118,15 +118,50 @@ void NetworkTransfer::onMetaData()
 void NetworkTransfer::onReadyRead()
 {
     m_timer.start();
+    if (m_refusal)
+        return; // the reply was aborted
     const QByteArray chunk = m_reply->readAll();
     if (m_handlers.data) {
         if (!m_responseSent)
             onMetaData();
-        if (!chunk.isEmpty())
+        if (chunk.isEmpty())
+            return;
+        m_received += chunk.size();
+        if (m_received > m_spec.maximumBodyBytes)
+            refuse(QStringLiteral("The reply is larger than the client accepts"));
+        else
             m_handlers.data(chunk);
-    } else {
-        m_body.append(chunk);
+    } else if (!chunk.isEmpty()) {
+        collect(chunk);
     }
+}
+
+void NetworkTransfer::collect(const QByteArray &chunk)
+{
+    if (!m_encodingKnown) {
+        m_encodingKnown = true;
+        const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed();
+        if (m_spec.inflateGzip && encoding.compare("gzip", Qt::CaseInsensitive) == 0)
+            m_gzip = std::make_unique<GzipDecoder>(m_spec.maximumBodyBytes);
+    }
+    if (m_gzip) {
+        // Inflated as it arrives: a bomb is stopped at the bound, never held whole.
+        if (!m_gzip->feed(chunk))
+            refuse(QStringLiteral("The reply could not be inflated within the size the client accepts"));
+        return;
+    }
+    if (chunk.size() > m_spec.maximumBodyBytes - m_body.size())
+        refuse(QStringLiteral("The reply is larger than the client accepts"));
+    else
+        m_body.append(chunk);
+}
+
+void NetworkTransfer::refuse(const QString &reason)
+{
+    m_refusal = reason;
+    m_body = QByteArray();
+    m_gzip.reset();
+    m_reply->abort(); // finishes the transfer
 }
 
 void NetworkTransfer::onTimeout()
@@ -146,9 +181,18 @@ void NetworkTransfer::onFinished()
     fillReplyFields(outcome);
     if (outcome.replyReceived && isHttpStatusError(outcome.error))
         outcome.error = QNetworkReply::NoError;
-    if (m_spec.inflateGzip
-        && outcome.header("Content-Encoding").trimmed().compare("gzip", Qt::CaseInsensitive) == 0)
-        m_body = GzipDecoder::inflate(m_body);
+    if (m_gzip && !m_refusal && outcome.error == QNetworkReply::NoError) {
+        // A body labelled gzip that does not inflate, or ends early, is no reply at all.
+        if (std::optional<QByteArray> inflated = m_gzip->finish())
+            m_body = std::move(*inflated);
+        else
+            m_refusal = QStringLiteral("The reply could not be inflated");
+    }
+    if (m_refusal) {
+        outcome.error = QNetworkReply::ProtocolFailure;
+        outcome.errorString = *m_refusal;
+        m_body = QByteArray();
+    }
     outcome.body = std::move(m_body);
 
     m_reply->disconnect(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ReplyLimits.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QNetworkReply>
@@ -8,7 +10,10 @@
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <memory>
+#include <optional>
 
+class GzipDecoder;
 class QNetworkAccessManager;
 
 using RawHeaders = QList<QPair<QByteArray, QByteArray>>;
@@ -25,6 +30,8 @@ struct TransferSpec
     // Ask for gzip by hand and inflate the reply here.
     bool inflateGzip = false;
     int maximumRedirects = 5;
+    // A reply whose body (inflated, when it is) grows past this ends as failed.
+    qsizetype maximumBodyBytes = ReplyLimits::MaximumBodyBytes;
 };
 
 // How it ended. A reply with an HTTP error status still counts as a received reply.
@@ -68,12 +75,19 @@ private:
     void onFinished();
     void onTimeout();
     void fillReplyFields(TransferOutcome &outcome) const;
+    void collect(const QByteArray &chunk);
+    // Ends the transfer as failed with the reason; the body received so far is dropped.
+    void refuse(const QString &reason);
 
     QNetworkReply *m_reply = nullptr;
     TransferSpec m_spec;
     Handlers m_handlers;
     QTimer m_timer;
     QByteArray m_body;
+    qsizetype m_received = 0;
+    std::unique_ptr<GzipDecoder> m_gzip;
+    bool m_encodingKnown = false;
+    std::optional<QString> m_refusal;
     bool m_timedOut = false;
     bool m_responseSent = false;
 };

@@ -1,5 +1,7 @@
 #include "PropertyList.h"
 
+#include "PropertyListLimits.h"
+
 #include <QFile>
 #include <plist/plist.h>
 
@@ -20,7 +22,7 @@ PropertyList::PropertyList(std::shared_ptr<const Node> node)
 
 PropertyList PropertyList::fromData(const QByteArray &data)
 {
-    if (data.isEmpty())
+    if (data.isEmpty() || !PropertyListLimits::isAcceptable(data))
         return {};
     plist_t root = nullptr;
     plist_from_memory(data.constData(), uint32_t(data.size()), &root);
@@ -66,13 +68,12 @@ std::shared_ptr<const PropertyList::Node> PropertyList::convert(void *plistNode)
         node->scalar = value;
         break;
     }
-    case PLIST_STRING:
-    case PLIST_KEY: {
-        char *value = nullptr;
-        plist_get_string_val(p, &value);
+    case PLIST_STRING: {
+        // By its length: a string may hold a NUL.
+        uint64_t length = 0;
+        const char *value = plist_get_string_ptr(p, &length);
         node->type = Type::String;
-        node->scalar = QString::fromUtf8(value ? value : "");
-        free(value);
+        node->scalar = QString::fromUtf8(value ? value : "", value ? qsizetype(length) : 0);
         break;
     }
     case PLIST_DATE: {

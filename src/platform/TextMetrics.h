@@ -10,7 +10,8 @@
 class TextMetrics
 {
 public:
-    // The size of the text at the width with no limit on lines. The height is exact (fractional);
+    // The size of the text at the width with no limit on lines (short of Label's bound on the
+    // lines laid out, far beyond any screen). The height is exact (fractional);
     // an empty text takes no room.
     static QSizeF sizeForText(const QString &text, const QFont &font, double width);
     static double heightForText(const QString &text, const QFont &font, double width);

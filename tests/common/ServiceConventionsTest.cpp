@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using Judgement = StatusEnvelope::Judgement;
 
 TEST(FormEncodingTest, KeepsOnlyLettersDigitsAndThreeMarks)
@@ -46,7 +48,13 @@ TEST(StatusEnvelopeTest, IntegerValueOfEveryKindOfValue)
         {QJsonValue(QStringLiteral("+7")), 7},
         {QJsonValue(QStringLiteral("abc")), 0},
         {QJsonValue(QString()), 0},
-        {QJsonValue(QStringLiteral("99999999999999999999999")), std::nullopt}, // checked below
+        {QJsonValue(QStringLiteral("9223372036854775807")), std::numeric_limits<qint64>::max()},
+        {QJsonValue(QStringLiteral("9223372036854775808")), std::numeric_limits<qint64>::max()},
+        {QJsonValue(QStringLiteral("99999999999999999999999")), std::numeric_limits<qint64>::max()},
+        {QJsonValue(QStringLiteral("-9223372036854775808")), std::numeric_limits<qint64>::min()},
+        {QJsonValue(QStringLiteral(" -9223372036854775809x")), std::numeric_limits<qint64>::min()},
+        {QJsonValue(QStringLiteral("-99999999999999999999999")), std::numeric_limits<qint64>::min()},
+        {QJsonValue(1e300), std::numeric_limits<qint64>::max()},
         {QJsonValue(true), 1},
         {QJsonValue(false), 0},
         {QJsonValue(QJsonValue::Null), std::nullopt},
@@ -56,10 +64,6 @@ TEST(StatusEnvelopeTest, IntegerValueOfEveryKindOfValue)
     };
     for (const auto &c : cases) {
         const auto actual = StatusEnvelope::integerValue(c.value);
-        if (c.value.isString() && c.value.toString().size() > 20) {
-            EXPECT_TRUE(actual.has_value()); // a huge number stays defined, whatever it reads as
-            continue;
-        }
         EXPECT_EQ(actual, c.expected) << QJsonDocument(QJsonArray{c.value}).toJson().toStdString();
     }
 }
@@ -81,6 +85,8 @@ TEST(StatusEnvelopeTest, StatusRulesOnRepliesOfEveryShape)
         {R"({"status":" 1x"})", true, Judgement::Data, false},
         {R"({"status":null})", false, Judgement::NoData, false},
         {R"({"status":true})", true, Judgement::Data, false},
+        {R"({"status":"9223372036854775808"})", true, Judgement::Nothing, false},
+        {R"({"status":"-9223372036854775808"})", true, Judgement::Nothing, false},
         {R"({"news":[]})", false, Judgement::NoData, false},
         {"<html><body>500</body></html>", false, Judgement::NoData, false},
         {R"([{"status":1}])", false, Judgement::NoData, false},
@@ -145,6 +151,10 @@ TEST(IdCursorTest, IdValueReadsNumbersAndTexts)
         {QJsonValue(QJsonValue::Null), 0},
         {QJsonValue(QJsonValue::Undefined), 0},
         {QJsonValue(-5), -5},
+        {QJsonValue(QStringLiteral("2147483648")), std::numeric_limits<qint32>::max()},
+        {QJsonValue(QStringLiteral("9223372036854775808")), std::numeric_limits<qint32>::max()},
+        {QJsonValue(QStringLiteral("-9223372036854775808")), std::numeric_limits<qint32>::min()},
+        {QJsonValue(4294967297.0), std::numeric_limits<qint32>::max()},
     };
     for (const auto &c : cases)
         EXPECT_EQ(IdCursor::idValue(c.id), c.expected);

@@ -10,10 +10,16 @@
 #include "platform/PageControl.h"
 #include "platform/Resources.h"
 #include "platform/ScrollView.h"
+#include "support/ReplyBodies.h"
 #include "support/TableDriver.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
+#include "platform/DownloadCache.h"
+#include "platform/ReplyLimits.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
@@ -392,6 +398,77 @@ TEST_F(AdvertHeaderViewTest, FiveWholeDotsShowAndThePageInViewLightsItsOwn)
             EXPECT_EQ(dot->image(), Resources::image(i == page ? QStringLiteral("a.png") : QStringLiteral("d.png")));
         }
     }
+}
+
+TEST_F(AdvertHeaderViewTest, AHugeSlideListCostsItsCaptionsAndFetchesOnlyTheFirstImages)
+{
+    constexpr int count = 2000;
+    QJsonArray list;
+    for (int i = 0; i < count; ++i)
+        list.append(QJsonObject {{"title", QString::number(i)},
+                                 {"thumb", QString(service().baseUrl() + QStringLiteral("/s/%1.png").arg(i))},
+                                 {"catid", 1},
+                                 {"id", i}});
+    serveSlideList(slideListBody(list));
+    service().setFallback([](const StandinRequest &) {
+        StandinReply image;
+        image.body = png(Qt::darkGreen, QSize(64, 24));
+        image.contentType = "image/png";
+        return image;
+    });
+
+    makeBanner();
+    EXPECT_EQ(banner->titles().size(), count);
+    EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("0"));
+    const auto shown = [&] {
+        int count = 0;
+        for (int i = 0; i <= AdvertHeaderView::MaximumSlideImages; ++i)
+            count += slideButton(i) ? 1 : 0;
+        return count;
+    };
+    ASSERT_TRUE(waitUntil([&] { return shown() == AdvertHeaderView::MaximumSlideImages; }, 30000));
+    spinEventLoop(300);
+    EXPECT_EQ(shown(), AdvertHeaderView::MaximumSlideImages);
+    EXPECT_EQ(service().requests().size(), 1 + AdvertHeaderView::MaximumSlideImages);
+    EXPECT_EQ(tapPage(4), service().baseUrl() + QStringLiteral("/phone/vemo/show?catid=1&id=4"));
+
+    banner.reset();
+}
+
+TEST_F(AdvertHeaderViewTest, BadSlideImagesLeaveTheirPagesEmptyAndAreNotStored)
+{
+    serveSlides(slides(5));
+    StandinReply bomb;
+    bomb.body = gzipOfZeros(qsizetype(64) * 1024 * 1024);
+    bomb.encodedAs = "gzip";
+    StandinReply labelled;
+    labelled.body = png(Qt::red);
+    labelled.encodedAs = "gzip";
+    StandinReply oversized;
+    oversized.body = png(Qt::red) + QByteArray(ReplyLimits::MaximumBodyBytes, '\0');
+    StandinReply huge;
+    huge.body = hugeBlackPng();
+    service().reply(QStringLiteral("/slides/0.png"), bomb);
+    service().reply(QStringLiteral("/slides/1.png"), labelled);
+    service().reply(QStringLiteral("/slides/2.png"), oversized);
+    service().reply(QStringLiteral("/slides/4.png"), huge);
+
+    makeBanner();
+    ASSERT_TRUE(waitUntil([&] { return slideButton(3) && slideButton(4); }, 15000));
+    spinEventLoop(300);
+    EXPECT_EQ(slideButtonCount(), 2);
+    for (int page : {0, 1, 2})
+        EXPECT_EQ(slideButton(page), nullptr) << page;
+    // A picture that declares too many pixels is not decoded: its page shows none, but opens.
+    EXPECT_TRUE(slideButton(4)->backgroundImageForState(Button::State::Normal).isNull());
+    EXPECT_EQ(tapPage(4), articleUrl(slides(5).at(4)));
+
+    banner.reset();
+    DownloadCache::waitForDiskWrites();
+    qint64 stored = 0;
+    for (const QFileInfo &file : QDir(cacheFolder()).entryInfoList(QDir::Files))
+        stored += file.size();
+    EXPECT_LT(stored, 512 * 1024); // the list and two small pictures
 }
 
 }

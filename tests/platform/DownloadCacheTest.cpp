@@ -3,9 +3,12 @@
 #include "platform/DownloadCache.h"
 #include "support/ServiceFixture.h"
 
+#include "platform/ReplyLimits.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QThread>
+#include <sys/stat.h>
 
 class DownloadCacheTest : public ServiceFixture
 {
@@ -68,6 +71,7 @@ TEST_F(DownloadCacheTest, TheStoredCopyServesWhenTheServiceIsDownAndSurvivesARes
     fetch(QStringLiteral("/image.png"));
     service().stop();
 
+    DownloadCache::waitForDiskWrites(); // as when the program ends
     cache = DownloadCache(folder.path() + QStringLiteral("/resource")); // as on the next run
     auto offline = fetch(QStringLiteral("/image.png"));
     EXPECT_FALSE(offline->error().has_value());
@@ -98,8 +102,10 @@ TEST_F(DownloadCacheTest, EntriesOlderThanTheMaximumAgeAreForgotten)
     QThread::msleep(1200);
 
     const QDir storage(folder.path() + QStringLiteral("/resource"));
+    DownloadCache::waitForDiskWrites();
     EXPECT_EQ(storage.entryList(QDir::Files).size(), 4);
     cache = DownloadCache(storage.path()); // start-up sweeps expired entries away
+    DownloadCache::waitForDiskWrites();
     EXPECT_EQ(storage.entryList(QDir::Files).size(), 2);
 
     service().stop();
@@ -128,4 +134,111 @@ TEST_F(DownloadCacheTest, SynchronousGetReturnsTheBodyTheStoredBodyOrNothing)
     nothing->startSynchronous();
     EXPECT_TRUE(nothing->error().has_value());
     EXPECT_TRUE(nothing->responseData().isEmpty());
+}
+
+namespace {
+
+QString onlyFile(const QDir &folder, const QString &pattern)
+{
+    const QStringList names = folder.entryList({pattern}, QDir::Files);
+    return names.size() == 1 ? folder.filePath(names.first()) : QString();
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+} // namespace
+
+TEST_F(DownloadCacheTest, NothingFailedCutShortOrOverTheBoundIsStoredAndTheGoodCopyStays)
+{
+    const QByteArray good = R"({"xx":[{"title":"一"}]})";
+    service().reply(QStringLiteral("/slides"), 200, good);
+    fetch(QStringLiteral("/slides"));
+
+    const QByteArray compressed = gzipOf(R"({"xx":[{"title":"二"}]})" + QByteArray(4000, ' '));
+    StandinReply cutShort = StandinReply::json(compressed.left(compressed.size() / 2));
+    cutShort.encodedAs = "gzip";
+    StandinReply labelled = StandinReply::json(R"({"xx":[{"title":"三"}]})");
+    labelled.encodedAs = "gzip";
+    StandinReply bomb = StandinReply::json(gzipOfZeros(qsizetype(64) * 1024 * 1024));
+    bomb.encodedAs = "gzip";
+    StandinReply dropped = StandinReply::json(QByteArray(20000, 'x'));
+    dropped.drop = true;
+    const QByteArray oversized = QByteArray(ReplyLimits::MaximumBodyBytes + 1, 'x');
+
+    const struct { const char *name; StandinReply reply; } cases[] = {
+        {"gzip cut short", cutShort},
+        {"plain body labelled gzip", labelled},
+        {"gzip bomb", bomb},
+        {"dropped", dropped},
+        {"body over the bound", StandinReply::json(oversized)},
+    };
+    int index = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        service().reply(QStringLiteral("/slides"), c.reply);
+        auto known = fetch(QStringLiteral("/slides"));
+        EXPECT_FALSE(known->error().has_value());
+        EXPECT_TRUE(known->didUseCachedResponse());
+        EXPECT_EQ(known->responseData(), good);
+
+        const QString fresh = QStringLiteral("/fresh%1").arg(index++);
+        service().reply(fresh, c.reply);
+        auto unknown = fetch(fresh);
+        ASSERT_TRUE(unknown->error().has_value());
+        EXPECT_EQ(unknown->error()->localizedDescription, QStringLiteral("A connection failure occurred"));
+
+        DownloadCache::waitForDiskWrites();
+        EXPECT_EQ(cache.cachedEntry(QUrl(url(QStringLiteral("/slides"))))->body, good);
+        EXPECT_FALSE(cache.cachedEntry(QUrl(url(fresh))).has_value());
+    }
+}
+
+TEST_F(DownloadCacheTest, AStoredBodyOverTheBoundIsNeitherServedNorKept)
+{
+    service().reply(QStringLiteral("/image.png"), 200, "PNGBYTES");
+    fetch(QStringLiteral("/image.png"));
+    service().stop();
+    DownloadCache::waitForDiskWrites();
+
+    // As an earlier version, without the bound, may have left it.
+    const QDir storage(folder.path() + QStringLiteral("/resource"));
+    QFile body(onlyFile(storage, QStringLiteral("*.body")));
+    ASSERT_TRUE(body.open(QIODevice::Append));
+    body.write(QByteArray(ReplyLimits::MaximumBodyBytes, 'x'));
+    body.close();
+
+    cache = DownloadCache(storage.path());
+    auto offline = fetch(QStringLiteral("/image.png"));
+    EXPECT_TRUE(offline->error().has_value());
+    EXPECT_TRUE(offline->responseData().isEmpty());
+    DownloadCache::waitForDiskWrites();
+    EXPECT_TRUE(storage.entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(DownloadCacheTest, AnUnchangedReplyRewritesOnlyTheMetadata)
+{
+    StandinReply slides = StandinReply::json(R"({"xx":[{"title":"一"}]})");
+    slides.etag = "\"v1\"";
+    service().reply(QStringLiteral("/slides"), slides);
+    fetch(QStringLiteral("/slides"), 60);
+    DownloadCache::waitForDiskWrites();
+    const QDir storage(folder.path() + QStringLiteral("/resource"));
+    const QString bodyPath = onlyFile(storage, QStringLiteral("*.body"));
+    const ino_t bodyBefore = inodeOf(bodyPath);
+    const QDateTime expiresBefore = cache.cachedMetadata(QUrl(url(QStringLiteral("/slides"))))->expires;
+    ASSERT_NE(bodyBefore, ino_t(0));
+
+    auto unchanged = fetch(QStringLiteral("/slides"), 2592000);
+    ASSERT_TRUE(unchanged->didUseCachedResponse());
+    DownloadCache::waitForDiskWrites();
+    EXPECT_EQ(inodeOf(bodyPath), bodyBefore); // the body file was left alone
+    EXPECT_GT(cache.cachedMetadata(QUrl(url(QStringLiteral("/slides"))))->expires,
+              expiresBefore.addDays(29)); // the new maximum age is on disk
+    DownloadCache fresh(storage.path());
+    EXPECT_GT(fresh.cachedMetadata(QUrl(url(QStringLiteral("/slides"))))->expires, expiresBefore.addDays(29));
+    EXPECT_EQ(fresh.cachedEntry(QUrl(url(QStringLiteral("/slides"))))->body, slides.body);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 #include "platform/HttpClient.h"
+#include "platform/ReplyLimits.h"
 #include "support/ServiceFixture.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
+#include <iostream>
 
 class HttpClientTest : public ServiceFixture
 {
@@ -350,4 +353,88 @@ TEST_F(HttpClientTest, AnAddressGoesOutAsTheBytesItWasBuiltFrom)
     ASSERT_EQ(received.size(), 2);
     for (const StandinRequest &request : received)
         EXPECT_EQ(request.target, "/bytes?" + query);
+}
+
+TEST_F(HttpClientTest, ARepliedBodyIsBoundedAndOneThatDoesNotInflateFails)
+{
+    const QByteArray json = R"({"status":1,"news":[{"id":1,"title":"标题"}]})";
+    StandinReply plain = StandinReply::json(json);
+    StandinReply compressed = StandinReply::json(json);
+    compressed.gzip = true;
+    const QByteArray bomb = gzipOfZeros(qsizetype(64) * 1024 * 1024); // 64 kB inflating to 64 MB
+    StandinReply bombReply = StandinReply::json(bomb);
+    bombReply.encodedAs = "gzip";
+    StandinReply notGzip = StandinReply::json(json);
+    notGzip.encodedAs = "gzip";
+    const QByteArray realGzip = gzipOfZeros(300 * 1024);
+    StandinReply cutGzip = StandinReply::json(realGzip.left(realGzip.size() - 12));
+    cutGzip.encodedAs = "gzip";
+    StandinReply emptyGzip = StandinReply::json(QByteArray());
+    emptyGzip.headers = {{"Content-Encoding", "gzip"}};
+    const QByteArray tooLarge(ReplyLimits::MaximumBodyBytes + 1, 'x');
+    const QByteArray largest(ReplyLimits::MaximumBodyBytes, 'x');
+    StandinReply largestGzip = StandinReply::json(largest);
+    largestGzip.gzip = true;
+
+    const struct { const char *name; StandinReply reply; std::optional<QByteArray> body; } cases[] = {
+        {"plain", plain, json},
+        {"gzip", compressed, json},
+        {"empty body labelled gzip", emptyGzip, QByteArray()},
+        {"largest plain body", StandinReply::json(largest), largest},
+        {"largest inflated body", largestGzip, largest},
+        {"gzip bomb", bombReply, std::nullopt},
+        {"plain body labelled gzip", notGzip, std::nullopt},
+        {"gzip cut short", cutGzip, std::nullopt},
+        {"plain body over the bound", StandinReply::json(tooLarge), std::nullopt},
+        {"error status with a body over the bound", StandinReply::html(tooLarge, 500), std::nullopt},
+    };
+    int index = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QStringLiteral("/bounded%1").arg(index++);
+        service().reply(path, c.reply);
+        auto outcome = getRecording(url(path));
+        ASSERT_TRUE(waitForEnd(outcome, 15000));
+        spinEventLoop(20);
+        EXPECT_EQ(outcome->completions + outcome->failures, 1);
+        if (c.body) {
+            EXPECT_EQ(outcome->completions, 1) << outcome->failure.toStdString();
+            EXPECT_TRUE(outcome->body == *c.body) << outcome->body.size();
+        } else {
+            EXPECT_EQ(outcome->failures, 1) << outcome->body.size();
+            EXPECT_EQ(outcome->failure, QStringLiteral("A connection failure occurred"));
+        }
+    }
+}
+
+TEST_F(HttpClientTest, CancellingManyRequestsAtOnceStartsNoneOfTheWaitingOnes)
+{
+    StandinReply slow = StandinReply::json(R"({"status":1})");
+    slow.delayMs = 3000;
+    service().reply(QStringLiteral("/slow"), slow);
+    constexpr int count = 30000;
+    std::vector<std::shared_ptr<HttpRequest>> requests;
+    requests.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        requests.push_back(HttpRequest::create(QUrl(url(QStringLiteral("/slow")))));
+        requests.back()->setCompletionBlock([](const QByteArray &) {});
+        requests.back()->startAsynchronous();
+    }
+    ASSERT_TRUE(service().waitForRequests(HttpClient::MaxConcurrentRequests));
+
+    // The way a screen drops its requests when it closes, in the order they were made: each
+    // running one cancelled must not start the next waiting one only to have it cancelled next.
+    QElapsedTimer clock;
+    clock.start();
+    for (const auto &request : requests)
+        request->clearDelegatesAndCancel();
+    const qint64 cancelling = clock.elapsed();
+    EXPECT_EQ(HttpClient::instance().waitingCount(), 0);
+    EXPECT_EQ(HttpClient::instance().runningCount(), 0);
+    ASSERT_TRUE(waitUntil([&] { return std::all_of(requests.begin(), requests.end(),
+                                                   [](const auto &r) { return r->isFinished(); }); },
+                          30000));
+    spinEventLoop(100);
+    EXPECT_EQ(service().requests().size(), HttpClient::MaxConcurrentRequests); // nothing more started
+    std::cout << "cancelled " << count << " waiting requests in " << cancelling << " ms\n";
 }

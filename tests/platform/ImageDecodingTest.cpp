@@ -1,4 +1,5 @@
 #include "platform/ImageDecoding.h"
+#include "support/ReplyBodies.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -44,4 +45,32 @@ TEST(ImageDecodingTest, BrokenOrEmptyDataGivesNoImage)
     EXPECT_TRUE(ImageDecoding::fromData(png.left(20)).isNull());
     EXPECT_TRUE(ImageDecoding::fromData(QByteArray("not an image")).isNull());
     EXPECT_TRUE(ImageDecoding::fromData(QByteArray()).isNull());
+}
+
+TEST(ImageDecodingTest, OnlyPicturesOfASaneDeclaredSizeAreDecoded)
+{
+    QImage wide(2100, 2100, QImage::Format_RGB32); // a little over the bound
+    wide.fill(Qt::darkBlue);
+    const QByteArray wideJpeg = encoded(wide, "jpeg");
+
+    const struct { const char *name; QByteArray data; QSize size; } cases[] = {
+        {"banner-sized PNG", blackPng(640, 240), QSize(640, 240)},
+        {"PNG at the bound", blackPng(2048, 2048), QSize(2048, 2048)},
+        {"PNG declaring 6000 x 6000", blackPng(6000, 6000), QSize()},
+        {"JPEG over the bound, scaled down while decoded", wideJpeg, QSize(2047, 2047)},
+        {"GIF whose frame lies outside the screen it declares", // found by the fuzzer
+         QByteArray::fromBase64("R0lGODlh/wD//wAAACwAAEACAkQBAAAALAAAAAABAAEAADs="), QSize()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage image = ImageDecoding::fromData(c.data);
+        if (!c.size.isValid()) {
+            EXPECT_TRUE(image.isNull()) << image.width() << " x " << image.height();
+            continue;
+        }
+        ASSERT_FALSE(image.isNull());
+        EXPECT_LE(qint64(image.width()) * image.height(), ImageDecoding::MaximumPixels);
+        EXPECT_NEAR(image.width(), c.size.width(), 2);
+        EXPECT_NEAR(image.height(), c.size.height(), 2);
+    }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-QByteArray xmlPlist(const char *body)
+QByteArray xmlPlist(const QByteArray &body)
 {
     return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
@@ -122,6 +122,73 @@ TEST(PropertyListTest, UnreadableInputIsNull)
         EXPECT_EQ(list.toString(), QString());
     }
     EXPECT_TRUE(PropertyList::fromFile(QStringLiteral("/nonexistent/file.plist")).isNull());
+}
+
+namespace {
+
+// A binary list of the given objects (each its marker and contents, references one or two bytes).
+QByteArray binaryPlist(const QList<QByteArray> &objects, int refSize = 1)
+{
+    QByteArray data("bplist00");
+    QList<quint32> offsets;
+    for (const QByteArray &object : objects) {
+        offsets.append(quint32(data.size()));
+        data += object;
+    }
+    const quint32 table = quint32(data.size());
+    for (quint32 offset : offsets)
+        for (int shift : {24, 16, 8, 0})
+            data.append(char(offset >> shift));
+    QByteArray trailer(32, '\0');
+    trailer[6] = 4;
+    trailer[7] = char(refSize);
+    for (int i = 0; i < 8; ++i) {
+        trailer[8 + i] = char(quint64(objects.size()) >> (56 - 8 * i));
+        trailer[24 + i] = char(quint64(table) >> (56 - 8 * i));
+    }
+    return data + trailer;
+}
+
+QByteArray ref(int object, int refSize = 1)
+{
+    return refSize == 1 ? QByteArray(1, char(object)) : QByteArray({char(object >> 8), char(object & 0xff)});
+}
+
+} // namespace
+
+TEST(PropertyListTest, HostileListsAreReadSafelyOrRefused)
+{
+    // Arrays each holding the next one twice: 2^30 elements once every reference is copied.
+    QList<QByteArray> doubling;
+    for (int i = 0; i < 30; ++i)
+        doubling.append(QByteArray("\xa2") + ref(i + 1) + ref(i + 1));
+    doubling.append(QByteArray("\x50"));
+    QList<QByteArray> nested;
+    for (int i = 0; i < 10000; ++i)
+        nested.append(QByteArray("\xa1") + ref(i + 1, 2));
+    nested.append(QByteArray("\xa0"));
+    const QByteArray deepXml = xmlPlist(QByteArray("<array>").repeated(10000) + QByteArray("</array>").repeated(10000));
+
+    const struct { const char *name; QByteArray data; bool readable; } cases[] = {
+        {"binary string holding a NUL", binaryPlist({QByteArray("\x63\0a\0\0\0b", 7)}), true},
+        {"binary key holding a NUL", binaryPlist({QByteArray("\xd1\x01\x02"), QByteArray("\x53k\0y", 4), QByteArray("\x51v")}), false},
+        {"XML key naming a NUL", xmlPlist("<dict><key>k&#0;y</key><string>v</string></dict>"), false},
+        {"arrays referencing each other twice", binaryPlist(doubling), false},
+        {"an array holding itself", binaryPlist({QByteArray("\xa1\x00")}), false},
+        {"10,000 nested binary arrays", binaryPlist(nested, 2), false},
+        {"10,000 nested XML arrays", deepXml, false},
+        {"nesting within the bound", xmlPlist(QByteArray("<array>").repeated(60) + QByteArray("</array>").repeated(60)), true},
+        {"a shared string, as writers share them", binaryPlist({QByteArray("\xa2\x01\x01"), QByteArray("\x51s")}), true},
+        {"a reference past the objects", binaryPlist({QByteArray("\xa1\x09")}), false},
+        {"a truncated trailer", binaryPlist({QByteArray("\x51s")}).chopped(5), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const PropertyList list = PropertyList::fromData(c.data);
+        EXPECT_EQ(!list.isNull(), c.readable);
+    }
+    EXPECT_EQ(PropertyList::fromData(cases[0].data).toString(), QString::fromUtf8("a\0b", 3));
+    EXPECT_EQ(PropertyList::fromData(cases[8].data).count(), 2);
 }
 
 TEST(ResourcesTest, PropertyListsByName)

@@ -1,3 +1,4 @@
+#include "platform/ReplyLimits.h"
 #include "platform/UrlConnection.h"
 #include "support/ServiceFixture.h"
 #include "support/WaitUntil.h"
@@ -86,15 +87,19 @@ TEST_F(UrlConnectionTest, FailuresCarryADescriptionAndEndTheConnection)
     StandinReply dropped = StandinReply::json(QByteArray(5000, 'x'));
     dropped.drop = true;
     service().reply(QStringLiteral("/dropped"), dropped);
+    // Beyond what any reply may cost: refused part way, whatever the delegate would buffer.
+    service().reply(QStringLiteral("/oversized"), 200, QByteArray(ReplyLimits::MaximumBodyBytes + 1, 'x'));
     StandinService stopped;
     ASSERT_TRUE(stopped.start(0));
     const QString refused = stopped.baseUrl() + QStringLiteral("/x");
     stopped.stop();
 
-    for (const QString &address : {url(QStringLiteral("/dropped")), refused, QStringLiteral("not a url")}) {
+    for (const QString &address : {url(QStringLiteral("/dropped")), url(QStringLiteral("/oversized")), refused,
+                                   QStringLiteral("not a url")}) {
         auto receiver = std::make_shared<Receiver>();
         auto connection = UrlConnection::connectionWithRequest(UrlRequest::requestWithURL(QUrl(address)), receiver);
-        ASSERT_TRUE(waitUntil([&] { return receiver->ended(); })) << address.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return receiver->ended(); }, 10000)) << address.toStdString();
+        EXPECT_LE(receiver->buffer.size(), ReplyLimits::MaximumBodyBytes);
         EXPECT_TRUE(receiver->events.last().startsWith(QLatin1String("failed: "))) << address.toStdString();
         EXPECT_GT(receiver->events.last().size(), QStringLiteral("failed: ").size());
         EXPECT_FALSE(connection->isRunning());

@@ -7,6 +7,7 @@
 #include "platform/PageControl.h"
 #include "platform/ViewStyle.h"
 
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPixmap>
 #include <cmath>
@@ -54,6 +55,41 @@ TEST(LabelTest, WrapsAndTruncatesAtTheTailOfTheLastLine)
         if (!c.truncated) {
             EXPECT_EQ(lines.join(QString()).remove(QLatin1Char('\n')), QString(c.text).remove(QLatin1Char('\n')));
         }
+    }
+}
+
+TEST(LabelTest, AHugeTextLaysOutOnlyTheLinesItShows)
+{
+    const QString sentence = QStringLiteral("这是一段很长的描述，text with words; ");
+    const QString words = sentence.repeated(4 * 1024 * 1024 / sentence.size());
+    const QString unbroken = QString(4 * 1024 * 1024, QLatin1Char('x'));
+    const QString shortLines = QStringLiteral("行\n").repeated(2 * 1024 * 1024);
+    const struct { const char *name; QString text; int lines; } cases[] = {
+        {"one paragraph of words", words, 20},
+        {"no place to break", unbroken, 40},
+        {"a line feed every character", shortLines, 20},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Label label(QRect(0, 0, 300, 2000));
+        label.setFontSize(12);
+        label.setNumberOfLines(c.lines);
+        QElapsedTimer clock;
+        clock.start();
+        label.setText(c.text);
+        QStringList lines = label.visibleLines();
+        for (int i = 0; i < 5; ++i)
+            label.grab(); // each paint
+        lines = label.visibleLines();
+        // Wrapping the whole text takes tens of seconds here; a few lines take milliseconds.
+        EXPECT_LT(clock.elapsed(), 10000);
+        ASSERT_EQ(lines.size(), c.lines);
+        EXPECT_TRUE(c.text.startsWith(lines.first())) << lines.first().toStdString();
+        EXPECT_TRUE(lines.last().endsWith(QStringLiteral("…"))) << lines.last().toStdString();
+        const QFontMetrics metrics(label.font());
+        for (const QString &line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), 300);
+        EXPECT_EQ(label.sizeThatFits(QSize(300, 100)).height(), int(std::ceil(c.lines * QFontMetricsF(label.font()).lineSpacing())));
     }
 }
 

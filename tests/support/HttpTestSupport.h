@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/HttpRequest.h"
+#include "support/ReplyBodies.h"
 #include "support/WaitUntil.h"
 
 #include <QByteArray>
@@ -44,3 +45,4 @@ inline bool waitForEnd(const std::shared_ptr<HttpOutcome> &outcome, int timeoutM
 {
     return waitUntil([outcome] { return outcome->ended(); }, timeoutMs);
 }
+

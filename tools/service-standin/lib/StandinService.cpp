@@ -201,10 +201,11 @@ struct StandinService::Private
                 });
             return;
         }
-        if (reply.gzip) {
+        if (reply.gzip || !reply.encodedAs.isEmpty()) {
             // Through a provider, so that the server does not compress it once more.
-            auto compressed = std::make_shared<std::string>(text(gzipCompress(reply.body)));
-            out.set_header("Content-Encoding", "gzip");
+            auto compressed = std::make_shared<std::string>(
+                text(reply.gzip ? gzipCompress(reply.body) : reply.body));
+            out.set_header("Content-Encoding", reply.gzip ? std::string("gzip") : text(reply.encodedAs));
             out.set_content_provider(compressed->size(), contentType,
                 [compressed](size_t offset, size_t length, httplib::DataSink &sink) {
                     sink.write(compressed->data() + offset, std::min(length, compressed->size() - offset));

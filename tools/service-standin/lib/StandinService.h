@@ -36,6 +36,7 @@ struct StandinReply
     StandinHeaders headers;
     int delayMs = 0;           // wait this long before answering
     bool gzip = false;         // send the body gzip-compressed, with "Content-Encoding: gzip"
+    QByteArray encodedAs;      // send the body as it is, labelled with this "Content-Encoding"
     bool drop = false;         // close the connection after the headers and part of the body
     int trickleMs = 0;         // send the body a byte at a time, this long apart
     QByteArray redirectTo;     // answer 302 with this location

@@ -1,0 +1,34 @@
+// Any body as a service reply: the envelope, the status rules, every value's readings and the
+// readers of the reply shapes.
+#include "common/NewsItem.h"
+#include "common/NewsListReply.h"
+#include "common/SlideListReply.h"
+#include "common/StatusEnvelope.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
+    for (const NewsItem &item : NewsListReply::read(body).news) {
+        item.rowText();
+        item.idValue();
+    }
+    SlideListReply::read(body);
+    const StatusEnvelope envelope = StatusEnvelope::parse(body);
+    envelope.isNonZero();
+    envelope.exactlyOne();
+    envelope.isTextOne();
+    const QJsonObject &object = envelope.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        StatusEnvelope::integerValue(it.value());
+        StatusEnvelope::text(it.value());
+        for (const QJsonValue &item : envelope.list(it.key())) {
+            NewsItem::rowText(item.toObject());
+            StatusEnvelope::integerValue(item.toObject().value(QStringLiteral("id")));
+        }
+    }
+    return 0;
+}

@@ -37,6 +37,7 @@ Q_SIGNALS:
     void textChanged(const QString &text);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -45,4 +46,7 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QColor m_color = Qt::black;
     QColor m_background;
+    // The font asked for: an application style sheet replaces a child's font with its parent's
+    // when the child is polished, so it is set again then.
+    QFont m_font;
 };

@@ -9,6 +9,7 @@
 #include "common/WebPageViewController.h"
 #include "info/CxckTableViewController.h"
 #include "info/QwfbViewController.h"
+#include "info/WscgsViewController.h"
 #include "platform/AlertView.h"
 #include "platform/MainScreen.h"
 #include "platform/NavigationBar.h"
@@ -180,6 +181,9 @@ void ViewController::openView(qint64 flag)
         break;
     case 55:
         open(std::make_shared<QwfbViewController>(), QStringLiteral("权威发布"));
+        break;
+    case 58:
+        open(std::make_shared<WscgsViewController>(), QStringLiteral("网上车管所"));
         break;
     case 60:
     case 61:

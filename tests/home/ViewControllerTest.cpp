@@ -7,6 +7,7 @@
 #include "home/ViewController.h"
 #include "info/CxckTableViewController.h"
 #include "info/QwfbViewController.h"
+#include "info/WscgsViewController.h"
 #include "platform/AlertView.h"
 #include "platform/NavigationController.h"
 #include "platform/ScrollView.h"
@@ -227,7 +228,7 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
     }
 
     // Flags outside the menu, and those whose screens are not wired yet, open nothing.
-    for (qint64 flag : {0, 49, 50, 51, 52, 54, 56, 57, 58, 59, 62, -1}) {
+    for (qint64 flag : {0, 49, 50, 51, 52, 54, 56, 57, 59, 62, -1}) {
         SCOPED_TRACE(flag);
         home->actionWithFlag(static_cast<TitleCell *>(nullptr), flag);
         spinEventLoop(10);
@@ -244,6 +245,17 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
     ASSERT_TRUE(UiDriver::tap(tile(55)));
     ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("权威发布"); }));
     EXPECT_NE(std::dynamic_pointer_cast<QwfbViewController>(UiDriver::topScreen()), nullptr);
+}
+
+TEST_F(ViewControllerTest, TheVehicleOfficeTileOpensItsMenu)
+{
+    serveSlides(slides(5));
+    showHome();
+    ASSERT_TRUE(waitUntil([&] { return tile(58) != nullptr; }));
+    ASSERT_TRUE(UiDriver::tap(tile(58)));
+    ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("网上车管所"); }));
+    EXPECT_NE(std::dynamic_pointer_cast<WscgsViewController>(UiDriver::topScreen()), nullptr);
+    EXPECT_TRUE(UiDriver::backButtonText().isEmpty());
 }
 
 TEST_F(ViewControllerTest, ABannerTapOpensTheSlidesArticle)

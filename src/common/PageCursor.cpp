@@ -21,3 +21,13 @@ void PageCursor::next()
     const qint64 number = pageNumber();
     m_page = QString::number(number < *total ? number + 1 : *total);
 }
+
+bool PageCursor::hasPrevious() const
+{
+    return pageNumber() > 1;
+}
+
+bool PageCursor::hasNext() const
+{
+    return pageNumber() < StatusEnvelope::integerValue(m_pageTotal).value_or(0);
+}

@@ -18,6 +18,11 @@ public:
     // reply carried no usable "pagetotal".
     void next();
 
+    // Whether a step would move: the page is 2 or more; the page is below "pagetotal" read as an
+    // integer (0 when missing).
+    bool hasPrevious() const;
+    bool hasNext() const;
+
 private:
     qint64 pageNumber() const;
 

@@ -15,6 +15,7 @@
 #include "info/RootViewController.h"
 #include "info/SslkTableViewController.h"
 #include "info/XsxtViewController.h"
+#include "info/WscgsViewController.h"
 #include "platform/AlertView.h"
 #include "platform/MainScreen.h"
 #include "platform/NavigationBar.h"
@@ -204,6 +205,9 @@ void ViewController::openView(qint64 flag)
         break;
     case 59:
         open(std::make_shared<XsxtViewController>(), QStringLiteral("新手学堂"));
+        break;
+    case 58:
+        open(std::make_shared<WscgsViewController>(), QStringLiteral("网上车管所"));
         break;
     case 60:
     case 61:

@@ -1,5 +1,6 @@
 #include "Label.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -77,18 +78,25 @@ void Label::setBackgroundColor(const QColor &color)
 
 void Label::setFontSize(int pixelSize)
 {
-    QFont f = font();
-    f.setPixelSize(qMax(1, pixelSize));
-    setFont(f);
+    m_font = font();
+    m_font.setPixelSize(qMax(1, pixelSize));
+    setFont(m_font);
     update();
 }
 
 void Label::setBoldFontSize(int pixelSize)
 {
     setFontSize(pixelSize);
-    QFont f = font();
-    f.setBold(true);
-    setFont(f);
+    m_font.setBold(true);
+    setFont(m_font);
+}
+
+bool Label::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if ((event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) && font() != m_font)
+        setFont(m_font);
+    return handled;
 }
 
 namespace {

@@ -44,6 +44,7 @@ Q_SIGNALS:
     void textChanged(const QString &text);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -57,4 +58,7 @@ private:
     QColor m_background;
     mutable std::optional<QStringList> m_laidOut;
     mutable QSize m_laidOutSize;
+    // The font asked for: an application style sheet replaces a child's font with its parent's
+    // when the child is polished, so it is set again then.
+    QFont m_font;
 };

@@ -186,3 +186,32 @@ TEST(PageCursorTest, StepsStayWithinOneAndTheTotal)
     EXPECT_EQ(cursor.page(), QStringLiteral("1"));
 }
 
+TEST(PageCursorTest, StepsAreOfferedExactlyWhereTheyWouldMove)
+{
+    const struct { int page; QJsonValue total; bool previous; bool next; } cases[] = {
+        {1, QJsonValue(QJsonValue::Undefined), false, false},
+        {1, QJsonValue(3), false, true},
+        {2, QJsonValue(QStringLiteral("3")), true, true},
+        {3, QJsonValue(3), true, false},
+        {3, QJsonValue(1), true, false},
+        {1, QJsonValue(QStringLiteral("abc")), false, false},
+        {2, QJsonValue(QJsonValue::Null), true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        PageCursor cursor;
+        cursor.setPageTotal(QJsonValue(c.page));
+        for (int i = 1; i < c.page; ++i)
+            cursor.next();
+        ASSERT_EQ(cursor.page(), QString::number(c.page));
+        cursor.setPageTotal(c.total);
+        EXPECT_EQ(cursor.hasPrevious(), c.previous);
+        EXPECT_EQ(cursor.hasNext(), c.next);
+        // Without a usable total a step on stays where it is.
+        const QString before = cursor.page();
+        cursor.next();
+        if (!c.next && !StatusEnvelope::integerValue(c.total).value_or(0)) {
+            EXPECT_EQ(cursor.page(), before);
+        }
+    }
+}

@@ -12,6 +12,7 @@
 #include "info/RootViewController.h"
 #include "info/SslkTableViewController.h"
 #include "info/XsxtViewController.h"
+#include "info/WscgsViewController.h"
 #include "platform/AlertView.h"
 #include "platform/HttpClient.h"
 #include "platform/NavigationController.h"
@@ -242,6 +243,7 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
         {55, QStringLiteral("权威发布")},
         {56, QStringLiteral("事故处理")},
         {57, QStringLiteral("便民服务")},
+        {58, QStringLiteral("网上车管所")},
         {59, QStringLiteral("新手学堂")},
     };
     for (qint64 flag : {0, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 62, -1}) {
@@ -297,6 +299,17 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
     ASSERT_TRUE(UiDriver::tap(tile(57)));
     ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("便民服务"); }));
     EXPECT_NE(std::dynamic_pointer_cast<RootViewController>(UiDriver::topScreen()), nullptr);
+}
+
+TEST_F(ViewControllerTest, TheVehicleOfficeTileOpensItsMenu)
+{
+    serveSlides(slides(5));
+    showHome();
+    ASSERT_TRUE(waitUntil([&] { return tile(58) != nullptr; }));
+    ASSERT_TRUE(UiDriver::tap(tile(58)));
+    ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("网上车管所"); }));
+    EXPECT_NE(std::dynamic_pointer_cast<WscgsViewController>(UiDriver::topScreen()), nullptr);
+    EXPECT_TRUE(UiDriver::backButtonText().isEmpty());
 }
 
 TEST_F(ViewControllerTest, ABannerTapOpensTheSlidesArticle)

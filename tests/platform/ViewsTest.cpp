@@ -7,6 +7,7 @@
 #include "platform/PageControl.h"
 #include "platform/ViewStyle.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPixmap>
@@ -100,6 +101,30 @@ TEST(LabelTest, FontSizeIsInPixels)
     EXPECT_EQ(label.font().pixelSize(), 12);
     label.setText(QStringLiteral("测试"));
     EXPECT_EQ(label.sizeThatFits(QSize(300, 100)).height(), int(std::ceil(QFontMetricsF(label.font()).lineSpacing())));
+}
+
+TEST(LabelTest, FontSizeSurvivesBeingShownInAParentUnderTheStyleSheet)
+{
+    // The application's style sheet gives a child its parent's font when the child is polished,
+    // which happens when a label made and filled beforehand is first shown.
+    ASSERT_FALSE(qApp->styleSheet().isEmpty());
+    QWidget parent;
+    parent.resize(200, 100);
+    parent.show();
+    auto *label = new Label;
+    label->setBoldFontSize(12);
+    label->setText(QStringLiteral("测试"));
+    label->setParent(&parent);
+    label->show();
+    label->ensurePolished();
+    EXPECT_EQ(label->font().pixelSize(), 12);
+    EXPECT_TRUE(label->font().bold());
+    label->setFontSize(14);
+    auto *other = new QWidget(&parent);
+    label->setParent(other);
+    other->show();
+    label->show();
+    EXPECT_EQ(label->font().pixelSize(), 14);
 }
 
 // A button that lays out its image and title in the two halves.

@@ -94,6 +94,22 @@ road_places = {"130": "中山路与建设大街口", "131": "新华道与建设�
 for index, (code, place) in enumerate(road_places.items()):
     write_json(f"roads/{code}.json", road_reports(2000 + 100 * index + 30, 30, [place]))
 
+# Online vehicle office: violation codes searched by text, and each city's police offices, paged
+# by the service five to a page.
+write_json("office/wfdm.json", {"xx": [
+    {"code": "1039", "wfxw": "机动车违反规定停放、临时停车且驾驶人不在现场", "kffs": 0, "fkje": 200, "xzcf": "罚款", "cfcs": "拖移机动车"},
+    {"code": "1042", "wfxw": "不按规定使用灯光", "kffs": "1", "fkje": "100", "xzcf": "警告或罚款", "cfcs": "无", "fkbz": "可处警告"},
+    {"code": "1208", "wfxw": "驾驶机动车不按规定车道行驶", "kffs": "2", "fkje": "100", "xzcf": "罚款", "cfcs": "无"},
+    {"code": "1302", "wfxw": "驾驶机动车违反道路交通信号灯通行", "kffs": 6, "fkje": 200, "xzcf": "罚款", "cfcs": "无", "fkbz": "闯红灯"},
+    {"code": "1636", "wfxw": "驾驶机动车超过规定时速50%以上", "kffs": "12", "fkje": "2000", "xzcf": "罚款，可吊销驾驶证", "cfcs": "扣留驾驶证"},
+    {"code": "1721", "wfxw": "饮酒后驾驶机动车", "kffs": "12", "fkje": "2000", "xzcf": "暂扣驾驶证6个月", "cfcs": "约束至酒醒", "fkbz": "1000至2000元"},
+]})
+offices = {"130": ("石家庄", 13), "131": ("唐山", 7), "132": ("秦皇岛", 4)}
+for code, (name, count) in offices.items():
+    write_json(f"office/policephone-{code}.json", {"xx": [
+        {"name": f"{name}交警支队第{i}大队", "zbdh": f"0311-8{int(code) * 100 + i:06d}", "address": f"{name}市建设大街{i * 10}号"}
+        for i in range(1, count + 1)]})
+
 # Fixed replies, one file per endpoint path; "<path>/<key>=<value>.json" answers one value.
 fixed = {
     "phone/vemo/getWfdm": {"status": 1, "xx": [{"code": "1039", "wfxw": "机动车违反规定停放", "kffs": "0", "fkje": "200", "fkbz": "罚款", "xzcf": "", "cfcs": ""}]},

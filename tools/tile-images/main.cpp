@@ -200,6 +200,24 @@ QImage icon(const QColor &color, const Glyph &glyph)
     return tile(color, glyph).scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+// A telephone receiver, for the directory.
+void receiver(QPainter &p)
+{
+    QPainterPath receiver;
+    receiver.moveTo(28, 18);
+    receiver.lineTo(38, 18);
+    receiver.lineTo(42, 34);
+    receiver.lineTo(34, 40);
+    receiver.cubicTo(38, 52, 42, 56, 52, 60);
+    receiver.lineTo(58, 52);
+    receiver.lineTo(74, 56);
+    receiver.lineTo(74, 66);
+    receiver.cubicTo(74, 72, 68, 76, 62, 74);
+    receiver.cubicTo(40, 68, 24, 52, 18, 30);
+    receiver.cubicTo(16, 24, 22, 18, 28, 18);
+    p.drawPath(receiver);
+}
+
 QImage dot(const QColor &color)
 {
     QImage image(12, 12, QImage::Format_ARGB32_Premultiplied);
@@ -266,6 +284,10 @@ int main(int argc, char **argv)
         {"bmfw0", QColor(0x16, 0xa0, 0x85), pin},
         {"bmfw1", QColor(0x29, 0x80, 0xb9), bus},
         {"bmfw2", QColor(0xe6, 0x7e, 0x22), fuelPump},
+        // The online vehicle office's rows: service guide, police directory, violation codes.
+        {"wscgs0", QColor(0x16, 0xa0, 0x85), book},
+        {"wscgs1", QColor(0x29, 0x80, 0xb9), receiver},
+        {"wscgs2", QColor(0xc0, 0x39, 0x2b), warning},
     };
     bool ok = true;
     for (const auto &t : tiles)

@@ -2,6 +2,7 @@
 
 #include "ReleasesRoutes.h"
 #include "VehicleRoutes.h"
+#include "OfficeRoutes.h"
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -82,6 +83,8 @@ StandinReply SampleService::answer(const StandinRequest &request, const QString 
         reply.body = withPlaceholders(reply.body, baseUrl);
         return reply;
     }
+    if (auto office = OfficeRoutes::answer(request, m_dataDir))
+        return *office;
     if (path == QLatin1String("/phone/vemo/show"))
         return articlePage(request);
     if (path == QLatin1String("/phone/vemo/content"))

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// One page of the police phone directory: the offices ("xx", read by the non-zero status rule)
+// and the number of pages ("pagetotal"), which is read whatever the status.
+struct PoliceDirectoryReply
+{
+    struct Office
+    {
+        std::optional<QString> name;
+        std::optional<QString> zbdh;
+        std::optional<QString> address;
+    };
+
+    bool hasData = false;
+    // "pagetotal" as received; undefined when the reply has none.
+    QJsonValue pagetotal = QJsonValue(QJsonValue::Undefined);
+    // The entries that are objects, in reply order.
+    QList<Office> offices;
+    QStringList problems;
+
+    static PoliceDirectoryReply read(const QByteArray &body);
+};

@@ -1,0 +1,18 @@
+#include "common/ServiceGet.h"
+
+#include "common/NetworkFailureAlert.h"
+#include "platform/HttpRequest.h"
+#include "platform/Screen.h"
+
+void startServiceGet(std::shared_ptr<Screen> screen, const QByteArray &address,
+                     std::function<void(const QByteArray &body)> completion)
+{
+    auto request = HttpRequest::create(QUrl::fromEncoded(address, QUrl::StrictMode));
+    request->setCompletionBlock([screen, completion = std::move(completion)](const QByteArray &body) {
+        completion(body);
+    });
+    request->setFailedBlock([screen](const HttpError &error) {
+        showNetworkFailureAlert(error.localizedDescription);
+    });
+    request->startAsynchronous();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <functional>
+#include <memory>
+
+class Screen;
+
+// An asynchronous GET of one of the service's addresses (as the endpoint builders give it) with
+// the two callbacks form: the screen is held until the one result has run, so a late reply updates
+// the screen even once it has left the stack; a failure shows the network failure alert.
+void startServiceGet(std::shared_ptr<Screen> screen, const QByteArray &address,
+                     std::function<void(const QByteArray &body)> completion);

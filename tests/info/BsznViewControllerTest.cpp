@@ -1,0 +1,227 @@
+#include "info/BsznViewController.h"
+
+#include "common/PushWithEmptyBackTitle.h"
+#include "common/WebPageViewController.h"
+#include "info/BsznDetailViewController.h"
+#include "platform/AlertView.h"
+#include "platform/Label.h"
+#include "platform/NavigationController.h"
+#include "platform/SystemLog.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+#include "support/ScreenHost.h"
+#include "support/ServiceFixture.h"
+#include "support/UiDriver.h"
+#include "support/WaitUntil.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kCategories = QStringLiteral("/phone/vemo/getCategory?catid=37");
+
+class BsznViewControllerTest : public ServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        ServiceFixture::SetUp();
+        root = std::make_shared<Screen>();
+        host = std::make_unique<ScreenHost>(root);
+    }
+
+    void TearDown() override
+    {
+        while (UiDriver::visibleAlert())
+            UiDriver::tapAlertButton(0);
+        host.reset();
+        root.reset();
+        ServiceFixture::TearDown();
+    }
+
+    template <typename T>
+    std::shared_ptr<T> open(std::shared_ptr<T> screen, const QString &title)
+    {
+        screen->setTitle(title);
+        pushWithEmptyBackTitle(root.get(), screen);
+        EXPECT_TRUE(waitUntil([&] { return UiDriver::topScreen() == screen; }));
+        return screen;
+    }
+
+    std::shared_ptr<BsznDetailViewController> openArticles(const QString &catid)
+    {
+        auto articles = std::make_shared<BsznDetailViewController>();
+        articles->setCatid(catid);
+        return open(articles, QStringLiteral("文章"));
+    }
+
+    static QStringList rowTexts(TableView *table)
+    {
+        QStringList texts;
+        for (int row = 0; row < table->numberOfRowsInSection(0); ++row) {
+            TableViewCell *cell = table->cellForRowAtIndexPath(IndexPath{0, row});
+            texts << (cell ? cell->textLabel()->text() : QStringLiteral("<off screen>"));
+        }
+        return texts;
+    }
+
+    // Taps a row; the screen it pushed, if any (popped again).
+    std::shared_ptr<Screen> tapRow(TableView *table, int row)
+    {
+        const auto before = UiDriver::topScreen();
+        table->tapRowAtIndexPath(IndexPath{0, row});
+        spinEventLoop(10);
+        const auto top = UiDriver::topScreen();
+        if (top == before)
+            return nullptr;
+        host->navigation()->popViewController(false);
+        return top;
+    }
+
+    std::shared_ptr<Screen> root;
+    std::unique_ptr<ScreenHost> host;
+};
+
+TEST_F(BsznViewControllerTest, ACategoryOpensItsArticlesAskedAndOpenedWithItsCatid)
+{
+    service().reply(kCategories, 200,
+                    R"({"status":1,"xx":[{"catid":52,"catname":"机动车登记"},{"catid":"53","catname":"驾驶证"}]})");
+    service().reply(QStringLiteral("/phone/vemo/content?catid=52"), 200, R"({"status":1,"news":[
+        {"id":7,"title":"注册登记","inputtime":"2014-05-01","desc":"所需材料"},
+        {"id":"8","title":"转移登记","inputtime":"2014-05-02","desc":"办理流程"}]})");
+    SystemLog::Capture log;
+    auto categories = open(std::make_shared<BsznViewController>(), QStringLiteral("办事指南"));
+    ASSERT_TRUE(waitUntil([&] { return categories->mainMenu()->numberOfRowsInSection(0) == 2; }));
+    EXPECT_EQ(rowTexts(categories->mainMenu()), (QStringList{"机动车登记", "驾驶证"}));
+    EXPECT_EQ(categories->mainMenu()->cellForRowAtIndexPath(IndexPath{0, 0})->accessoryType(),
+              TableViewCell::AccessoryType::DisclosureIndicator);
+    EXPECT_TRUE(log.contains(QStringLiteral("Title:机动车登记")));
+
+    categories->mainMenu()->tapRowAtIndexPath(IndexPath{0, 0});
+    ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("机动车登记"); }));
+    auto articles = std::dynamic_pointer_cast<BsznDetailViewController>(UiDriver::topScreen());
+    ASSERT_NE(articles, nullptr);
+    EXPECT_EQ(articles->catid(), QStringLiteral("52"));
+    EXPECT_TRUE(UiDriver::backButtonText().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return articles->mainMenu()->numberOfRowsInSection(0) == 2; }));
+    EXPECT_EQ(service().requestsTo(QStringLiteral("/phone/vemo/content")).first().target,
+              QByteArray("/phone/vemo/content?catid=52"));
+    EXPECT_EQ(rowTexts(articles->mainMenu()),
+              (QStringList{"注册登记\n2014-05-01\n所需材料", "转移登记\n2014-05-02\n办理流程"}));
+
+    const struct { int row; QString title; QString url; } pages[] = {
+        {0, QStringLiteral("注册登记\n2014-05-01\n所需材料"), url(QStringLiteral("/phone/vemo/show?catid=52&id=7"))},
+        {1, QStringLiteral("转移登记\n2014-05-02\n办理流程"), url(QStringLiteral("/phone/vemo/show?catid=52&id=8"))},
+    };
+    for (const auto &p : pages) {
+        SCOPED_TRACE(p.row);
+        auto page = std::dynamic_pointer_cast<WebPageViewController>(tapRow(articles->mainMenu(), p.row));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->title(), p.title);
+        EXPECT_EQ(page->url(), p.url);
+        // The row that was opened stays highlighted.
+        EXPECT_EQ(articles->mainMenu()->indexPathForSelectedRow(), (IndexPath{0, p.row}));
+    }
+}
+
+TEST_F(BsznViewControllerTest, RepliesWithoutDataShowOneRowThatOpensNothing)
+{
+    const struct { const char *body; QStringList rows; } cases[] = {
+        {R"({"status":0,"xx":[{"catid":1,"catname":"a"}]})", {"无信息"}},
+        {R"({"xx":[{"catid":1,"catname":"a"}]})", {"无信息"}},
+        {"<html><body>500</body></html>", {"无信息"}},
+        {R"({"status":1,"xx":[]})", {}},
+        {R"({"status":1,"news":[]})", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.body);
+        service().reply(kCategories, 200, c.body);
+        service().reply(QStringLiteral("/phone/vemo/content?catid=9"), 200,
+                        QByteArray(c.body).replace("\"xx\"", "\"news\""));
+        auto categories = open(std::make_shared<BsznViewController>(), QStringLiteral("办事指南"));
+        auto articles = openArticles(QStringLiteral("9"));
+        ASSERT_TRUE(waitUntil([&] { return service().requests().size() == 2; }));
+        spinEventLoop(100);
+        for (TableView *table : {categories->mainMenu(), articles->mainMenu()}) {
+            EXPECT_EQ(rowTexts(table), c.rows);
+            if (!c.rows.isEmpty()) {
+                EXPECT_EQ(tapRow(table, 0), nullptr);
+            }
+        }
+        EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
+        host->navigation()->popToRootViewController(false);
+        service().clearRequests();
+    }
+}
+
+TEST_F(BsznViewControllerTest, EntriesWithoutNamesOrIdsKeepTheListsPaired)
+{
+    service().reply(kCategories, 200,
+                    R"({"status":1,"xx":[{"catid":5},7,{"catname":"无编号"},{"catname":"有编号","catid":6}]})");
+    service().reply(QStringLiteral("/phone/vemo/content?catid=5"), 200,
+                    R"({"status":1,"news":[{"title":"无编号"},"junk",{"id":3}]})");
+    auto categories = open(std::make_shared<BsznViewController>(), QStringLiteral("办事指南"));
+    ASSERT_TRUE(waitUntil([&] { return categories->mainMenu()->numberOfRowsInSection(0) == 3; }));
+    EXPECT_EQ(rowTexts(categories->mainMenu()), (QStringList{"", "无编号", "有编号"}));
+    EXPECT_EQ(tapRow(categories->mainMenu(), 1), nullptr);
+    auto sixth = std::dynamic_pointer_cast<BsznDetailViewController>(tapRow(categories->mainMenu(), 2));
+    ASSERT_NE(sixth, nullptr);
+    EXPECT_EQ(sixth->catid(), QStringLiteral("6"));
+
+    auto articles = openArticles(QStringLiteral("5"));
+    ASSERT_TRUE(waitUntil([&] { return articles->mainMenu()->numberOfRowsInSection(0) == 2; }));
+    EXPECT_EQ(rowTexts(articles->mainMenu()), (QStringList{"无编号\n\n", "\n\n"}));
+    EXPECT_EQ(tapRow(articles->mainMenu(), 0), nullptr);
+    auto page = std::dynamic_pointer_cast<WebPageViewController>(tapRow(articles->mainMenu(), 1));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->url(), url(QStringLiteral("/phone/vemo/show?catid=5&id=3")));
+}
+
+TEST_F(BsznViewControllerTest, AFailedTransferShowsTheAlertAndLeavesTheListEmpty)
+{
+    StandinReply dropped = StandinReply::json(R"({"status":1,"xx":[{"catid":1,"catname":"a"}]})");
+    dropped.drop = true;
+    service().reply(QStringLiteral("/phone/vemo/getCategory"), dropped);
+    service().reply(QStringLiteral("/phone/vemo/content"), dropped);
+    auto categories = open(std::make_shared<BsznViewController>(), QStringLiteral("办事指南"));
+    auto articles = openArticles(QStringLiteral("38"));
+    for (int shown = 0; shown < 2; ++shown) {
+        ASSERT_TRUE(waitUntil([] { return UiDriver::visibleAlert() != nullptr; }));
+        EXPECT_EQ(UiDriver::visibleAlert()->title(), QStringLiteral("提示！"));
+        EXPECT_TRUE(UiDriver::visibleAlert()->message().endsWith(QStringLiteral("\n请确保网络连接正确！")));
+        ASSERT_TRUE(UiDriver::tapAlertButton(QStringLiteral("OK")));
+        spinEventLoop(10);
+    }
+    EXPECT_EQ(categories->mainMenu()->numberOfRowsInSection(0), 0);
+    EXPECT_EQ(articles->mainMenu()->numberOfRowsInSection(0), 0);
+    EXPECT_EQ(service().requests().size(), 2); // nothing retried
+}
+
+TEST_F(BsznViewControllerTest, AScreenLeftMidRequestLivesUntilItsReplyThenGoes)
+{
+    StandinReply slow = StandinReply::json(R"({"status":1,"xx":[{"catid":1,"catname":"a"}],"news":[{"id":1}]})");
+    slow.delayMs = 500;
+    StandinReply slowFailure = slow;
+    slowFailure.drop = true;
+    const struct { const char *name; StandinReply reply; bool alert; } cases[] = {
+        {"reply", slow, false},
+        {"failure", slowFailure, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        service().reply(QStringLiteral("/phone/vemo/getCategory"), c.reply);
+        service().reply(QStringLiteral("/phone/vemo/content"), c.reply);
+        std::weak_ptr<Screen> categories = open(std::make_shared<BsznViewController>(), QStringLiteral("办事指南"));
+        std::weak_ptr<Screen> articles = openArticles(QStringLiteral("1"));
+        host->navigation()->popToRootViewController(false);
+        EXPECT_FALSE(categories.expired());
+        EXPECT_FALSE(articles.expired());
+        ASSERT_TRUE(waitUntil([&] { return categories.expired() && articles.expired(); }));
+        // A late failure still shows its alert, over whatever is shown.
+        EXPECT_EQ(UiDriver::visibleAlert() != nullptr, c.alert);
+        while (UiDriver::visibleAlert())
+            UiDriver::tapAlertButton(0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,310 @@
+#include "info/JgbmViewController.h"
+
+#include "common/PushWithEmptyBackTitle.h"
+#include "platform/AlertView.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/ListSelectionAlert.h"
+#include "platform/NavigationController.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+#include "support/ScreenHost.h"
+#include "support/ServiceFixture.h"
+#include "support/UiDriver.h"
+#include "support/WaitUntil.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kDirectory = QStringLiteral("/phone/vemo_service/policephone");
+
+// One office per page, named after its city and page, so a row says which reply it came from.
+QByteArray page(const QString &city, const QString &page, const QJsonValue &pagetotal, int status = 1)
+{
+    QJsonObject reply{{"status", status},
+                      {"xx", QJsonArray{QJsonObject{{"name", QString(city + QLatin1Char('-') + page)},
+                                                    {"zbdh", "0311-1"},
+                                                    {"address", "地址"}}}}};
+    if (!pagetotal.isUndefined())
+        reply.insert(QStringLiteral("pagetotal"), pagetotal);
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+}
+
+class JgbmViewControllerTest : public ServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        ServiceFixture::SetUp();
+        // Every city has three pages unless a test says otherwise.
+        service().setFallback([](const StandinRequest &request) {
+            return StandinReply::json(page(request.queryValue("aid"), request.queryValue("page"), QJsonValue(3)));
+        });
+        root = std::make_shared<Screen>();
+        host = std::make_unique<ScreenHost>(root);
+    }
+
+    void TearDown() override
+    {
+        screen.reset();
+        host->navigation()->popToRootViewController(false);
+        spinEventLoop(100);
+        while (UiDriver::visibleAlert())
+            UiDriver::tapAlertButton(0);
+        host.reset();
+        root.reset();
+        ServiceFixture::TearDown();
+    }
+
+    void open()
+    {
+        screen = std::make_shared<JgbmViewController>();
+        screen->setTitle(QStringLiteral("交管部门联系方式"));
+        pushWithEmptyBackTitle(root.get(), screen);
+        ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == screen; }));
+    }
+
+    // Opens the screen and waits for its first page.
+    void openWithFirstPage()
+    {
+        open();
+        ASSERT_TRUE(waitUntil([this] { return !rowTexts().isEmpty(); }));
+    }
+
+    TableView *table() const { return screen->jgbmTableView(); }
+    Button *button(const char *name) const { return screen->view()->window()->findChild<Button *>(QLatin1String(name)); }
+    QString pageLabel() const
+    {
+        return screen->view()->window()->findChild<Label *>(QStringLiteral("pageLabel"))->text();
+    }
+    // Whether "上一页" and "下一页" take a tap.
+    std::pair<bool, bool> pageButtons() const
+    {
+        return {button("pageup")->isEnabled(), button("pagedown")->isEnabled()};
+    }
+
+    QStringList rowTexts() const
+    {
+        QStringList texts;
+        for (int row = 0; row < table()->numberOfRowsInSection(0); ++row) {
+            TableViewCell *cell = table()->cellForRowAtIndexPath(IndexPath{0, row});
+            texts << (cell ? cell->textLabel()->text() : QStringLiteral("<off screen>"));
+        }
+        return texts;
+    }
+    // The first line of each row: "名称：<city>-<page>".
+    QStringList names() const
+    {
+        QStringList list;
+        for (const QString &text : rowTexts())
+            list << text.section(QLatin1Char('\n'), 0, 0).remove(QStringLiteral("名称："));
+        return list;
+    }
+
+    QStringList queries()
+    {
+        QStringList list;
+        for (const StandinRequest &request : service().requestsTo(kDirectory))
+            list << QString::fromUtf8(request.target.mid(request.target.indexOf('?') + 1));
+        return list;
+    }
+
+    // Taps a page button and waits for the page it asks for to be shown.
+    void turn(const char *name, const QString &expectedQuery)
+    {
+        service().clearRequests();
+        ASSERT_TRUE(UiDriver::tap(button(name)));
+        EXPECT_TRUE(rowTexts().isEmpty()); // emptied at once
+        ASSERT_TRUE(waitUntil([&] { return rowTexts().size() == 1; }));
+        EXPECT_EQ(queries(), QStringList{expectedQuery});
+    }
+
+    std::shared_ptr<Screen> root;
+    std::unique_ptr<ScreenHost> host;
+    std::shared_ptr<JgbmViewController> screen;
+};
+
+TEST_F(JgbmViewControllerTest, OpensOnPageOneOfTheDefaultCityWithFourLineRows)
+{
+    StandinReply slow = StandinReply::json(R"({"status":1,"pagetotal":3,"xx":[
+        {"name":"石家庄交警支队","zbdh":"0311-12345678","address":"中华大街1号"},{"name":"A","zbdh":"B","address":"C"}]})");
+    slow.delayMs = 400;
+    service().reply(kDirectory, slow);
+    open();
+    Button *city = screen->cityBtn();
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->titleForState(Button::State::Normal), QStringLiteral("石家庄"));
+    EXPECT_EQ(city->geometry(), QRect(110, 0, 100, 25));
+    EXPECT_EQ(button("pageup")->geometry(), QRect(0, 0, 100, 30));
+    EXPECT_EQ(button("pagedown")->geometry(), QRect(220, 0, 100, 30));
+    EXPECT_EQ(button("pageup")->titleForState(Button::State::Normal), QStringLiteral("上一页"));
+    EXPECT_EQ(button("pagedown")->titleForState(Button::State::Normal), QStringLiteral("下一页"));
+    // Before the first reply: no rows, page 1 and neither step.
+    EXPECT_TRUE(rowTexts().isEmpty());
+    EXPECT_EQ(pageLabel(), QStringLiteral("1"));
+    EXPECT_EQ(pageButtons(), std::make_pair(false, false));
+
+    ASSERT_TRUE(waitUntil([this] { return rowTexts().size() == 2; }));
+    EXPECT_EQ(queries(), QStringList{"aid=130&page=1"});
+    EXPECT_EQ(rowTexts(), (QStringList{"名称：石家庄交警支队\n值班电话：0311-12345678\n地址：中华大街1号\n",
+                                       "名称：A\n值班电话：B\n地址：C\n"}));
+    EXPECT_EQ(table()->rowHeight(), 60);
+    TableViewCell *cell = table()->cellForRowAtIndexPath(IndexPath{0, 0});
+    EXPECT_EQ(cell->textLabel()->numberOfLines(), 20);
+    EXPECT_EQ(cell->textLabel()->font().pixelSize(), 12);
+    EXPECT_EQ(pageButtons(), std::make_pair(false, true));
+
+    // A tap only highlights the row.
+    table()->tapRowAtIndexPath(IndexPath{0, 1});
+    spinEventLoop(10);
+    EXPECT_EQ(UiDriver::topScreen(), screen);
+    EXPECT_EQ(table()->indexPathForSelectedRow(), (IndexPath{0, 1}));
+}
+
+TEST_F(JgbmViewControllerTest, PageButtonsStepWithinOneAndThePagetotal)
+{
+    openWithFirstPage();
+    turn("pagedown", QStringLiteral("aid=130&page=2"));
+    EXPECT_EQ(pageLabel(), QStringLiteral("2"));
+    EXPECT_EQ(pageButtons(), std::make_pair(true, true));
+    turn("pagedown", QStringLiteral("aid=130&page=3"));
+    EXPECT_EQ(names(), QStringList{"130-3"});
+    EXPECT_EQ(pageButtons(), std::make_pair(true, false));
+    turn("pageup", QStringLiteral("aid=130&page=2"));
+    turn("pageup", QStringLiteral("aid=130&page=1"));
+    EXPECT_EQ(pageButtons(), std::make_pair(false, true));
+    EXPECT_FALSE(UiDriver::tap(button("pageup")));
+
+    // Called past the bounds, the steps hold the page and reload it.
+    service().clearRequests();
+    screen->pageup();
+    ASSERT_TRUE(waitUntil([this] { return rowTexts().size() == 1; }));
+    EXPECT_EQ(queries(), QStringList{"aid=130&page=1"});
+}
+
+TEST_F(JgbmViewControllerTest, ANewCityIsAskedForAtThePageShownAndCancelReloadsTheDefault)
+{
+    openWithFirstPage();
+    turn("pagedown", QStringLiteral("aid=130&page=2"));
+    turn("pagedown", QStringLiteral("aid=130&page=3"));
+
+    service().clearRequests();
+    service().reply(kDirectory + QStringLiteral("?aid=131&page=3"), 200, page("131", "3", QJsonValue(1)));
+    ASSERT_TRUE(UiDriver::tap(screen->cityBtn()));
+    ListSelectionAlert *picker = UiDriver::visiblePicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->title(), QStringLiteral("Choose an option..."));
+    EXPECT_EQ(screen->alert(), picker);
+    ASSERT_TRUE(UiDriver::chooseRow(1));
+    EXPECT_EQ(screen->cityBtn()->titleForState(Button::State::Normal), QStringLiteral("唐山"));
+    ASSERT_TRUE(waitUntil([this] { return names() == QStringList{"131-3"}; }));
+    EXPECT_EQ(queries(), QStringList{"aid=131&page=3"});
+    EXPECT_EQ(pageLabel(), QStringLiteral("3"));
+    // Beyond the new total: no step on, and back page by page.
+    EXPECT_EQ(pageButtons(), std::make_pair(true, false));
+    turn("pageup", QStringLiteral("aid=131&page=2"));
+    EXPECT_EQ(pageButtons(), std::make_pair(true, true));
+
+    service().clearRequests();
+    ASSERT_TRUE(UiDriver::tap(screen->cityBtn()));
+    ASSERT_TRUE(UiDriver::cancelPicker());
+    EXPECT_EQ(screen->cityBtn()->titleForState(Button::State::Normal), QStringLiteral("石家庄"));
+    ASSERT_TRUE(waitUntil([this] { return names() == QStringList{"130-2"}; }));
+    EXPECT_EQ(queries(), QStringList{"aid=130&page=2"});
+
+    // The last city of the picker.
+    service().clearRequests();
+    ASSERT_TRUE(UiDriver::tap(screen->cityBtn()));
+    ASSERT_TRUE(UiDriver::chooseRow(10));
+    ASSERT_TRUE(waitUntil([this] { return names() == QStringList{"140-2"}; }));
+    EXPECT_EQ(screen->cityBtn()->titleForState(Button::State::Normal), QStringLiteral("衡水"));
+}
+
+TEST_F(JgbmViewControllerTest, PagetotalIsTakenFromEveryReplyAndKeptAfterAFailure)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray body;
+        QStringList rows;
+        bool next;
+    };
+    const Case cases[] = {
+        {"status 0 with pagetotal 3", page("130", "1", QJsonValue(3), 0), {"无信息"}, true},
+        {"pagetotal as text", page("130", "1", QJsonValue(QStringLiteral("2"))), {"130-1"}, true},
+        {"pagetotal not a number", page("130", "1", QJsonValue(QStringLiteral("abc"))), {"130-1"}, false},
+        {"no pagetotal", page("130", "1", QJsonValue(QJsonValue::Undefined)), {"130-1"}, false},
+        {"not JSON", "<html>busy</html>", {"无信息"}, false},
+        {"offices without fields", R"({"status":1,"pagetotal":2,"xx":[{},"junk",{"name":5}]})",
+         {"无", "5"}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        service().reply(kDirectory + QStringLiteral("?aid=130&page=1"), 200, c.body);
+        openWithFirstPage();
+        ASSERT_TRUE(waitUntil([&] { return names() == c.rows; }));
+        EXPECT_EQ(pageButtons(), std::make_pair(false, c.next));
+        EXPECT_EQ(pageLabel(), QStringLiteral("1"));
+        host->navigation()->popViewController(false);
+        screen.reset();
+    }
+    EXPECT_EQ(JgbmViewController::rowText(std::nullopt, QStringLiteral("B"), std::nullopt),
+              QStringLiteral("名称：无\n值班电话：B\n地址：无\n"));
+
+    // A failed transfer leaves the rows empty and the total as it was.
+    service().clearReplies();
+    service().reply(kDirectory + QStringLiteral("?aid=130&page=1"), 200, page("130", "1", QJsonValue(3)));
+    StandinReply dropped = StandinReply::json(page("130", "2", QJsonValue(9)));
+    dropped.drop = true;
+    service().reply(kDirectory + QStringLiteral("?aid=130&page=2"), dropped);
+    openWithFirstPage();
+    ASSERT_TRUE(UiDriver::tap(button("pagedown")));
+    ASSERT_TRUE(waitUntil([] { return UiDriver::visibleAlert() != nullptr; }));
+    EXPECT_EQ(UiDriver::visibleAlert()->title(), QStringLiteral("提示！"));
+    ASSERT_TRUE(UiDriver::tapAlertButton(QStringLiteral("OK")));
+    EXPECT_TRUE(rowTexts().isEmpty());
+    EXPECT_EQ(pageLabel(), QStringLiteral("2"));
+    EXPECT_EQ(pageButtons(), std::make_pair(true, true));
+    EXPECT_EQ(screen->pageCursor().pageTotal(), QJsonValue(3));
+}
+
+TEST_F(JgbmViewControllerTest, EveryReplyIsAppendedInTheOrderOfArrival)
+{
+    openWithFirstPage();
+    StandinReply slow = StandinReply::json(page("131", "1", QJsonValue(3)));
+    slow.delayMs = 800;
+    service().reply(kDirectory + QStringLiteral("?aid=131&page=1"), slow);
+    ASSERT_TRUE(UiDriver::tap(screen->cityBtn()));
+    ASSERT_TRUE(UiDriver::chooseRow(1));
+    ASSERT_TRUE(UiDriver::tap(screen->cityBtn()));
+    ASSERT_TRUE(UiDriver::cancelPicker());
+    ASSERT_TRUE(waitUntil([this] { return names().size() == 2; }));
+    EXPECT_EQ(names(), (QStringList{"130-1", "131-1"}));
+}
+
+TEST_F(JgbmViewControllerTest, AScreenLeftMidRequestLivesUntilItsReplyThenGoes)
+{
+    StandinReply slow = StandinReply::json(page("130", "1", QJsonValue(3)));
+    slow.delayMs = 500;
+    StandinReply slowFailure = slow;
+    slowFailure.drop = true;
+    for (const StandinReply &reply : {slow, slowFailure}) {
+        SCOPED_TRACE(reply.drop ? "failure" : "reply");
+        service().reply(kDirectory, reply);
+        open();
+        std::weak_ptr<JgbmViewController> left = screen;
+        host->navigation()->popViewController(false);
+        screen.reset();
+        EXPECT_FALSE(left.expired());
+        ASSERT_TRUE(waitUntil([&] { return left.expired(); }));
+        EXPECT_EQ(UiDriver::visibleAlert() != nullptr, reply.drop);
+        while (UiDriver::visibleAlert())
+            UiDriver::tapAlertButton(0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "info/WscgsViewController.h"
+
+#include "common/PushWithEmptyBackTitle.h"
+#include "info/BsznViewController.h"
+#include "info/JgbmViewController.h"
+#include "lookups/WfjfcxViewController.h"
+#include "platform/ImageView.h"
+#include "platform/Label.h"
+#include "platform/NavigationController.h"
+#include "platform/Resources.h"
+#include "platform/TableView.h"
+#include "platform/TableViewCell.h"
+#include "support/ScreenHost.h"
+#include "support/ServiceFixture.h"
+#include "support/UiDriver.h"
+#include "support/WaitUntil.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WscgsViewControllerTest : public ServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        ServiceFixture::SetUp();
+        service().setFallback([](const StandinRequest &) { return StandinReply::json(R"({"status":0})"); });
+        root = std::make_shared<Screen>();
+        host = std::make_unique<ScreenHost>(root);
+        menu = std::make_shared<WscgsViewController>();
+        menu->setTitle(QStringLiteral("网上车管所"));
+        pushWithEmptyBackTitle(root.get(), menu);
+        EXPECT_TRUE(waitUntil([this] { return UiDriver::topScreen() == menu; }));
+    }
+
+    void TearDown() override
+    {
+        // The services opened ask the stand-in once; let those requests end first.
+        host->navigation()->popToRootViewController(false);
+        menu.reset();
+        spinEventLoop(300);
+        while (UiDriver::visibleAlert())
+            UiDriver::tapAlertButton(0);
+        host.reset();
+        root.reset();
+        ServiceFixture::TearDown();
+    }
+
+    TableView *table() const { return menu->tableView(); }
+
+    std::shared_ptr<Screen> root;
+    std::unique_ptr<ScreenHost> host;
+    std::shared_ptr<WscgsViewController> menu;
+};
+
+TEST_F(WscgsViewControllerTest, ListsTheThreeServicesInFileOrderEachWithItsIcon)
+{
+    const QStringList labels{"办事指南", "交管部门联系方式", "违法计分查询"};
+    EXPECT_EQ(menu->listData(), labels);
+    ASSERT_EQ(table()->numberOfRowsInSection(0), 3);
+    // Reloading hands the same cells out again: each keeps one icon and one label.
+    for (int pass = 0; pass < 3; ++pass) {
+        table()->reloadData();
+        spinEventLoop(10);
+        for (int row = 0; row < 3; ++row) {
+            SCOPED_TRACE(row);
+            TableViewCell *cell = table()->cellForRowAtIndexPath(IndexPath{0, row});
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->accessoryType(), TableViewCell::AccessoryType::DisclosureIndicator);
+            const auto icons = cell->contentView()->findChildren<ImageView *>(QStringLiteral("icon"));
+            const auto texts = cell->contentView()->findChildren<Label *>(QStringLiteral("label"));
+            ASSERT_EQ(icons.size(), 1);
+            ASSERT_EQ(texts.size(), 1);
+            EXPECT_EQ(texts[0]->text(), labels[row]);
+            EXPECT_EQ(texts[0]->geometry(), QRect(65, 0, 180, 40));
+            EXPECT_EQ(texts[0]->numberOfLines(), 20);
+            EXPECT_EQ(icons[0]->geometry(), QRect(20, 5, 30, 30));
+            const QImage expected = Resources::image(QStringLiteral("wscgs%1.png").arg(row));
+            ASSERT_FALSE(expected.isNull());
+            EXPECT_EQ(icons[0]->image(), expected);
+        }
+    }
+}
+
+TEST_F(WscgsViewControllerTest, EachRowOpensItsServiceAndStaysHighlighted)
+{
+    const struct { int row; QString title; std::function<bool(Screen *)> isExpected; } cases[] = {
+        {0, QStringLiteral("办事指南"), [](Screen *s) { return dynamic_cast<BsznViewController *>(s) != nullptr; }},
+        {1, QStringLiteral("交管部门联系方式"), [](Screen *s) { return dynamic_cast<JgbmViewController *>(s) != nullptr; }},
+        {2, QStringLiteral("违法计分查询"), [](Screen *s) { return dynamic_cast<WfjfcxViewController *>(s) != nullptr; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        table()->tapRowAtIndexPath(IndexPath{0, c.row});
+        ASSERT_TRUE(waitUntil([] { return UiDriver::navigation()->viewControllers().size() == 3; }));
+        EXPECT_TRUE(c.isExpected(UiDriver::topScreen().get()));
+        EXPECT_EQ(UiDriver::topTitle(), c.title);
+        EXPECT_TRUE(UiDriver::backButtonText().isEmpty());
+        ASSERT_TRUE(UiDriver::tapBack());
+        ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == menu; }));
+        spinEventLoop(400);
+        EXPECT_EQ(table()->indexPathForSelectedRow(), (IndexPath{0, c.row}));
+    }
+}
+
+TEST_F(WscgsViewControllerTest, ARowBeyondTheThreeOpensNothing)
+{
+    menu->didSelectRowAtIndexPath(table(), IndexPath{0, 3});
+    spinEventLoop(10);
+    EXPECT_EQ(host->navigation()->viewControllers().size(), 2u);
+}
+
+} // namespace

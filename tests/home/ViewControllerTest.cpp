@@ -8,6 +8,7 @@
 #include "info/CxckTableViewController.h"
 #include "info/QwfbViewController.h"
 #include "lookups/JdccxViewController.h"
+#include "lookups/JjzxViewController.h"
 #include "lookups/JszcxViewController.h"
 #include "platform/AlertView.h"
 #include "platform/NavigationController.h"
@@ -229,7 +230,7 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
     }
 
     // Flags outside the menu, and those whose screens are not wired yet, open nothing.
-    for (qint64 flag : {0, 49, 50, 54, 56, 57, 58, 59, 62, -1}) {
+    for (qint64 flag : {0, 49, 50, 56, 57, 58, 59, 62, -1}) {
         SCOPED_TRACE(flag);
         home->actionWithFlag(static_cast<TitleCell *>(nullptr), flag);
         spinEventLoop(10);
@@ -256,6 +257,13 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
     ASSERT_TRUE(UiDriver::tap(tile(52)));
     ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("驾驶证查询"); }));
     EXPECT_NE(std::dynamic_pointer_cast<JszcxViewController>(UiDriver::topScreen()), nullptr);
+
+    host->navigation()->popViewController(false);
+    ASSERT_TRUE(UiDriver::tap(tile(54)));
+    ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("交警在线"); }));
+    EXPECT_NE(std::dynamic_pointer_cast<JjzxViewController>(UiDriver::topScreen()), nullptr);
+    while (UiDriver::visibleAlert())
+        UiDriver::tapAlertButton(0);
 }
 
 TEST_F(ViewControllerTest, ABannerTapOpensTheSlidesArticle)

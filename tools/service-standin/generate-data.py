@@ -77,7 +77,6 @@ fixed = {
     "phone/vemo/getCategory": {"status": 1, "xx": [{"catid": 38, "catname": "机动车业务"}, {"catid": 39, "catname": "驾驶证业务"}]},
     "phone/vemo_service/policephone": {"status": 1, "pagetotal": 3, "xx": [{"name": "石家庄交警支队", "zbdh": "0311-12345678", "address": "石家庄市中华大街1号"}]},
     "phone/vemo/getPic": {"status": 1, "xx": [{"title": "追尾事故", "desc": "后车负全责"}, {"title": "变道事故", "desc": "变道车负全责"}]},
-    "phone/vemo/replylist": {"status": 1, "c": [{"ask": "驾驶证到期怎么换？", "asktime": "2014-05-01", "reply": "请到车管所办理。", "replytime": "2014-05-02", "guestid": "1"}]},
 }
 for path, reply in fixed.items():
     write_json(f"replies/{path}.json", reply)

@@ -8,8 +8,9 @@
 
 #include <QVBoxLayout>
 
-InterfaceTableScreen::InterfaceTableScreen(const QString &interfaceName)
+InterfaceTableScreen::InterfaceTableScreen(const QString &interfaceName, const QString &tableName)
     : m_interfaceName(interfaceName)
+    , m_tableName(tableName)
 {
 }
 
@@ -27,11 +28,11 @@ void InterfaceTableScreen::loadView()
     if (!root)
         root = new QWidget;
     setView(root);
-    m_mainMenu = root->findChild<TableView *>(QStringLiteral("mainMenu"));
+    m_mainMenu = root->findChild<TableView *>(m_tableName);
     if (!m_mainMenu) {
         // A file without its table still gives a working screen.
         m_mainMenu = new TableView(TableView::Style::Plain, root);
-        m_mainMenu->setObjectName(QStringLiteral("mainMenu"));
+        m_mainMenu->setObjectName(m_tableName);
         auto *layout = root->layout() ? root->layout() : new QVBoxLayout(root);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_mainMenu);

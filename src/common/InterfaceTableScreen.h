@@ -8,14 +8,15 @@
 #include <QPointer>
 #include <QString>
 
-// A screen whose view comes from an interface file holding a table view "mainMenu", with the
+// A screen whose view comes from an interface file holding a table view ("mainMenu" unless the
+// screen names another), with the
 // screen as the table's data source and delegate. The table's content starts below the navigation
 // bar while the bar is translucent and lies over it.
 class InterfaceTableScreen : public Screen, public TableViewDataSource, public TableViewDelegate
 {
     Q_OBJECT
 public:
-    explicit InterfaceTableScreen(const QString &interfaceName);
+    explicit InterfaceTableScreen(const QString &interfaceName, const QString &tableName = QStringLiteral("mainMenu"));
     ~InterfaceTableScreen() override;
 
     void loadView() override;
@@ -29,5 +30,6 @@ protected:
 
 private:
     QString m_interfaceName;
+    QString m_tableName;
     QPointer<TableView> m_mainMenu;
 };

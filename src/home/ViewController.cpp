@@ -10,6 +10,7 @@
 #include "info/CxckTableViewController.h"
 #include "info/QwfbViewController.h"
 #include "lookups/JdccxViewController.h"
+#include "lookups/JjzxViewController.h"
 #include "lookups/JszcxViewController.h"
 #include "info/SgclViewController.h"
 #include "info/RootViewController.h"
@@ -193,6 +194,9 @@ void ViewController::openView(qint64 flag)
         break;
     case 53:
         open(std::make_shared<CxckTableViewController>(), QStringLiteral("出行参考"));
+        break;
+    case 54:
+        open(std::make_shared<JjzxViewController>(), QStringLiteral("交警在线"));
         break;
     case 55:
         open(std::make_shared<QwfbViewController>(), QStringLiteral("权威发布"));

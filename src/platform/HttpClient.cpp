@@ -89,7 +89,7 @@ HttpClient::~HttpClient()
     for (auto it = m_running.cbegin(); it != m_running.cend(); ++it)
         NetworkThread::instance().abortTransfer(it.key());
     // Forgotten first: a callback may hold the last reference to another request of this client.
-    for (const auto &request : m_waiting)
+    for (const auto &[id, request] : m_waiting)
         request->forgetCallbacks();
     for (const auto &request : std::as_const(m_running))
         request->forgetCallbacks();

@@ -76,9 +76,8 @@ HttpResult timedOutResult(const HttpJob &job)
 {
     TransferOutcome outcome;
     outcome.timedOut = true;
-    const std::optional<DownloadCache::Entry> stored =
-        job.cache && job.revalidate ? job.cache->cachedEntry(job.transfer.url) : std::nullopt;
-    return resultOf(job, stored, outcome);
+    const bool hasStored = job.cache && job.revalidate && job.cache->cachedMetadata(job.transfer.url).has_value();
+    return resultOf(job, hasStored, outcome);
 }
 
 std::optional<QString> failureText(const TransferOutcome &outcome)

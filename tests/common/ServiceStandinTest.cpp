@@ -90,6 +90,25 @@ TEST_F(ServiceStandinTest, QuestionsAreStoredAndListedPerPhone)
     EXPECT_FALSE(get(Endpoints::askList(QStringLiteral("138"))).isNonZero());
 }
 
+TEST_F(ServiceStandinTest, AnsweredQuestionsMoveToTheReplyList)
+{
+    const QString phone = QStringLiteral("137 1");
+    auto ask = HttpRequest::create(QUrl::fromEncoded(Endpoints::ask()));
+    ask->addPostValue(QStringLiteral("phone"), phone);
+    ask->addPostValue(QStringLiteral("ask"), QStringLiteral("年审在哪里办理？"));
+    ask->startSynchronous();
+    EXPECT_FALSE(get(Endpoints::replyList(phone)).isNonZero());
+
+    get(service().baseUrl().toUtf8() + "/standin/answer?phone=137%201");
+    EXPECT_FALSE(get(Endpoints::askList(phone)).isNonZero());
+    const StatusEnvelope answered = get(Endpoints::replyList(phone));
+    ASSERT_EQ(answered.list(QStringLiteral("c")).size(), 1);
+    const QJsonObject entry = answered.list(QStringLiteral("c")).at(0).toObject();
+    EXPECT_FALSE(entry.value(QStringLiteral("reply")).toString().isEmpty());
+    EXPECT_FALSE(entry.value(QStringLiteral("replytime")).toString().isEmpty());
+    EXPECT_FALSE(entry.value(QStringLiteral("guestid")).toString().isEmpty());
+}
+
 TEST_F(ServiceStandinTest, VehicleQueryChecksTheSignature)
 {
     const QString query = QStringLiteral("1400000000_冀A12345_小型汽车_3456");
@@ -114,7 +133,7 @@ TEST_F(ServiceStandinTest, EveryEndpointOfTheTableAnswersJson)
     const QByteArray addresses[] = {
         Endpoints::srhJsz(QStringLiteral("130100123456"), QStringLiteral("130102198001011234")),
         Endpoints::getWfdm(QStringLiteral("停车")),
-        Endpoints::replyList(QStringLiteral("139")),
+        Endpoints::replyList(QStringLiteral("13800000000")),
         Endpoints::weihao(QStringLiteral("130")),
         Endpoints::daolu(QStringLiteral("540"), QStringLiteral("129")),
         Endpoints::getLinkage(QStringLiteral("130")),

@@ -8,6 +8,7 @@
 #include "info/CxckTableViewController.h"
 #include "info/QwfbViewController.h"
 #include "lookups/JdccxViewController.h"
+#include "lookups/JjzxViewController.h"
 #include "lookups/JszcxViewController.h"
 #include "info/RootViewController.h"
 #include "info/SslkTableViewController.h"
@@ -246,7 +247,7 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
         {58, QStringLiteral("网上车管所")},
         {59, QStringLiteral("新手学堂")},
     };
-    for (qint64 flag : {0, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 62, -1}) {
+    for (qint64 flag : {0, 49, 50, 51, 52, 53, 55, 56, 57, 58, 59, 62, -1}) {
         if (wired.contains(flag))
             continue;
         SCOPED_TRACE(flag);
@@ -299,6 +300,13 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
     ASSERT_TRUE(UiDriver::tap(tile(57)));
     ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("便民服务"); }));
     EXPECT_NE(std::dynamic_pointer_cast<RootViewController>(UiDriver::topScreen()), nullptr);
+
+    host->navigation()->popViewController(false);
+    ASSERT_TRUE(UiDriver::tap(tile(54)));
+    ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("交警在线"); }));
+    EXPECT_NE(std::dynamic_pointer_cast<JjzxViewController>(UiDriver::topScreen()), nullptr);
+    while (UiDriver::visibleAlert())
+        UiDriver::tapAlertButton(0);
 }
 
 TEST_F(ViewControllerTest, TheVehicleOfficeTileOpensItsMenu)

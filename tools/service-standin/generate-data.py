@@ -115,7 +115,6 @@ fixed = {
     "phone/vemo/getWfdm": {"status": 1, "xx": [{"code": "1039", "wfxw": "机动车违反规定停放", "kffs": "0", "fkje": "200", "fkbz": "罚款", "xzcf": "", "cfcs": ""}]},
     "phone/vemo/getCategory": {"status": 1, "xx": [{"catid": 38, "catname": "机动车业务"}, {"catid": 39, "catname": "驾驶证业务"}]},
     "phone/vemo_service/policephone": {"status": 1, "pagetotal": 3, "xx": [{"name": "石家庄交警支队", "zbdh": "0311-12345678", "address": "石家庄市中华大街1号"}]},
-    "phone/vemo/replylist": {"status": 1, "c": [{"ask": "驾驶证到期怎么换？", "asktime": "2014-05-01", "reply": "请到车管所办理。", "replytime": "2014-05-02", "guestid": "1"}]},
 }
 for path, reply in fixed.items():
     write_json(f"replies/{path}.json", reply)

@@ -1,5 +1,6 @@
 #include "SampleService.h"
 
+#include "PoliceOnlineRoutes.h"
 #include "ReleasesRoutes.h"
 #include "VehicleRoutes.h"
 #include "OfficeRoutes.h"
@@ -61,6 +62,7 @@ QByteArray contentTypeOf(const QString &path)
 
 SampleService::SampleService(const QString &dataDir)
     : m_dataDir(dataDir)
+    , m_policeOnline(std::make_shared<PoliceOnlineRoutes>())
 {
 }
 
@@ -91,10 +93,8 @@ StandinReply SampleService::answer(const StandinRequest &request, const QString 
         return newsList(request);
     if (path == QLatin1String("/phone/vemo/sslk"))
         return roadConditions(request);
-    if (path == QLatin1String("/phone/vemo/ask"))
-        return askQuestion(request);
-    if (path == QLatin1String("/phone/vemo/asklist"))
-        return questionList(request);
+    if (const auto reply = m_policeOnline->answer(request))
+        return *reply;
     if (const auto reply = VehicleRoutes(m_dataDir).answer(request))
         return *reply;
     if (const auto relative = ReleasesRoutes::dataFile(request))
@@ -261,32 +261,4 @@ StandinReply SampleService::roadConditions(const StandinRequest &request) const
     if (page.isEmpty())
         return StandinReply::json(noData());
     return StandinReply::json(toJson({{QStringLiteral("status"), 1}, {QStringLiteral("c"), page}}));
-}
-
-StandinReply SampleService::askQuestion(const StandinRequest &request)
-{
-    const QString phone = request.formValue("phone").trimmed();
-    const QString ask = request.formValue("ask");
-    if (request.method != "POST" || phone.isEmpty() || ask.isEmpty())
-        return StandinReply::json(R"({"status":"0"})");
-    QMutexLocker lock(&m_mutex);
-    m_questions[phone].prepend(
-        {ask, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")), m_nextGuestId++});
-    return StandinReply::json(R"({"status":"1"})");
-}
-
-StandinReply SampleService::questionList(const StandinRequest &request) const
-{
-    QJsonArray list;
-    {
-        QMutexLocker lock(&m_mutex);
-        for (const Question &question : m_questions.value(request.queryValue("phone").trimmed())) {
-            list.append(QJsonObject {{QStringLiteral("ask"), question.ask},
-                                     {QStringLiteral("asktime"), question.asktime},
-                                     {QStringLiteral("guestid"), QString::number(question.guestid)}});
-        }
-    }
-    if (list.isEmpty())
-        return StandinReply::json(noData());
-    return StandinReply::json(toJson({{QStringLiteral("status"), 1}, {QStringLiteral("c"), list}}));
 }

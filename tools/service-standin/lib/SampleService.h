@@ -5,11 +5,13 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QList>
-#include <QMutex>
 #include <QString>
+#include <memory>
+
+class PoliceOnlineRoutes;
 
 // The authority's service with the sample data under a data folder (see the README beside the
-// folder): every endpoint of the phone application, paging by id and page, the question store and
+// folder): every endpoint of the phone application, paging by id and page, police online (PoliceOnlineRoutes) and
 // the personal lookups (VehicleRoutes).
 class SampleService
 {
@@ -23,13 +25,6 @@ public:
     StandinReply answer(const StandinRequest &request, const QString &baseUrl);
 
 private:
-    struct Question
-    {
-        QString ask;
-        QString asktime;
-        int guestid = 0;
-    };
-
     StandinReply file(const QString &relativePath, const QByteArray &contentType) const;
     // A JSON file with its placeholders filled; {"status":0} without the file.
     StandinReply dataOrNoData(const QString &relativePath, const QString &baseUrl) const;
@@ -37,14 +32,10 @@ private:
     StandinReply articlePage(const StandinRequest &request) const;
     StandinReply newsList(const StandinRequest &request) const;
     StandinReply roadConditions(const StandinRequest &request) const;
-    StandinReply askQuestion(const StandinRequest &request);
-    StandinReply questionList(const StandinRequest &request) const;
 
     QJsonArray listIn(const QString &relativePath, const QString &key) const;
     QByteArray withPlaceholders(QByteArray json, const QString &baseUrl) const;
 
     QString m_dataDir;
-    mutable QMutex m_mutex;
-    QHash<QString, QList<Question>> m_questions; // by phone number
-    int m_nextGuestId = 1;
+    std::shared_ptr<PoliceOnlineRoutes> m_policeOnline;
 };

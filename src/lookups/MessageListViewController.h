@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/InterfaceTableScreen.h"
+#include "common/MessageListReply.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class MessageDetailViewController;
+
+// What the two police-online message lists share: the tab's title and image, one load for the
+// phone number when the tab is first shown, a row per message ("text\ntime", or "无信息" without
+// data) and the message's detail pushed for a tapped row.
+class MessageListViewController : public InterfaceTableScreen
+{
+    Q_OBJECT
+public:
+    ~MessageListViewController() override;
+
+    QString phoneNum() const { return m_phoneNum; }
+    void setPhoneNum(const QString &phone) { m_phoneNum = phone; }
+
+    void viewDidLoad() override;
+    // Starts the one request of the list.
+    virtual void initLy() = 0;
+
+    TableView *lyTableView() const { return mainMenu(); }
+
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
+    void didSelectRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
+
+    QStringList items;
+    // The messages of the last reply with data, row for row with items.
+    QList<MessageItem> whflyName;
+
+protected:
+    MessageListViewController(const QString &interfaceName, const QString &title, const QString &tabImage);
+
+    void showReply(const MessageListReply &reply);
+    void showFailure(const QString &description);
+    virtual std::shared_ptr<MessageDetailViewController> makeDetail() const = 0;
+
+private:
+    QString m_phoneNum;
+};

@@ -1,0 +1,6 @@
+#include "lookups/YhflyDetailViewController.h"
+
+YhflyDetailViewController::YhflyDetailViewController()
+    : MessageDetailViewController(QStringLiteral("回复时间:"))
+{
+}

@@ -1,0 +1,25 @@
+#include "lookups/YhflyViewController.h"
+
+#include "common/Endpoints.h"
+#include "lookups/YhflyDetailViewController.h"
+#include "platform/HttpRequest.h"
+
+YhflyViewController::YhflyViewController()
+    : MessageListViewController(QStringLiteral("YhflyViewController"), QStringLiteral("已回复留言"),
+                                QStringLiteral("已回复1.png"))
+{
+}
+
+void YhflyViewController::initLy()
+{
+    auto request = HttpRequest::create(QUrl::fromEncoded(Endpoints::replyList(phoneNum()), QUrl::StrictMode));
+    auto self = sharedSelf<YhflyViewController>();
+    request->setCompletionBlock([self](const QByteArray &body) { self->showReply(MessageListReply::readAnswers(body)); });
+    request->setFailedBlock([self](const HttpError &error) { self->showFailure(error.localizedDescription); });
+    request->startAsynchronous();
+}
+
+std::shared_ptr<MessageDetailViewController> YhflyViewController::makeDetail() const
+{
+    return std::make_shared<YhflyDetailViewController>();
+}

@@ -71,4 +71,5 @@ private:
 
     AdvertHeaderViewDelegate *m_delegate = nullptr;
     QTimer *m_timer = nullptr;
+    std::vector<std::shared_ptr<HttpRequest>> m_imageRequests;
 };

@@ -51,8 +51,7 @@ HttpResult resultOf(const HttpJob &job, bool hasStored, const TransferOutcome &o
     return result;
 }
 
-void begin(NetworkThread &thread, quint64 id, const HttpJob &job,
-           const std::function<void(const HttpResult &)> &done)
+void begin(quint64 id, const HttpJob &job, const std::function<void(const HttpResult &)> &done)
 {
     std::optional<DownloadCache::Entry> stored;
     TransferSpec spec = job.transfer;
@@ -67,17 +66,16 @@ void begin(NetworkThread &thread, quint64 id, const HttpJob &job,
     handlers.finished = [job, hasStored = stored.has_value(), done](const TransferOutcome &outcome) {
         done(resultOf(job, hasStored, outcome));
     };
-    thread.beginTransfer(id, spec, std::move(handlers));
+    NetworkThread::instance().beginTransfer(id, spec, std::move(handlers));
 }
 
 } // namespace
 
-HttpResult timedOutResult(const HttpJob &job)
+bool isUsableUrl(const QUrl &url)
 {
-    TransferOutcome outcome;
-    outcome.timedOut = true;
-    const bool hasStored = job.cache && job.revalidate && job.cache->cachedMetadata(job.transfer.url).has_value();
-    return resultOf(job, hasStored, outcome);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        && !url.host().isEmpty();
 }
 
 std::optional<QString> failureText(const TransferOutcome &outcome)
@@ -104,8 +102,7 @@ std::optional<QString> failureText(const TransferOutcome &outcome)
 
 void start(quint64 id, const HttpJob &job, std::function<void(const HttpResult &)> done)
 {
-    NetworkThread &thread = NetworkThread::instance();
-    thread.post([&thread, id, job, done] { begin(thread, id, job, done); });
+    NetworkThread::instance().post([id, job, done] { begin(id, job, done); });
 }
 
 } // namespace HttpExchange

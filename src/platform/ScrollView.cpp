@@ -50,7 +50,6 @@ struct ScrollView::Private
     bool showsVerticalIndicator = true;
     ScrollViewDelegate *delegate = nullptr;
     bool dragging = false;
-    bool followingInset = false;
     QPointer<QVariantAnimation> offsetAnimation;
     QPointer<QVariantAnimation> insetAnimation;
 };
@@ -145,16 +144,8 @@ void ScrollView::setContentInset(const QMarginsF &inset)
     QPointF resting = restingContentOffset();
     if (restingAtTop)
         resting.setY(-inset.top());
-    if (resting != d->offset) {
-        d->followingInset = true;
+    if (resting != d->offset)
         setContentOffset(resting);
-        d->followingInset = false;
-    }
-}
-
-bool ScrollView::isFollowingContentInset() const
-{
-    return d->followingInset;
 }
 
 void ScrollView::animateContentInset(const QMarginsF &inset, double seconds)

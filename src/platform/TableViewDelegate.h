@@ -7,8 +7,7 @@ class QWidget;
 class TableView;
 
 // Optional layout and selection answers. A negative height means "use the table's own".
-// Header and footer views returned here belong to the table from then on: it deletes one that a
-// later reload no longer returns, and the rest with itself.
+// Header and footer views returned here stay owned by the screen; the table only shows them.
 class TableViewDelegate : public ScrollViewDelegate
 {
 public:

@@ -1,6 +1,5 @@
 #include "platform/UrlConnection.h"
 
-#include "platform/HttpAddress.h"
 #include "platform/NetworkThread.h"
 
 #include <QCoreApplication>
@@ -83,7 +82,9 @@ void UrlConnection::start()
         });
     };
 
-    if (!HttpAddress::isUsable(m_request.url)) {
+    const bool usable = m_request.url.isValid() && !m_request.url.host().isEmpty()
+        && (m_request.url.scheme() == QLatin1String("http") || m_request.url.scheme() == QLatin1String("https"));
+    if (!usable) {
         TransferOutcome outcome;
         outcome.error = QNetworkReply::ProtocolUnknownError;
         outcome.errorString = QStringLiteral("unsupported URL");
@@ -109,11 +110,4 @@ void UrlConnection::cancel()
     NetworkThread::instance().abortTransfer(m_transferId);
     const auto keep = shared_from_this();
     end();
-}
-
-void UrlConnection::cancelAll()
-{
-    const auto connections = running().values();
-    for (const auto &connection : connections)
-        connection->cancel();
 }

@@ -1,4 +1,4 @@
-#include "platform/ApplicationRun.h"
+#include "platform/Appearance.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,12 +32,14 @@ int main(int argc, char *argv[])
     useTemporaryHome(home);
 
     QApplication application(argc, argv);
-    // The tests' own version, so that no test passes on the program's by chance.
-    ApplicationRun::configure(&application, {QStringLiteral("Tavrin"), QStringLiteral("0.0.0"), QStringLiteral("0")});
+    QApplication::setApplicationName(QStringLiteral("Tavrin"));
+    QApplication::setOrganizationName(QStringLiteral("Tavrin"));
+    Appearance::apply(&application);
 
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
 
-    ApplicationRun::shutDown();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     return result;
 }

@@ -1,8 +1,5 @@
 #include "WaitUntil.h"
 
-#include "platform/HttpClient.h"
-#include "platform/RunLoop.h"
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -37,12 +34,4 @@ void spinEventLoop(int milliseconds)
         if (milliseconds > 0)
             QThread::msleep(1);
     } while (!deadline.hasExpired());
-}
-
-bool waitUntilNothingPending(int timeoutMs)
-{
-    return waitUntil([] {
-        return RunLoop::pendingCount() == 0 && HttpClient::instance().runningCount() == 0
-            && HttpClient::instance().waitingCount() == 0;
-    }, timeoutMs);
 }

@@ -6,7 +6,6 @@
 #include "platform/Resources.h"
 #include "platform/ViewStyle.h"
 
-#include <QLabel>
 
 namespace {
 constexpr int kTextLines = 20;
@@ -52,20 +51,17 @@ void SslkCustomCell::drawTableLine()
     line->show();
 }
 
-// The interface file places plain widgets; each becomes the platform's view at the same place,
-// with the same name (and colour, for labels).
+// The interface file places the labels with their colours; the image view stands in it as a plain
+// widget and becomes the platform's view at the same place, with the same name.
 Label *SslkCustomCell::labelOutlet(const char *objectName)
 {
     const QString name = QString::fromLatin1(objectName);
-    auto *placeholder = m_layout ? m_layout->findChild<QLabel *>(name) : nullptr;
-    auto *label = new Label(placeholder ? placeholder->geometry() : QRect(),
-                            placeholder ? placeholder->parentWidget() : contentView());
-    label->setObjectName(name);
-    label->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (placeholder) {
-        label->setTextColor(placeholder->palette().color(QPalette::WindowText));
-        delete placeholder;
+    Label *label = m_layout ? m_layout->findChild<Label *>(name) : nullptr;
+    if (!label) {
+        label = new Label(contentView());
+        label->setObjectName(name);
     }
+    label->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->show();
     return label;
 }

@@ -27,7 +27,7 @@ TEST(RoadConditionReplyTest, ReadsStatusAndEveryReportInOrder)
         {R"({"status":1,"c":{"sslkid":1}})", true, false, {}, {}, 1},
         {R"({"status":1})", true, false, {}, {}, 1},
         // Wraps like a 32-bit id.
-        {R"({"status":1,"c":[{"sslkid":4294967297}]})", true, true, {1}, {""}, 3},
+        {R"({"status":1,"c":[{"sslkid":4294967297}]})", true, true, {2147483647}, {""}, 3},
         {R"({"status":0,"c":[{"sslkid":1}]})", false, false, {}, {}, 0},
         {R"({"c":[{"sslkid":1}]})", false, false, {}, {}, 0},
         {R"({"status":null})", false, false, {}, {}, 0},

@@ -2,16 +2,14 @@
 
 #include "common/Base64AndImageHelp.h"
 #include "common/Endpoints.h"
-#include "common/NetworkFailureAlert.h"
 #include "common/PictureRecord.h"
-#include "platform/HttpRequest.h"
+#include "common/ServiceGet.h"
 #include "platform/ImageDecoding.h"
 #include "platform/ImageView.h"
 #include "platform/Label.h"
 #include "platform/Resources.h"
 #include "platform/SystemLog.h"
 
-#include <QUrl>
 
 namespace {
 constexpr int MaximumLines = 40;
@@ -49,11 +47,8 @@ void TjzrDetailViewController::viewDidLoad()
 
 void TjzrDetailViewController::initTjzr()
 {
-    auto request = HttpRequest::create(QUrl::fromEncoded(Endpoints::getPicDiagram(m_row), QUrl::StrictMode));
     auto self = sharedSelf<TjzrDetailViewController>();
-    request->setCompletionBlock([self](const QByteArray &body) { self->diagramArrived(body); });
-    request->setFailedBlock([self](const HttpError &error) { showNetworkFailureAlert(error.localizedDescription); });
-    request->startAsynchronous();
+    startServiceGet(self, Endpoints::getPicDiagram(m_row), [self](const QByteArray &body) { self->diagramArrived(body); });
 }
 
 void TjzrDetailViewController::diagramArrived(const QByteArray &body)

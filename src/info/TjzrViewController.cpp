@@ -1,16 +1,14 @@
 #include "info/TjzrViewController.h"
 
 #include "common/Endpoints.h"
-#include "common/NetworkFailureAlert.h"
 #include "common/PictureListReply.h"
 #include "common/PushWithEmptyBackTitle.h"
+#include "common/ServiceGet.h"
 #include "info/TjzrDetailViewController.h"
-#include "platform/HttpRequest.h"
 #include "platform/Label.h"
 #include "platform/SystemLog.h"
 #include "platform/TableViewCell.h"
 
-#include <QUrl>
 
 namespace {
 const QString CellIdentifier = QStringLiteral("Cell");
@@ -28,11 +26,8 @@ void TjzrViewController::viewDidLoad()
 void TjzrViewController::initTjzr()
 {
     items.clear();
-    auto request = HttpRequest::create(QUrl::fromEncoded(Endpoints::getPic(), QUrl::StrictMode));
     auto self = sharedSelf<TjzrViewController>();
-    request->setCompletionBlock([self](const QByteArray &body) { self->listArrived(body); });
-    request->setFailedBlock([self](const HttpError &error) { showNetworkFailureAlert(error.localizedDescription); });
-    request->startAsynchronous();
+    startServiceGet(self, Endpoints::getPic(), [self](const QByteArray &body) { self->listArrived(body); });
 }
 
 void TjzrViewController::listArrived(const QByteArray &body)

@@ -23,14 +23,15 @@ ListSelectionAlert *OptionPicker::show(const QStringList &options, std::function
         previous->hide();
         previous->deleteLater();
     }
-    const QStringList *list = &options;
+    // The picker owns a copy: callers may pass a list that goes out of scope once shown.
+    const QStringList list = options;
     auto *alert = new ListSelectionAlert(
-        QStringLiteral("Choose an option..."), QStringLiteral("Cancel"), [list] { return int(list->size()); },
+        QStringLiteral("Choose an option..."), QStringLiteral("Cancel"), [list] { return int(list.size()); },
         [list](TableView *table, const IndexPath &indexPath) {
             TableViewCell *cell = table->dequeueReusableCellWithIdentifier(CellIdentifier);
             if (!cell)
                 cell = new TableViewCell(TableViewCell::Style::Default, CellIdentifier);
-            cell->textLabel()->setText(list->value(indexPath.row));
+            cell->textLabel()->setText(list.value(indexPath.row));
             return cell;
         });
     m_alert = alert;

@@ -9,9 +9,8 @@ class ListSelectionAlert;
 // A screen's `alert` property and the routine that fills it: shows the list-selection alert
 // "Choose an option..." over the key window, 350 points high, with "Cancel". Choosing a row
 // dismisses the alert, then calls onSelect with the row; "Cancel" calls onCancel; never both.
-// The options are read from the screen's own list each time the alert lays out: the list must
-// live as long as this property (declare it before the property). The shown alert goes with the
-// property, so its handlers may capture the screen.
+// The picker keeps its own copy of the options. The shown alert goes with the property, so its
+// handlers may capture the screen.
 class OptionPicker
 {
 public:

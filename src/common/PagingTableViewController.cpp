@@ -118,7 +118,7 @@ int PagingTableViewController::numberOfRowsInSection(TableView *, int)
 
 void PagingTableViewController::sendListRequest(ListRequest kind, const QByteArray &address)
 {
-    auto request = HttpRequest::create(QUrl::fromEncoded(address, QUrl::StrictMode));
+    auto request = HttpRequest::create(address);
     auto self = sharedSelf<PagingTableViewController>();
     request->setCompletionBlock([self, kind](const QByteArray &body) {
         self->readReply(kind, body);

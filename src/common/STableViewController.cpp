@@ -292,6 +292,9 @@ void STableViewController::scrollViewWillBeginDragging(ScrollView *)
 
 void STableViewController::scrollViewDidScroll(ScrollView *scrollView)
 {
+    // Pinning or unpinning the header moves the content, but nobody scrolled: no load more.
+    if (scrollView->isFollowingContentInset())
+        return;
     const double offset = scrollView->contentOffset().y();
     if (!_isRefreshing && _isDragging && offset < 0) {
         headerViewDidScroll(offset < -headerRefreshHeight(), scrollView);

@@ -16,7 +16,6 @@
 #include "platform/ScrollView.h"
 #include "platform/ViewAnimation.h"
 
-#include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
@@ -52,12 +51,7 @@ AdvertHeaderView::AdvertHeaderView(const QRect &frame, QWidget *parent)
     configAdvert();
 }
 
-AdvertHeaderView::~AdvertHeaderView()
-{
-    // Their callbacks hold only a guard of this banner; cancelling just saves the transfers.
-    for (const auto &request : m_imageRequests)
-        request->clearDelegatesAndCancel();
-}
+AdvertHeaderView::~AdvertHeaderView() = default;
 
 double AdvertHeaderView::pageWidth() const
 {
@@ -113,7 +107,7 @@ void AdvertHeaderView::getHeaderNews()
 
 void AdvertHeaderView::displaySlideImage()
 {
-    const auto request = HttpRequest::create(QUrl::fromEncoded(Endpoints::getSlide(), QUrl::StrictMode));
+    const auto request = HttpRequest::create(Endpoints::getSlide());
     useResourceCache(*request, myCache);
     request->startSynchronous();
 
@@ -150,19 +144,17 @@ void AdvertHeaderView::showPlaceholderPages()
 
 void AdvertHeaderView::requestSlideImage(int index, const SlideItem &slide)
 {
-    const QUrl address(slide.thumb);
     if (slide.thumb.isEmpty())
         return;
-    const auto request = HttpRequest::create(address);
+    const auto request = HttpRequest::create(slide.thumb);
     useResourceCache(*request, myCache);
-    const QPointer<AdvertHeaderView> banner(this);
+    // The banner goes with the home screen, maybe before its images: the request is for it alone.
+    request->setContext(this);
     const QByteArray pageAddress = Endpoints::articlePage(slide.catid, slide.id);
-    request->setCompletionBlock([banner, index, pageAddress](const QByteArray &body) {
-        if (banner)
-            banner->slideImageArrived(index, pageAddress, body);
+    request->setCompletionBlock([this, index, pageAddress](const QByteArray &body) {
+        slideImageArrived(index, pageAddress, body);
     });
     request->setFailedBlock([](const HttpError &) {});
-    m_imageRequests.push_back(request);
     request->startAsynchronous();
 }
 

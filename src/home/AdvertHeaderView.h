@@ -71,5 +71,4 @@ private:
 
     AdvertHeaderViewDelegate *m_delegate = nullptr;
     QTimer *m_timer = nullptr;
-    std::vector<std::shared_ptr<HttpRequest>> m_imageRequests;
 };

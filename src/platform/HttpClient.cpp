@@ -1,6 +1,7 @@
 #include "platform/HttpClient.h"
 
 #include "platform/Device.h"
+#include "platform/HttpAddress.h"
 #include "platform/FormUrlEncoding.h"
 #include "platform/HttpFailure.h"
 #include "platform/HttpRequestPrivate.h"
@@ -49,6 +50,7 @@ void HttpClient::finish(HttpRequest &request, const HttpResult &result)
 {
     HttpRequest::Private &d = *request.d;
     d.state = HttpRequestState::Finished;
+    QObject::disconnect(d.contextConnection);
     d.responseData = result.body;
     d.usedCache = result.fromCache;
     if (result.failure)
@@ -69,14 +71,34 @@ void HttpClient::finish(HttpRequest &request, const HttpResult &result)
     }
 }
 
+namespace {
+QPointer<HttpClient> s_client;
+}
+
 HttpClient &HttpClient::instance()
 {
-    static QPointer<HttpClient> client;
-    if (!client) {
-        client = new HttpClient;
-        client->setParent(QCoreApplication::instance());
+    if (!s_client) {
+        s_client = new HttpClient;
+        s_client->setParent(QCoreApplication::instance());
     }
-    return *client;
+    return *s_client;
+}
+
+HttpClient::~HttpClient()
+{
+    for (auto it = m_running.cbegin(); it != m_running.cend(); ++it)
+        NetworkThread::instance().abortTransfer(it.key());
+    // Forgotten first: a callback may hold the last reference to another request of this client.
+    for (const auto &[id, request] : m_waiting)
+        request->forgetCallbacks();
+    for (const auto &request : std::as_const(m_running))
+        request->forgetCallbacks();
+}
+
+void HttpClient::shutDown()
+{
+    // Deleting the client also discards the results still queued to it, with what they hold.
+    delete s_client.data();
 }
 
 QString HttpClient::userAgent()
@@ -95,7 +117,7 @@ QString HttpClient::userAgent()
 
 void HttpClient::enqueue(std::shared_ptr<HttpRequest> request)
 {
-    if (!HttpExchange::isUsableUrl(request->d->url)) {
+    if (!HttpAddress::isUsable(request->d->url)) {
         request->d->state = HttpRequestState::Running; // in no queue: cancel() has nothing to do
         deliverLater(std::move(request), failureResult(HttpFailure::badUrl()));
         return;
@@ -168,7 +190,7 @@ void HttpClient::deliverLater(std::shared_ptr<HttpRequest> request, const HttpRe
 void HttpClient::runSynchronously(HttpRequest &request)
 {
     HttpRequest::Private &d = *request.d;
-    if (!HttpExchange::isUsableUrl(d.url)) {
+    if (!HttpAddress::isUsable(d.url)) {
         finish(request, failureResult(HttpFailure::badUrl()));
         return;
     }
@@ -176,13 +198,15 @@ void HttpClient::runSynchronously(HttpRequest &request)
     auto promise = std::make_shared<std::promise<HttpResult>>();
     std::future<HttpResult> future = promise->get_future();
     const quint64 id = NetworkThread::instance().newTransferId();
-    HttpExchange::start(id, jobFor(request), [promise](const HttpResult &result) {
+    const HttpJob job = jobFor(request);
+    HttpExchange::start(id, job, [promise](const HttpResult &result) {
         promise->set_value(result);
     });
-    // The transfer's own inactivity time-out ends it; this only guards against a stuck thread.
-    if (future.wait_for(std::chrono::seconds(TimeoutSeconds * 6)) != std::future_status::ready) {
+    // The main thread waits at most the time-out from the start, however the reply trickles in
+    // (the transfer's own timer only measures silence).
+    if (future.wait_for(std::chrono::seconds(TimeoutSeconds)) != std::future_status::ready) {
         NetworkThread::instance().abortTransfer(id);
-        finish(request, failureResult(HttpFailure::timedOut()));
+        finish(request, HttpExchange::timedOutResult(job));
         return;
     }
     finish(request, future.get());

@@ -29,9 +29,14 @@ public:
     int runningCount() const { return static_cast<int>(m_running.size()); }
     int waitingCount() const { return static_cast<int>(m_waiting.size()); }
 
+    // Ends every request without calling anything and releases what their callbacks hold, results
+    // on their way to the main thread included; the next instance() is a new client.
+    static void shutDown();
+
 private:
     friend class HttpRequest;
     HttpClient() = default;
+    ~HttpClient() override;
 
     void enqueue(std::shared_ptr<HttpRequest> request);
     void cancel(HttpRequest *request);

@@ -51,7 +51,8 @@ HttpResult resultOf(const HttpJob &job, bool hasStored, const TransferOutcome &o
     return result;
 }
 
-void begin(quint64 id, const HttpJob &job, const std::function<void(const HttpResult &)> &done)
+void begin(NetworkThread &thread, quint64 id, const HttpJob &job,
+           const std::function<void(const HttpResult &)> &done)
 {
     std::optional<DownloadCache::Entry> stored;
     TransferSpec spec = job.transfer;
@@ -66,16 +67,17 @@ void begin(quint64 id, const HttpJob &job, const std::function<void(const HttpRe
     handlers.finished = [job, hasStored = stored.has_value(), done](const TransferOutcome &outcome) {
         done(resultOf(job, hasStored, outcome));
     };
-    NetworkThread::instance().beginTransfer(id, spec, std::move(handlers));
+    thread.beginTransfer(id, spec, std::move(handlers));
 }
 
 } // namespace
 
-bool isUsableUrl(const QUrl &url)
+HttpResult timedOutResult(const HttpJob &job)
 {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        && !url.host().isEmpty();
+    TransferOutcome outcome;
+    outcome.timedOut = true;
+    const bool hasStored = job.cache && job.revalidate && job.cache->cachedMetadata(job.transfer.url).has_value();
+    return resultOf(job, hasStored, outcome);
 }
 
 std::optional<QString> failureText(const TransferOutcome &outcome)
@@ -102,7 +104,8 @@ std::optional<QString> failureText(const TransferOutcome &outcome)
 
 void start(quint64 id, const HttpJob &job, std::function<void(const HttpResult &)> done)
 {
-    NetworkThread::instance().post([id, job, done] { begin(id, job, done); });
+    NetworkThread &thread = NetworkThread::instance();
+    thread.post([&thread, id, job, done] { begin(thread, id, job, done); });
 }
 
 } // namespace HttpExchange

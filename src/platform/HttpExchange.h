@@ -30,9 +30,9 @@ namespace HttpExchange {
 
 // Starts on the network thread; done runs there, exactly once unless the transfer is aborted.
 void start(quint64 id, const HttpJob &job, std::function<void(const HttpResult &)> done);
+// The result of a request given up for its time-out: the stored copy where the job falls back to one.
+HttpResult timedOutResult(const HttpJob &job);
 // The failure text of an ended transfer; none when a reply arrived.
 std::optional<QString> failureText(const TransferOutcome &outcome);
-// Whether the client can make a request of the address at all.
-bool isUsableUrl(const QUrl &url);
 
 } // namespace HttpExchange

@@ -1,22 +1,38 @@
 #include "platform/HttpRequest.h"
 
+#include "platform/HttpAddress.h"
 #include "platform/HttpClient.h"
 #include "platform/HttpRequestPrivate.h"
 
+std::shared_ptr<HttpRequest> HttpRequest::create(const QByteArray &encodedAddress)
+{
+    return std::shared_ptr<HttpRequest>(new HttpRequest(encodedAddress));
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::create(const QString &address)
+{
+    return create(HttpAddress::fromText(address));
+}
+
 std::shared_ptr<HttpRequest> HttpRequest::create(const QUrl &url)
 {
-    return std::shared_ptr<HttpRequest>(new HttpRequest(url));
+    return create(url.toEncoded());
 }
 
-HttpRequest::HttpRequest(const QUrl &url)
+HttpRequest::HttpRequest(const QByteArray &encodedAddress)
     : d(std::make_unique<Private>())
 {
-    d->url = url;
+    d->encodedUrl = encodedAddress;
+    d->url = HttpAddress::toUrl(encodedAddress);
 }
 
-HttpRequest::~HttpRequest() = default;
+HttpRequest::~HttpRequest()
+{
+    QObject::disconnect(d->contextConnection);
+}
 
 QUrl HttpRequest::url() const { return d->url; }
+QByteArray HttpRequest::encodedUrl() const { return d->encodedUrl; }
 
 void HttpRequest::setCompletionBlock(std::function<void(const QByteArray &)> completion)
 {
@@ -31,6 +47,18 @@ void HttpRequest::setFailedBlock(std::function<void(const HttpError &)> failed)
 void HttpRequest::setDelegate(std::weak_ptr<HttpRequestDelegate> delegate)
 {
     d->delegate = std::move(delegate);
+}
+
+void HttpRequest::setContext(QObject *context)
+{
+    QObject::disconnect(d->contextConnection);
+    if (!context)
+        return;
+    d->contextConnection = QObject::connect(context, &QObject::destroyed, &HttpClient::instance(),
+                                            [request = weak_from_this()] {
+                                                if (const auto self = request.lock())
+                                                    self->clearDelegatesAndCancel();
+                                            });
 }
 
 void HttpRequest::setRequestMethod(const QString &method) { d->method = method; }
@@ -71,11 +99,17 @@ void HttpRequest::cancel()
         HttpClient::instance().cancel(this);
 }
 
-void HttpRequest::clearDelegatesAndCancel()
+void HttpRequest::forgetCallbacks()
 {
     d->completion = nullptr;
     d->failed = nullptr;
     d->delegate.reset();
+    QObject::disconnect(d->contextConnection);
+}
+
+void HttpRequest::clearDelegatesAndCancel()
+{
+    forgetCallbacks();
     cancel();
 }
 

@@ -37,16 +37,25 @@ public:
     enum class CachePolicy { None, AskServerIfModifiedFallBackToCache };
     enum class CacheStoragePolicy { Session, Permanent };
 
+    // The address as the bytes to send, already percent-encoded; they are never decoded.
+    static std::shared_ptr<HttpRequest> create(const QByteArray &encodedAddress);
+    // The address text, already percent-encoded; sent as HttpAddress::fromText() gives it.
+    static std::shared_ptr<HttpRequest> create(const QString &address);
     static std::shared_ptr<HttpRequest> create(const QUrl &url);
+    static std::shared_ptr<HttpRequest> create(const char *address) { return create(QString::fromUtf8(address)); }
     ~HttpRequest();
 
     QUrl url() const;
+    QByteArray encodedUrl() const;
 
     // The two callbacks form; exactly one of them runs.
     void setCompletionBlock(std::function<void(const QByteArray &body)> completion);
     void setFailedBlock(std::function<void(const HttpError &error)> failed);
     // The delegate form.
     void setDelegate(std::weak_ptr<HttpRequestDelegate> delegate);
+    // The object the result is for (a view, a screen). When it is destroyed first, the request
+    // forgets its callbacks and delegate and is cancelled: nothing reaches the gone receiver.
+    void setContext(QObject *context);
 
     // A form POST: fields are sent in the order added.
     void setRequestMethod(const QString &method);
@@ -71,7 +80,8 @@ public:
     bool isFinished() const;
 
 private:
-    explicit HttpRequest(const QUrl &url);
+    explicit HttpRequest(const QByteArray &encodedAddress);
+    void forgetCallbacks();
     friend class HttpClient;
     struct Private;
     std::unique_ptr<Private> d;

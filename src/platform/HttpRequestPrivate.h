@@ -8,12 +8,14 @@ enum class HttpRequestState { Idle, Waiting, Running, Finished };
 // The state of a request, shared by the request and the client.
 struct HttpRequest::Private
 {
-    QUrl url;
+    QByteArray encodedUrl;
+    QUrl url; // of encodedUrl
     QString method = QStringLiteral("GET");
     QList<QPair<QString, QString>> postValues;
     std::function<void(const QByteArray &)> completion;
     std::function<void(const HttpError &)> failed;
     std::weak_ptr<HttpRequestDelegate> delegate;
+    QMetaObject::Connection contextConnection;
     std::optional<DownloadCache> cache;
     CachePolicy cachePolicy = CachePolicy::None;
     CacheStoragePolicy storagePolicy = CacheStoragePolicy::Session;

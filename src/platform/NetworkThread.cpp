@@ -16,16 +16,21 @@ NetworkThread &NetworkThread::instance()
     QMutexLocker lock(&s_instanceMutex);
     if (!s_instance) {
         s_instance = new NetworkThread;
-        qAddPostRoutine(&NetworkThread::shutDown);
+        qAddPostRoutine(&NetworkThread::stop);
     }
     return *s_instance;
 }
 
-void NetworkThread::shutDown()
+void NetworkThread::stop()
 {
-    QMutexLocker lock(&s_instanceMutex);
-    delete s_instance;
-    s_instance = nullptr;
+    // Taken out under the lock, deleted outside it: the thread may still be running work that
+    // asks for the instance, and waiting for it while holding the lock would never end.
+    NetworkThread *instance = nullptr;
+    {
+        QMutexLocker lock(&s_instanceMutex);
+        instance = std::exchange(s_instance, nullptr);
+    }
+    delete instance;
 }
 
 NetworkThread::NetworkThread()
@@ -94,4 +99,15 @@ void NetworkThread::abortTransfer(quint64 id)
         else
             m_aborted.insert(id); // aborted before it began
     });
+}
+
+void NetworkThread::closeIdleConnections()
+{
+    QMetaObject::invokeMethod(
+        m_context,
+        [this] {
+            if (m_manager)
+                m_manager->clearConnectionCache();
+        },
+        Qt::BlockingQueuedConnection);
 }

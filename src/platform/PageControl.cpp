@@ -17,7 +17,18 @@ PageControl::PageControl(QWidget *parent)
 PageControl::PageControl(const QRect &frame, QWidget *parent)
     : PageControl(parent)
 {
-    setGeometry(frame);
+    setFrame(frame);
+}
+
+QRect PageControl::frame() const
+{
+    return m_frame;
+}
+
+void PageControl::setFrame(const QRect &frame)
+{
+    m_frame = frame;
+    layoutDots();
 }
 
 int PageControl::numberOfPages() const
@@ -64,16 +75,39 @@ QList<ImageView *> PageControl::dots() const
 
 void PageControl::resizeEvent(QResizeEvent *)
 {
+    frameChangedFromOutside();
+}
+
+void PageControl::moveEvent(QMoveEvent *)
+{
+    frameChangedFromOutside();
+}
+
+// Someone placed the widget directly: that placement is the new frame.
+void PageControl::frameChangedFromOutside()
+{
+    if (m_fitting)
+        return;
+    m_frame = geometry();
     layoutDots();
 }
 
-void PageControl::layoutDots()
+int PageControl::dotsWidth() const
 {
     int total = 0;
     for (ImageView *dot : m_dots)
         total += dot->width();
-    total += DotSpacing * qMax(0, int(m_dots.size()) - 1);
-    int x = (width() - total) / 2;
+    return total + DotSpacing * qMax(0, int(m_dots.size()) - 1);
+}
+
+void PageControl::layoutDots()
+{
+    const int total = dotsWidth();
+    const int width = qMax(m_frame.width(), total);
+    m_fitting = true;
+    setGeometry(m_frame.x() - (width - m_frame.width()) / 2, m_frame.y(), width, m_frame.height());
+    m_fitting = false;
+    int x = (width - total) / 2;
     for (ImageView *dot : m_dots) {
         dot->move(x, (height() - dot->height()) / 2);
         x += dot->width() + DotSpacing;

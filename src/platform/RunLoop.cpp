@@ -1,12 +1,25 @@
 #include "RunLoop.h"
 
+#include <QPointer>
+#include <QHash>
+#include <QList>
 #include <QTimer>
 #include <cmath>
+#include <memory>
 
 namespace {
 int milliseconds(double seconds)
 {
     return seconds <= 0 ? 0 : int(std::lround(seconds * 1000));
+}
+
+using Call = std::shared_ptr<std::function<void()>>;
+
+// The pending delayed calls by their timers. Main thread only.
+QHash<QTimer *, Call> &pendingCalls()
+{
+    static QHash<QTimer *, Call> calls;
+    return calls;
 }
 }
 
@@ -16,11 +29,15 @@ void RunLoop::performAfterDelay(double seconds, QObject *context, std::function<
     // ran or when the context is destroyed first.
     auto *timer = new QTimer(context);
     timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, fn = std::move(fn)]() mutable {
-        auto call = std::move(fn);
+    const Call call = std::make_shared<std::function<void()>>(std::move(fn));
+    pendingCalls().insert(timer, call);
+    QObject::connect(timer, &QObject::destroyed, [timer] { pendingCalls().remove(timer); });
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, call] {
+        auto fn = std::exchange(*call, nullptr);
+        pendingCalls().remove(timer);
         timer->deleteLater();
-        if (call)
-            call();
+        if (fn)
+            fn();
     });
     timer->start(milliseconds(seconds));
 }
@@ -31,4 +48,25 @@ QTimer *RunLoop::scheduledTimer(double seconds, QObject *context, std::function<
     QObject::connect(timer, &QTimer::timeout, context, std::move(fn));
     timer->start(milliseconds(seconds));
     return timer;
+}
+
+int RunLoop::pendingCount()
+{
+    return int(pendingCalls().size());
+}
+
+void RunLoop::cancelAll()
+{
+    // The functions are taken out before any timer goes: releasing what they hold may destroy a
+    // context, and with it timers of its own.
+    QList<std::function<void()>> dropped;
+    const QHash<QTimer *, Call> calls = std::exchange(pendingCalls(), {});
+    QList<QPointer<QTimer>> timers;
+    for (auto it = calls.cbegin(); it != calls.cend(); ++it) {
+        dropped.append(std::exchange(*it.value(), nullptr));
+        timers.append(it.key());
+    }
+    for (const QPointer<QTimer> &timer : timers)
+        delete timer.data();
+    dropped.clear();
 }

@@ -13,4 +13,10 @@ public:
     static void performAfterDelay(double seconds, QObject *context, std::function<void()> fn);
     // A repeating timer owned by the context; stop it or delete it to end the calls.
     static QTimer *scheduledTimer(double seconds, QObject *context, std::function<void()> fn);
+
+    // Delayed calls not yet run or dropped.
+    static int pendingCount();
+    // Drops every pending delayed call with what it holds, without running it: a screen kept
+    // alive only by its own pending call is released.
+    static void cancelAll();
 };

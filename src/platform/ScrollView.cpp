@@ -50,6 +50,7 @@ struct ScrollView::Private
     bool showsVerticalIndicator = true;
     ScrollViewDelegate *delegate = nullptr;
     bool dragging = false;
+    bool followingInset = false;
     QPointer<QVariantAnimation> offsetAnimation;
     QPointer<QVariantAnimation> insetAnimation;
 };
@@ -144,8 +145,16 @@ void ScrollView::setContentInset(const QMarginsF &inset)
     QPointF resting = restingContentOffset();
     if (restingAtTop)
         resting.setY(-inset.top());
-    if (resting != d->offset)
+    if (resting != d->offset) {
+        d->followingInset = true;
         setContentOffset(resting);
+        d->followingInset = false;
+    }
+}
+
+bool ScrollView::isFollowingContentInset() const
+{
+    return d->followingInset;
 }
 
 void ScrollView::animateContentInset(const QMarginsF &inset, double seconds)

@@ -47,6 +47,9 @@ public:
     void setDelegate(ScrollViewDelegate *delegate);
 
     bool isDragging() const;
+    // True while the offset moves only to follow a changed inset (a list header pinned or
+    // unpinned): such a move reaches the delegate as a scroll, but nobody scrolled.
+    bool isFollowingContentInset() const;
     // The direction a drag scrolls: sideways when the content is wider than the view, else up and down.
     Qt::Orientation scrollAxis() const;
     // The offset the content comes to rest at from the current one (in range, on a page).

@@ -36,12 +36,6 @@ struct SectionLayout
     double bottom = 0;
 };
 
-// A section header or footer view that belongs to the screen: the table shows it and gives it back.
-struct BorrowedView
-{
-    QPointer<QWidget> view;
-    QPointer<QWidget> formerParent;
-};
 
 QRect pixelRect(double x, double top, double width, double height)
 {
@@ -62,7 +56,7 @@ struct TableView::Private
     std::map<IndexPath, TableViewCell *> visible;
     QList<QPointer<TableViewCell>> handedOut; // dequeued while the data source makes one cell
     std::vector<SectionLayout> sections;
-    QList<BorrowedView> borrowed;
+    QList<QPointer<QWidget>> sectionViews; // header and footer views given by the delegate: owned
     QList<QWidget *> titleViews; // section titles the table made itself
     double rowHeight = defaultRowHeight;
     SeparatorStyle separatorStyle = SeparatorStyle::SingleLine;
@@ -77,8 +71,8 @@ struct TableView::Private
     double defaultFooterHeight() const;
     QWidget *makeTitleView(const QString &title);
     void showView(QWidget *view);
-    void borrow(QWidget *view);
-    void returnBorrowed(const QList<QWidget *> &keep);
+    void adopt(QWidget *view);
+    void dropSectionViewsExcept(const QList<QWidget *> &keep);
     void querySections();
     void placeSections();
     void placeFloatingHeaders();
@@ -126,28 +120,26 @@ void TableView::Private::showView(QWidget *view)
     view->show();
 }
 
-void TableView::Private::borrow(QWidget *view)
+void TableView::Private::adopt(QWidget *view)
 {
-    for (const BorrowedView &entry : std::as_const(borrowed)) {
-        if (entry.view == view)
-            return;
-    }
-    QWidget *parent = view->parentWidget();
-    borrowed.append(BorrowedView{view, parent == q->contentView() ? nullptr : parent});
+    if (!sectionViews.contains(view))
+        sectionViews.append(view);
 }
 
-void TableView::Private::returnBorrowed(const QList<QWidget *> &keep)
+// A view the delegate no longer gives goes: screens build these views on request, on every reload.
+void TableView::Private::dropSectionViewsExcept(const QList<QWidget *> &keep)
 {
-    for (auto it = borrowed.begin(); it != borrowed.end();) {
-        if (it->view && keep.contains(it->view.data())) {
+    for (auto it = sectionViews.begin(); it != sectionViews.end();) {
+        if (*it && keep.contains(it->data())) {
             ++it;
             continue;
         }
-        if (it->view) {
-            it->view->hide();
-            it->view->setParent(it->formerParent.data());
+        if (QWidget *view = it->data()) {
+            // Later: the reload may come from inside one of the view's own handlers.
+            view->hide();
+            view->deleteLater();
         }
-        it = borrowed.erase(it);
+        it = sectionViews.erase(it);
     }
 }
 
@@ -173,7 +165,7 @@ void TableView::Private::querySections()
                                                     : defaultFooterHeight();
         for (QWidget *view : {section.headerView.data(), section.footerView.data()}) {
             if (view) {
-                borrow(view);
+                adopt(view);
                 shownViews.append(view);
             }
         }
@@ -188,7 +180,7 @@ void TableView::Private::querySections()
         }
         sections.push_back(std::move(section));
     }
-    returnBorrowed(shownViews);
+    dropSectionViewsExcept(shownViews);
 }
 
 void TableView::Private::placeSections()
@@ -344,8 +336,6 @@ TableView::~TableView()
     d->dataSource = nullptr;
     d->delegate = nullptr;
     ScrollView::setDelegate(nullptr);
-    // Section views belong to the screen: they must outlive the table's children.
-    d->returnBorrowed({});
 }
 
 TableView::Style TableView::style() const

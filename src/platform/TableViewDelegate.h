@@ -7,7 +7,8 @@ class QWidget;
 class TableView;
 
 // Optional layout and selection answers. A negative height means "use the table's own".
-// Header and footer views returned here stay owned by the screen; the table only shows them.
+// Header and footer views returned here belong to the table from then on: it deletes one that a
+// later reload no longer returns, and the rest with itself.
 class TableViewDelegate : public ScrollViewDelegate
 {
 public:

@@ -1,5 +1,6 @@
 #include "platform/UrlConnection.h"
 
+#include "platform/HttpAddress.h"
 #include "platform/NetworkThread.h"
 
 #include <QCoreApplication>
@@ -82,9 +83,7 @@ void UrlConnection::start()
         });
     };
 
-    const bool usable = m_request.url.isValid() && !m_request.url.host().isEmpty()
-        && (m_request.url.scheme() == QLatin1String("http") || m_request.url.scheme() == QLatin1String("https"));
-    if (!usable) {
+    if (!HttpAddress::isUsable(m_request.url)) {
         TransferOutcome outcome;
         outcome.error = QNetworkReply::ProtocolUnknownError;
         outcome.errorString = QStringLiteral("unsupported URL");
@@ -110,4 +109,11 @@ void UrlConnection::cancel()
     NetworkThread::instance().abortTransfer(m_transferId);
     const auto keep = shared_from_this();
     end();
+}
+
+void UrlConnection::cancelAll()
+{
+    const auto connections = running().values();
+    for (const auto &connection : connections)
+        connection->cancel();
 }

@@ -20,6 +20,8 @@ public:
     bool isRunning() const { return !m_ended; }
     // No further callbacks; the delegate is released.
     void cancel();
+    // Cancels every connection still running.
+    static void cancelAll();
 
 private:
     UrlConnection(const UrlRequest &request, std::shared_ptr<UrlConnectionDelegate> delegate);

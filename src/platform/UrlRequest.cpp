@@ -1,10 +1,22 @@
 #include "platform/UrlRequest.h"
 
+#include "platform/HttpAddress.h"
+
 UrlRequest UrlRequest::requestWithURL(const QUrl &url)
 {
     UrlRequest request;
     request.url = url;
     return request;
+}
+
+UrlRequest UrlRequest::requestWithURL(const QByteArray &encodedAddress)
+{
+    return requestWithURL(HttpAddress::toUrl(encodedAddress));
+}
+
+UrlRequest UrlRequest::requestWithURL(const QString &address)
+{
+    return requestWithURL(HttpAddress::fromText(address));
 }
 
 void UrlRequest::setValue(const QString &value, const QString &field)

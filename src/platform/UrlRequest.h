@@ -13,6 +13,10 @@ struct UrlRequest
     static constexpr double DefaultTimeoutInterval = 60.0;
 
     static UrlRequest requestWithURL(const QUrl &url);
+    // The address as the bytes to send, already percent-encoded; never decoded.
+    static UrlRequest requestWithURL(const QByteArray &encodedAddress);
+    // The address text, already percent-encoded (see HttpAddress::fromText).
+    static UrlRequest requestWithURL(const QString &address);
 
     // Sets (or replaces) a header.
     void setValue(const QString &value, const QString &field);

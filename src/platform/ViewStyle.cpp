@@ -4,6 +4,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QPainterPath>
 #include <QRegion>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -51,10 +52,18 @@ namespace ViewStyle {
 
 void setBackgroundColor(QWidget *view, const QColor &color)
 {
+    // The application's style sheet keeps the palette a widget had when it was first polished and
+    // puts it back when the widget is polished again (moved into another window, a screen pushed):
+    // a colour set after the first polish must be taken in by a fresh polish, or it is lost.
+    const bool polished = view->testAttribute(Qt::WA_WState_Polished);
+    if (polished)
+        view->style()->unpolish(view);
     QPalette palette = view->palette();
     palette.setColor(QPalette::Window, color);
     view->setPalette(palette);
     view->setAutoFillBackground(color.isValid() && color.alpha() > 0);
+    if (polished)
+        view->style()->polish(view);
 }
 
 void setCornerRadius(QWidget *view, double radius, bool clip)

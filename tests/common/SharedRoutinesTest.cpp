@@ -75,10 +75,26 @@ TEST_F(SharedRoutinesTest, PickerShowsTheScreensOptionsInPlainCells)
     EXPECT_EQ(cell->reuseIdentifier(), QStringLiteral("CellIdentifier"));
     EXPECT_EQ(cell->textLabel()->text(), QStringLiteral("保定"));
 
-    // The options are read from the screen's list, not copied.
+    // The picker keeps the list it was shown with.
     screen->options.append(QStringLiteral("唐山"));
     table->reloadData();
-    EXPECT_EQ(table->numberOfRowsInSection(0), 3);
+    EXPECT_EQ(table->numberOfRowsInSection(0), 2);
+}
+
+TEST_F(SharedRoutinesTest, APickerGivenATemporaryListKeepsItsOwnCopy)
+{
+    auto screen = show(std::make_shared<PickerScreen>());
+    // As a screen passes a list made on the spot (a table's short names).
+    ListSelectionAlert *picker = screen->alert.show(
+        QStringList {QStringLiteral("石家庄"), QStringLiteral("唐山"), QStringLiteral("秦皇岛")},
+        [](int) {}, [] {});
+    spinEventLoop(20);
+    TableView *table = picker->tableView();
+    table->reloadData();
+    ASSERT_EQ(table->numberOfRowsInSection(0), 3);
+    TableViewCell *cell = table->cellForRowAtIndexPath({0, 2});
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->textLabel()->text(), QStringLiteral("秦皇岛"));
 }
 
 TEST_F(SharedRoutinesTest, ChoosingARowDismissesFirstAndNeverCancels)

@@ -4,6 +4,7 @@
 #include "home/AdvertHeaderViewDelegate.h"
 #include "home/ImageScale.h"
 #include "platform/Button.h"
+#include "platform/HttpClient.h"
 #include "platform/ImageView.h"
 #include "platform/Label.h"
 #include "platform/PageControl.h"
@@ -361,14 +362,42 @@ INSTANTIATE_TEST_SUITE_P(
                  {{2, article(2)}}}),
     [](const testing::TestParamInfo<BadList> &info) { return std::string(info.param.name); });
 
-TEST_F(AdvertHeaderViewTest, ABannerDestroyedWhileItsImagesLoadIsNotCalledBack)
+TEST_F(AdvertHeaderViewTest, ABannerDestroyedWhileItsImagesLoadDropsItsRequests)
 {
-    serveSlides(slides(5), {300, 300, 300, 300, 300});
+    // Images slower than the test: had the banner left them running, they would still be.
+    serveSlides(slides(5), {20000, 20000, 20000, 20000, 20000});
     makeBanner();
     ASSERT_TRUE(service().waitForRequests(2));
+    ASSERT_GT(HttpClient::instance().runningCount(), 0);
     banner.reset();
-    spinEventLoop(800);
-    SUCCEED(); // the sanitizers see any late call into the destroyed banner
+    EXPECT_TRUE(waitUntil([] {
+        return HttpClient::instance().runningCount() == 0 && HttpClient::instance().waitingCount() == 0;
+    }, 3000)) << "the destroyed banner's image requests were cancelled";
+}
+
+TEST_F(AdvertHeaderViewTest, FiveWholeDotsShowAndThePageInViewLightsItsOwn)
+{
+    serveSlides(slides(5));
+    makeBanner();
+    const QList<ImageView *> dots = banner->PageControl->dots();
+    ASSERT_EQ(dots.size(), 5);
+    for (int page = 0; page < 5; ++page) {
+        SCOPED_TRACE(page);
+        banner->sv->setContentOffset(QPointF(page * W, 0));
+        const QImage shown = banner->grab().toImage();
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            ImageView *dot = dots.at(i);
+            EXPECT_EQ(dot->visibleRegion(), QRegion(dot->rect())) << "the dot is cut";
+            // The banner as rendered shows the dot's own pixels where the dot stands.
+            const QImage own = dot->grab().toImage();
+            const QRect place(dot->mapTo(banner.get(), QPoint(0, 0)), dot->size());
+            ASSERT_TRUE(shown.rect().contains(place));
+            EXPECT_EQ(shown.copy(place).convertToFormat(QImage::Format_RGB32),
+                      own.convertToFormat(QImage::Format_RGB32));
+            EXPECT_EQ(dot->image(), Resources::image(i == page ? QStringLiteral("a.png") : QStringLiteral("d.png")));
+        }
+    }
 }
 
 TEST_F(AdvertHeaderViewTest, AHugeSlideListCostsItsCaptionsAndFetchesOnlyTheFirstImages)

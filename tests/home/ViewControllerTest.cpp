@@ -15,6 +15,7 @@
 #include "info/XsxtViewController.h"
 #include "info/WscgsViewController.h"
 #include "platform/AlertView.h"
+#include "platform/HttpClient.h"
 #include "platform/NavigationController.h"
 #include "platform/ScrollView.h"
 #include "platform/SystemLog.h"
@@ -352,14 +353,16 @@ TEST_F(ViewControllerTest, AMissingMenuListGivesNoTilesButTheBanner)
 
 TEST_F(ViewControllerTest, AHomeScreenDestroyedWhileItsBannerImagesLoadIsNotCalledBack)
 {
-    serveSlides(slides(5), {400, 400, 400, 400, 400});
+    serveSlides(slides(5), {20000, 20000, 20000, 20000, 20000});
     showHome();
     ASSERT_TRUE(service().waitForRequests(3));
     QPointer<AdvertHeaderView> banner = home->advertHeaderView();
     host.reset();
     home.reset();
     EXPECT_TRUE(banner.isNull());
-    spinEventLoop(800);
+    EXPECT_TRUE(waitUntil([] {
+        return HttpClient::instance().runningCount() == 0 && HttpClient::instance().waitingCount() == 0;
+    }, 3000)) << "the gone banner's image requests were cancelled";
 }
 
 }

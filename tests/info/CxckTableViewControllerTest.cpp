@@ -14,6 +14,7 @@
 #include "platform/BarButtonItem.h"
 #include "platform/TableView.h"
 #include "platform/ViewStyle.h"
+#include "platform/Window.h"
 #include "support/ScreenHost.h"
 #include "support/ServiceFixture.h"
 #include "support/TableDriver.h"
@@ -21,6 +22,7 @@
 #include "support/WaitUntil.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -190,6 +192,45 @@ TEST_F(TravelReferenceTest, OpensLoadingAndFillsFromTheFirstPage)
     EXPECT_EQ(table()->rowHeight(), 90);
     EXPECT_EQ(table()->geometry(), QRect(0, 65, screen->view()->width(), screen->view()->height() - 60));
     EXPECT_TRUE(waitUntil([this] { return table()->contentInset().top() == 0; }));
+}
+
+TEST_F(TravelReferenceTest, OpeningSendsExactlyOneRequestEvenWhenTheFirstReplyIsSlow)
+{
+    // A short first page: were showing the pinned header taken for a scroll, it would load more.
+    for (const int delayMs : {0, 1500}) {
+        SCOPED_TRACE(delayMs);
+        StandinReply firstPage = StandinReply::json(newsPage(120, 3));
+        firstPage.delayMs = delayMs;
+        service().reply(kFirstLoad, firstPage);
+        open();
+        ASSERT_TRUE(waitUntil([this] { return rows() == 3 && !screen->isRefreshing(); }, 8000));
+        ASSERT_TRUE(waitUntil([this] { return table()->contentInset().top() == 0; }));
+        ASSERT_TRUE(waitUntilNothingPending());
+        EXPECT_EQ(queries(), QStringList({QStringLiteral("catid=65&city=130")}));
+        host->navigation()->popViewController(false);
+        screen.reset();
+        ASSERT_TRUE(waitUntilNothingPending());
+        service().clearRequests();
+    }
+}
+
+TEST_F(TravelReferenceTest, OpeningItMapsNoBrowserEngine)
+{
+    openWithFirstPage(newsPage(120, 2));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_FALSE(mapped.contains("libQt6WebEngine")) << "the list's interface files loaded the browser engine";
+}
+
+TEST_F(TravelReferenceTest, TheListShowsLightGreyBelowItsLastRow)
+{
+    openWithFirstPage(newsPage(120, 2));
+    ASSERT_TRUE(waitUntil([this] { return table()->contentInset().top() == 0; }));
+    const QImage shown = host->window()->grab().toImage();
+    const QPoint belowRows = table()->mapTo(host->window(), QPoint(table()->width() / 2, 2 * 90 + 150));
+    ASSERT_TRUE(shown.rect().contains(belowRows));
+    EXPECT_EQ(QColor(shown.pixel(belowRows)), QColor::fromRgbF(2.0 / 3, 2.0 / 3, 2.0 / 3).toRgb());
 }
 
 TEST_F(TravelReferenceTest, ReleaseAtTheThresholdRefreshesAfterHalfASecond)

@@ -320,6 +320,41 @@ TEST_F(HttpClientTest, SynchronousGetBlocksWithoutRunningTheEventLoop)
     spinEventLoop(0);
 }
 
+TEST_F(HttpClientTest, ASynchronousGetFreesTheMainThreadWithinTheTimeOutWhateverTheReplyDoes)
+{
+    // A byte every half second keeps the connection busy for half a minute.
+    StandinReply trickle = StandinReply::json(QByteArray(60, ' ') + R"({"xx":[]})");
+    trickle.trickleMs = 500;
+    service().reply(QStringLiteral("/trickle"), trickle);
+
+    QElapsedTimer clock;
+    clock.start();
+    auto request = HttpRequest::create(url(QStringLiteral("/trickle")));
+    request->startSynchronous();
+    const qint64 held = clock.elapsed();
+    EXPECT_GE(held, 9000);
+    EXPECT_LT(held, 13000) << "the main thread was held " << held << " ms";
+    ASSERT_TRUE(request->error().has_value());
+    EXPECT_EQ(request->error()->localizedDescription, QStringLiteral("The request timed out"));
+}
+
+TEST_F(HttpClientTest, AnAddressGoesOutAsTheBytesItWasBuiltFrom)
+{
+    // The triples of the characters a form value encodes, and a fixed part with commas.
+    const QByteArray query = "key=%20%21%22%23%24%25%26%27%28%29%2A%2B%2C%2F%3A%3B%3C%3D%3E%3F%40%5B%5C%5D%5E%60%7B%7C%7D"
+                             "%E8%BF%9D%E7%AB%A0&ids=0,0,0";
+    const QByteArray address = url(QStringLiteral("/bytes?")).toUtf8() + query;
+    for (const auto &request : {HttpRequest::create(address), HttpRequest::create(QString::fromLatin1(address))}) {
+        EXPECT_EQ(request->encodedUrl(), address);
+        auto outcome = startRecording(request);
+        ASSERT_TRUE(waitForEnd(outcome));
+    }
+    const auto received = service().requestsTo(QStringLiteral("/bytes"));
+    ASSERT_EQ(received.size(), 2);
+    for (const StandinRequest &request : received)
+        EXPECT_EQ(request.target, "/bytes?" + query);
+}
+
 TEST_F(HttpClientTest, ARepliedBodyIsBoundedAndOneThatDoesNotInflateFails)
 {
     const QByteArray json = R"({"status":1,"news":[{"id":1,"title":"标题"}]})";

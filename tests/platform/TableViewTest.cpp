@@ -179,9 +179,9 @@ TEST_F(TableViewTest, LayoutFollowsSectionsHeightsHeaderAndFooter)
     screen.rows = {3, 0, 2};
     screen.titles[0] = QStringLiteral("第一");
     screen.rowHeight = [](const IndexPath &indexPath) { return indexPath.section == 2 ? 90.0 : -1.0; };
-    auto banner = std::make_unique<QWidget>();
+    QPointer<QWidget> banner = new QWidget;
     banner->setObjectName(QStringLiteral("sectionBanner"));
-    screen.headerViews[1] = banner.get();
+    screen.headerViews[1] = banner.data();
     screen.headerHeights[1] = 121;
 
     auto *tableHeader = new QWidget;
@@ -197,7 +197,7 @@ TEST_F(TableViewTest, LayoutFollowsSectionsHeightsHeaderAndFooter)
     EXPECT_EQ(table->contentSize(), QSizeF(320, 30 + 22 + 132 + 121 + 180 + 50));
     EXPECT_EQ(table->rectForRowAtIndexPath(IndexPath{0, 0}), QRectF(0, 52, 320, 44));
     EXPECT_EQ(table->rectForRowAtIndexPath(IndexPath{2, 1}), QRectF(0, 30 + 22 + 132 + 121 + 90, 320, 90));
-    EXPECT_EQ(table->contentFrame(banner.get()), QRect(0, 184, 320, 121));
+    EXPECT_EQ(table->contentFrame(banner.data()), QRect(0, 184, 320, 121));
     EXPECT_EQ(table->contentFrame(tableFooter), QRect(0, 485, 320, 50));
     EXPECT_TRUE(banner->isVisible());
     EXPECT_EQ(table->numberOfRowsInSection(1), 0);
@@ -210,21 +210,31 @@ TEST_F(TableViewTest, LayoutFollowsSectionsHeightsHeaderAndFooter)
     table->reloadData();
     EXPECT_EQ(table->numberOfSections(), 1);
     EXPECT_EQ(table->visibleCells().size(), 1);
-    EXPECT_FALSE(banner->isVisible()) << "a header view no longer asked for is no longer shown";
     EXPECT_EQ(table->contentSize().height(), 30 + 22 + 44 + 50);
+    ASSERT_TRUE(waitUntil([&] { return banner.isNull(); })) << "a header view no longer asked for goes";
 }
 
-TEST_F(TableViewTest, SectionViewsStayWithTheScreen)
+TEST_F(TableViewTest, TheTableOwnsItsSectionViewsAndDeletesTheOnesItReplaces)
 {
-    auto banner = std::make_unique<QWidget>();
-    QPointer<QWidget> watch = banner.get();
-    screen.headerViews[0] = banner.get();
-    screen.headerHeights[0] = 121;
+    // As the restriction tabs build them: a new header view on every reload.
+    QPointer<QWidget> first = new QWidget;
+    screen.headerViews[0] = first.data();
+    screen.headerHeights[0] = 40;
     showTable();
-    EXPECT_EQ(banner->parentWidget(), table->contentView());
+    EXPECT_EQ(first->parentWidget(), table->contentView());
+
+    QPointer<QWidget> second = new QWidget;
+    screen.headerViews[0] = second.data();
+    table->reloadData();
+    EXPECT_TRUE(second->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return first.isNull(); })) << "the replaced view is deleted";
+
+    table->reloadData(); // the same view again stays
+    spinEventLoop(10);
+    ASSERT_FALSE(second.isNull());
+    EXPECT_TRUE(second->isVisible());
     delete table;
-    ASSERT_FALSE(watch.isNull()) << "the table never deletes a view the screen owns";
-    EXPECT_EQ(banner->parentWidget(), nullptr);
+    EXPECT_TRUE(second.isNull()) << "the rest go with the table";
 }
 
 TEST_F(TableViewTest, PlainSectionHeaderStaysOnTopWhileItsRowsScroll)

@@ -1,6 +1,7 @@
 #include "support/ServiceFixture.h"
 
 #include "platform/HttpClient.h"
+#include "platform/NetworkThread.h"
 #include "support/WaitUntil.h"
 
 void ServiceFixture::SetUp()
@@ -15,7 +16,9 @@ void ServiceFixture::SetUp()
 
 void ServiceFixture::TearDown()
 {
-    // Stopping first ends slow replies still pending, so requests of this test end now.
+    // The server waits out each kept-alive connection when it stops: close them first. Stopping
+    // then ends slow replies still pending, so requests of this test end now.
+    NetworkThread::instance().closeIdleConnections();
     if (m_service)
         m_service->stop();
     if (m_apiService)

@@ -1,4 +1,4 @@
-#include "platform/Appearance.h"
+#include "platform/ApplicationRun.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,14 +32,12 @@ int main(int argc, char *argv[])
     useTemporaryHome(home);
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tavrin"));
-    QApplication::setOrganizationName(QStringLiteral("Tavrin"));
-    Appearance::apply(&application);
+    // The tests' own version, so that no test passes on the program's by chance.
+    ApplicationRun::configure(&application, {QStringLiteral("Tavrin"), QStringLiteral("0.0.0"), QStringLiteral("0")});
 
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
 
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    ApplicationRun::shutDown();
     return result;
 }

@@ -1,5 +1,8 @@
 #include "WaitUntil.h"
 
+#include "platform/HttpClient.h"
+#include "platform/RunLoop.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -34,4 +37,12 @@ void spinEventLoop(int milliseconds)
         if (milliseconds > 0)
             QThread::msleep(1);
     } while (!deadline.hasExpired());
+}
+
+bool waitUntilNothingPending(int timeoutMs)
+{
+    return waitUntil([] {
+        return RunLoop::pendingCount() == 0 && HttpClient::instance().runningCount() == 0
+            && HttpClient::instance().waitingCount() == 0;
+    }, timeoutMs);
 }

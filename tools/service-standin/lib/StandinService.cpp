@@ -158,7 +158,7 @@ struct StandinService::Private
         }
     }
 
-    static void write(const StandinRequest &request, const StandinReply &reply, httplib::Response &out)
+    void write(const StandinRequest &request, const StandinReply &reply, httplib::Response &out)
     {
         for (const auto &[name, value] : reply.headers)
             out.set_header(text(name), text(value));
@@ -187,6 +187,17 @@ struct StandinService::Private
                     if (offset == 0 && !sent->empty())
                         sink.write(sent->data(), sent->size());
                     return false;
+                });
+            return;
+        }
+        if (reply.trickleMs > 0) {
+            auto body = std::make_shared<std::string>(text(reply.body));
+            out.set_content_provider(body->size(), contentType,
+                [this, body, pause = reply.trickleMs](size_t offset, size_t, httplib::DataSink &sink) {
+                    if (offset > 0 && !sleep(pause))
+                        return false;
+                    sink.write(body->data() + offset, 1);
+                    return true;
                 });
             return;
         }

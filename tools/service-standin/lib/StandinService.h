@@ -38,6 +38,7 @@ struct StandinReply
     bool gzip = false;         // send the body gzip-compressed, with "Content-Encoding: gzip"
     QByteArray encodedAs;      // send the body as it is, labelled with this "Content-Encoding"
     bool drop = false;         // close the connection after the headers and part of the body
+    int trickleMs = 0;         // send the body a byte at a time, this long apart
     QByteArray redirectTo;     // answer 302 with this location
     QByteArray etag;           // answer 304 to a matching If-None-Match
     QByteArray lastModified;   // answer 304 to a matching If-Modified-Since

@@ -1,0 +1,46 @@
+#include "support/ServiceFixture.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AppProcessTest : public ServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        ServiceFixture::SetUp();
+        service().reply(QStringLiteral("/phone/vemo/getSlide"), 200, R"({"status":1,"xx":[]})");
+        StandinReply large = StandinReply::json(QByteArray(4 * 1024 * 1024, 'x'));
+        large.delayMs = 2000;
+        service().reply(QStringLiteral("/large"), large);
+        service().reply(QStringLiteral("/phone/vemo/content"), 200, R"({"status":0})");
+    }
+};
+
+// The probe is the shipped program's run (AppMain::run) with work pending when its window closes.
+TEST_F(AppProcessTest, TheShippedStartUpNamesItsVersionAndClosingWithWorkPendingEndsCleanly)
+{
+    QProcess app;
+    app.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    app.start(QStringLiteral(TAVRIN_SHUTDOWN_PROBE_BIN), {});
+    ASSERT_TRUE(app.waitForStarted(10000));
+    const bool ended = app.waitForFinished(90000);
+    if (!ended)
+        app.kill();
+    const QByteArray errors = app.readAllStandardError();
+    ASSERT_TRUE(ended) << "the program never exited";
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("Sanitizer")) << errors.toStdString();
+
+    ASSERT_TRUE(service().waitForRequests(1));
+    const StandinRequest slides = service().requestsTo(QStringLiteral("/phone/vemo/getSlide")).value(0);
+    const QString agent = QString::fromUtf8(slides.header("User-Agent"));
+    EXPECT_TRUE(agent.startsWith(QStringLiteral("Tavrin " TAVRIN_SHORT_VERSION " rv:" TAVRIN_BUILD_NUMBER " (")))
+        << agent.toStdString();
+    EXPECT_GE(service().requestsTo(QStringLiteral("/large")).size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+// The shipped program's run with work pending when its window closes: a list screen in the
+// middle of its first load, large slow requests whose callbacks hold that screen, and a delayed
+// call the screen holds for itself. The test starts it against the stand-in and expects a clean
+// exit.
+#include "app/AppDelegate.h"
+#include "app/AppMain.h"
+#include "common/ServiceSettings.h"
+#include "info/CxckTableViewController.h"
+#include "platform/HttpRequest.h"
+#include "platform/NavigationController.h"
+#include "platform/RunLoop.h"
+#include "platform/Window.h"
+
+#include <QTimer>
+
+namespace {
+
+void startLargeRequest(const std::shared_ptr<CxckTableViewController> &screen)
+{
+    auto request = HttpRequest::create(ServiceSettings::webDomainName() + QStringLiteral("/large"));
+    request->setCompletionBlock([screen](const QByteArray &) {});
+    request->setFailedBlock([screen](const HttpError &) {});
+    request->startAsynchronous();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    return AppMain::run(argc, argv, [](AppDelegate &delegate) {
+        auto navigation = std::dynamic_pointer_cast<NavigationController>(delegate.window->rootViewController());
+        auto screen = std::make_shared<CxckTableViewController>();
+        navigation->pushViewController(screen, false);
+        for (int i = 0; i < 6; ++i)
+            startLargeRequest(screen);
+        RunLoop::performAfterDelay(600, screen.get(), [screen] {});
+        Window *window = delegate.window.get();
+        QTimer::singleShot(800, window, [window, screen] {
+            startLargeRequest(screen);
+            window->close();
+        });
+    });
+}

@@ -28,9 +28,7 @@ CityRestrictionViewController::CityRestrictionViewController(const QString &inte
 
 CityRestrictionViewController::~CityRestrictionViewController()
 {
-    // The buttons live in the section header while one is shown; the others are ours.
-    for (const QPointer<QWidget> &view : std::as_const(m_sectionViews))
-        delete view.data();
+    // The buttons live in the table's section header while one is shown; otherwise they are ours.
     for (const QPointer<Button> &button : std::as_const(m_buttons))
         delete button.data();
 }
@@ -122,14 +120,9 @@ void CityRestrictionViewController::send(RequestKind &kind, const QByteArray &ad
     http->startAsynchronous();
 }
 
-QWidget *CityRestrictionViewController::freshSectionView(QPointer<QWidget> &slot, const QRect &frame)
+QWidget *CityRestrictionViewController::sectionView(const QRect &frame)
 {
-    if (slot)
-        slot->deleteLater();
     auto *view = new QWidget;
     view->setGeometry(frame);
-    slot = view;
-    m_sectionViews.removeAll(nullptr);
-    m_sectionViews.append(view);
     return view;
 }

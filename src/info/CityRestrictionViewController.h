@@ -61,9 +61,9 @@ protected:
     // A superseded request's reply and failure are both dropped: the user has moved on.
     void send(RequestKind &kind, const QByteArray &address, std::function<void(const QByteArray &body)> onReply);
 
-    // Section header and footer views are made afresh each time the table asks; the previous one
-    // is dropped once the table has the new one.
-    QWidget *freshSectionView(QPointer<QWidget> &slot, const QRect &frame);
+    // Section header and footer views are made afresh each time the table asks; the table owns
+    // them and drops the one it replaces (the buttons have moved on to the new one by then).
+    static QWidget *sectionView(const QRect &frame);
 
     QString citySel;
     QStringList cityName;
@@ -77,6 +77,5 @@ private:
     QString m_tableName;
     QPointer<TableView> m_tableView;
     QPointer<QWidget> m_interface;
-    QList<QPointer<QWidget>> m_sectionViews;
     QList<QPointer<Button>> m_buttons;
 };

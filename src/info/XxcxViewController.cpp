@@ -104,7 +104,7 @@ TableViewCell *XxcxViewController::cellForRowAtIndexPath(TableView *table, const
 
 QWidget *XxcxViewController::viewForHeaderInSection(TableView *, int)
 {
-    QWidget *header = freshSectionView(m_header, QRectF(0, 0, scaled(320), scaled(40)).toRect());
+    QWidget *header = sectionView(QRectF(0, 0, scaled(320), scaled(40)).toRect());
     header->setObjectName(QStringLiteral("vehicleTypesHeader"));
     headerLabel(header, QStringLiteral("vehicleTypesTitleLabel"), QRectF(0, 0, scaled(100), scaled(25)).toRect(),
                 QStringLiteral("车辆限行"));

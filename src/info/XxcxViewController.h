@@ -30,5 +30,4 @@ private:
     // Parallel to the vehicle-type rows of items; the no-data row has none.
     QStringList carType;
     RequestKind m_chexing;
-    QPointer<QWidget> m_header;
 };

@@ -180,7 +180,7 @@ TableViewCell *XxdlViewController::cellForRowAtIndexPath(TableView *table, const
 
 QWidget *XxdlViewController::viewForHeaderInSection(TableView *, int)
 {
-    QWidget *header = freshSectionView(m_header, QRect(0, 0, 320, 40));
+    QWidget *header = sectionView(QRect(0, 0, 320, 40));
     header->setObjectName(QStringLiteral("roadsHeader"));
     for (Button *button : {cityBtn.data(), fieldBtn.data(), typeBtn.data()}) {
         button->setParent(header);

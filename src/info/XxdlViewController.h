@@ -29,6 +29,7 @@ public:
     QString selectedField() const { return fieldSel; }
     QString selectedType() const { return typeSel; }
     const QStringList &roads() const { return items; }
+    const QStringList &districtNames() const { return fieldsName; }
 
     int numberOfRowsInSection(TableView *tableView, int section) override;
     TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
@@ -53,5 +54,4 @@ private:
     bool m_firstLoadSent = false;
     // A city choice asks for the roads once the new districts have arrived.
     bool m_roadsAfterDistricts = false;
-    QPointer<QWidget> m_header;
 };

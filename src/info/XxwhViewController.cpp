@@ -99,7 +99,7 @@ TableViewCell *XxwhViewController::cellForRowAtIndexPath(TableView *table, const
 
 QWidget *XxwhViewController::viewForHeaderInSection(TableView *, int)
 {
-    QWidget *header = freshSectionView(m_header, QRectF(0, 0, scaled(320), scaled(40)).toRect());
+    QWidget *header = sectionView(QRectF(0, 0, scaled(320), scaled(40)).toRect());
     header->setObjectName(QStringLiteral("weihaoHeader"));
     brownLabel(header, QStringLiteral("weihaoTitleLabel"), QRectF(0, 0, scaled(100), scaled(25)).toRect(),
                QStringLiteral("尾号限行"));
@@ -112,7 +112,7 @@ QWidget *XxwhViewController::viewForHeaderInSection(TableView *, int)
 
 QWidget *XxwhViewController::viewForFooterInSection(TableView *, int)
 {
-    QWidget *footer = freshSectionView(m_footer, QRect(0, 0, 320, 40));
+    QWidget *footer = sectionView(QRect(0, 0, 320, 40));
     footer->setObjectName(QStringLiteral("weihaoFooter"));
     if (items.size() < kDays)
         return footer;

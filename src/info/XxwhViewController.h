@@ -37,6 +37,4 @@ private:
     QStringList items;
     RequestKind m_weihao;
     std::function<QDateTime()> m_now;
-    QPointer<QWidget> m_header;
-    QPointer<QWidget> m_footer;
 };

@@ -71,9 +71,7 @@ protected:
     std::shared_ptr<XxdlViewController> screen;
 };
 
-// Disabled: the district button does not open its picker after the first load (an open fault of
-// the restricted roads tab, found when the screens were merged).
-TEST_F(RestrictedRoadsTest, DISABLED_FirstLoadAsksForTheDistrictsAndThePresetDistrictTogether)
+TEST_F(RestrictedRoadsTest, FirstLoadAsksForTheDistrictsAndThePresetDistrictTogether)
 {
     script(kDistricts130, kShijiazhuang, 400);
     script(kFirstRoads, roadList({"中山路（单行）", "和平路（单行）"}));
@@ -89,7 +87,8 @@ TEST_F(RestrictedRoadsTest, DISABLED_FirstLoadAsksForTheDistrictsAndThePresetDis
     EXPECT_EQ(table()->findChild<QWidget *>(QStringLiteral("roadsHeader"))->geometry().size(), QSize(320, 40));
 
     // The districts, in reply order, replace the preset; no second roads request follows.
-    ASSERT_TRUE(waitUntil([this] { return screen->selectedField() == QStringLiteral("540"); }));
+    ASSERT_TRUE(waitUntil([this] { return screen->districtNames().size() == 3; }));
+    EXPECT_EQ(screen->selectedField(), QStringLiteral("540"));
     spinEventLoop(300);
     EXPECT_EQ(targets().count(kFirstRoads), 1);
     EXPECT_EQ(targets().size(), 2);

@@ -14,6 +14,7 @@
 #include "platform/PageControl.h"
 #include "platform/Resources.h"
 #include "platform/ScrollView.h"
+#include "platform/TimeScale.h"
 #include "platform/ViewAnimation.h"
 
 #include <QStandardPaths>
@@ -91,7 +92,7 @@ void AdvertHeaderView::configAdvert()
     getHeaderNews();
     setCurrentPage(PageControl->currentPage());
     m_timer = new QTimer(this);
-    m_timer->setInterval(1000);
+    m_timer->setInterval(TimeScale::milliseconds(1.0));
     connect(m_timer, &QTimer::timeout, this, &AdvertHeaderView::handleTimer);
     m_timer->start();
 }

@@ -6,6 +6,7 @@
 #include "platform/HttpFailure.h"
 #include "platform/HttpRequestPrivate.h"
 #include "platform/NetworkThread.h"
+#include "platform/TimeScale.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -29,7 +30,7 @@ HttpJob HttpClient::jobFor(const HttpRequest &request)
     HttpJob job;
     job.transfer.url = d.url;
     job.transfer.method = d.method.toLatin1();
-    job.transfer.inactivityTimeoutMs = HttpClient::TimeoutSeconds * 1000;
+    job.transfer.inactivityTimeoutMs = TimeScale::milliseconds(HttpClient::TimeoutSeconds);
     job.transfer.inflateGzip = true;
     job.transfer.headers.append({"User-Agent", HttpClient::userAgent().toUtf8()});
     if (job.transfer.method == "POST") {
@@ -204,7 +205,7 @@ void HttpClient::runSynchronously(HttpRequest &request)
     });
     // The main thread waits at most the time-out from the start, however the reply trickles in
     // (the transfer's own timer only measures silence).
-    if (future.wait_for(std::chrono::seconds(TimeoutSeconds)) != std::future_status::ready) {
+    if (future.wait_for(TimeScale::duration(TimeoutSeconds)) != std::future_status::ready) {
         NetworkThread::instance().abortTransfer(id);
         finish(request, HttpExchange::timedOutResult(job));
         return;

@@ -6,6 +6,7 @@
 #include "MercatorProjection.h"
 #include "PinAnnotationView.h"
 #include "PointAnnotation.h"
+#include "TimeScale.h"
 #include "UserLocationView.h"
 
 #include <QMouseEvent>
@@ -163,7 +164,7 @@ void MapView::dropIn(AnnotationView *view)
     const double start = -(view->y() + view->height());
     animation->setStartValue(start);
     animation->setEndValue(0.0);
-    animation->setDuration(DropMilliseconds);
+    animation->setDuration(TimeScale::milliseconds(DropSeconds));
     animation->setEasingCurve(QEasingCurve::InQuad);
     view->setDropOffset(start);
     layoutAnnotationView(view);

@@ -28,7 +28,7 @@ public:
     // Where a new map looks until it is moved.
     static const LocationCoordinate DefaultCenter;
     static constexpr double DefaultZoomLevel = 12;
-    static constexpr int DropMilliseconds = 300;
+    static constexpr double DropSeconds = 0.3;
 
     explicit MapView(QWidget *parent = nullptr);
     ~MapView() override;

@@ -2,6 +2,7 @@
 
 #include "NavigationBar.h"
 #include "NavigationItem.h"
+#include "TimeScale.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -11,7 +12,7 @@
 #include <QTimer>
 
 namespace {
-constexpr int TransitionMs = 300;
+constexpr double TransitionSeconds = 0.3;
 }
 
 NavigationController::NavigationController(std::shared_ptr<Screen> root)
@@ -220,7 +221,7 @@ void NavigationController::slide(const QPixmap &under, const QPixmap &over, bool
     auto *group = new QParallelAnimationGroup(curtain);
     auto move = [&](QLabel *label, int toX) {
         auto *animation = new QPropertyAnimation(label, "pos", group);
-        animation->setDuration(TransitionMs);
+        animation->setDuration(TimeScale::milliseconds(TransitionSeconds));
         animation->setEasingCurve(QEasingCurve::OutCubic);
         animation->setEndValue(QPoint(toX, 0));
         group->addAnimation(animation);

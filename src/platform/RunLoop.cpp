@@ -1,18 +1,14 @@
 #include "RunLoop.h"
 
+#include "TimeScale.h"
+
 #include <QPointer>
 #include <QHash>
 #include <QList>
 #include <QTimer>
-#include <cmath>
 #include <memory>
 
 namespace {
-int milliseconds(double seconds)
-{
-    return seconds <= 0 ? 0 : int(std::lround(seconds * 1000));
-}
-
 using Call = std::shared_ptr<std::function<void()>>;
 
 // The pending delayed calls by their timers. Main thread only.
@@ -39,14 +35,14 @@ void RunLoop::performAfterDelay(double seconds, QObject *context, std::function<
         if (fn)
             fn();
     });
-    timer->start(milliseconds(seconds));
+    timer->start(TimeScale::milliseconds(seconds));
 }
 
 QTimer *RunLoop::scheduledTimer(double seconds, QObject *context, std::function<void()> fn)
 {
     auto *timer = new QTimer(context);
     QObject::connect(timer, &QTimer::timeout, context, std::move(fn));
-    timer->start(milliseconds(seconds));
+    timer->start(TimeScale::milliseconds(seconds));
     return timer;
 }
 

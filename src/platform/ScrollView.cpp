@@ -3,6 +3,7 @@
 #include "ScrollContentView.h"
 #include "ScrollDragTracker.h"
 #include "ScrollViewDelegate.h"
+#include "TimeScale.h"
 
 #include <QEasingCurve>
 #include <QMouseEvent>
@@ -23,7 +24,7 @@ QVariantAnimation *startProgress(QObject *parent, double seconds, std::function<
     auto *animation = new QVariantAnimation(parent);
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
-    animation->setDuration(qMax(1, int(seconds * 1000)));
+    animation->setDuration(qMax(1, TimeScale::milliseconds(seconds)));
     animation->setEasingCurve(QEasingCurve::OutCubic);
     QObject::connect(animation, &QVariantAnimation::valueChanged, parent,
                      [tick](const QVariant &value) { tick(value.toDouble()); });

@@ -2,6 +2,7 @@
 
 #include "ImageView.h"
 #include "Label.h"
+#include "TimeScale.h"
 
 #include <QEasingCurve>
 #include <QPainter>
@@ -152,7 +153,7 @@ void TableViewCell::setSelected(bool selected, bool animated)
     auto *fade = new QVariantAnimation(this);
     fade->setStartValue(d->highlight);
     fade->setEndValue(0.0);
-    fade->setDuration(int(deselectSeconds * 1000));
+    fade->setDuration(TimeScale::milliseconds(deselectSeconds));
     fade->setEasingCurve(QEasingCurve::OutQuad);
     connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         d->highlight = value.toDouble();

@@ -1,5 +1,6 @@
 #include "ViewAnimation.h"
 
+#include "TimeScale.h"
 #include "ViewStyle.h"
 
 #include <QParallelAnimationGroup>
@@ -84,7 +85,7 @@ void ViewAnimation::start()
         return;
     m_started = true;
     if (m_delay > 0)
-        QTimer::singleShot(int(m_delay * 1000), this, [this] { begin(); });
+        QTimer::singleShot(TimeScale::milliseconds(m_delay), this, [this] { begin(); });
     else
         begin();
 }
@@ -97,7 +98,7 @@ void ViewAnimation::begin()
             continue;
         takeOver(this, track);
         auto *animation = new QVariantAnimation(m_group);
-        animation->setDuration(qMax(0, int(m_duration * 1000)));
+        animation->setDuration(TimeScale::milliseconds(m_duration));
         animation->setEasingCurve(QEasingCurve::InOutQuad);
         animation->setStartValue(track.read());
         animation->setEndValue(track.endValue);

@@ -3,6 +3,7 @@
 #include "platform/Device.h"
 #include "platform/HttpClient.h"
 #include "platform/ReplyLimits.h"
+#include "support/FastClock.h"
 #include "support/ServiceFixture.h"
 
 #include <QCoreApplication>
@@ -65,17 +66,19 @@ TEST_F(HttpClientTest, TransportFailuresCarryTheirTexts)
 
 TEST_F(HttpClientTest, AReplySlowerThanTenSecondsTimesOut)
 {
+    // Ten seconds of the platform's clock pass in one.
+    FastClock fast(0.1);
     StandinReply slow = StandinReply::json(R"({"status":1})");
-    slow.delayMs = 12000;
+    slow.delayMs = 3000;
     service().reply(QStringLiteral("/slow"), slow);
     QElapsedTimer clock;
     clock.start();
     auto outcome = getRecording(url(QStringLiteral("/slow")));
-    ASSERT_TRUE(waitForEnd(outcome, 15000));
+    ASSERT_TRUE(waitForEnd(outcome, 5000));
     EXPECT_EQ(outcome->failures, 1);
     EXPECT_EQ(outcome->failure, QStringLiteral("The request timed out"));
-    EXPECT_GE(clock.elapsed(), 9500);
-    EXPECT_LT(clock.elapsed(), 11900);
+    EXPECT_GE(clock.elapsed(), 950);
+    EXPECT_LT(clock.elapsed(), 2900);
 }
 
 TEST_F(HttpClientTest, AFifthRequestWaitsUntilOneOfFourEnds)
@@ -322,9 +325,11 @@ TEST_F(HttpClientTest, SynchronousGetBlocksWithoutRunningTheEventLoop)
 
 TEST_F(HttpClientTest, ASynchronousGetFreesTheMainThreadWithinTheTimeOutWhateverTheReplyDoes)
 {
-    // A byte every half second keeps the connection busy for half a minute.
+    // Ten seconds of the platform's clock pass in one; a byte every 60 ms keeps the connection
+    // busy for four.
+    FastClock fast(0.1);
     StandinReply trickle = StandinReply::json(QByteArray(60, ' ') + R"({"xx":[]})");
-    trickle.trickleMs = 500;
+    trickle.trickleMs = 60;
     service().reply(QStringLiteral("/trickle"), trickle);
 
     QElapsedTimer clock;
@@ -332,8 +337,8 @@ TEST_F(HttpClientTest, ASynchronousGetFreesTheMainThreadWithinTheTimeOutWhatever
     auto request = HttpRequest::create(url(QStringLiteral("/trickle")));
     request->startSynchronous();
     const qint64 held = clock.elapsed();
-    EXPECT_GE(held, 9000);
-    EXPECT_LT(held, 13000) << "the main thread was held " << held << " ms";
+    EXPECT_GE(held, 950);
+    EXPECT_LT(held, 3000) << "the main thread was held " << held << " ms";
     ASSERT_TRUE(request->error().has_value());
     EXPECT_EQ(request->error()->localizedDescription, QStringLiteral("The request timed out"));
 }

@@ -1,3 +1,4 @@
+#include "support/FastClock.h"
 #include "support/WaitUntil.h"
 
 #include "platform/Application.h"
@@ -6,6 +7,7 @@
 #include "platform/RunLoop.h"
 #include "platform/Settings.h"
 #include "platform/SystemLog.h"
+#include "platform/TimeScale.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -125,6 +127,23 @@ TEST(RunLoopTest, DelayedCallsRunLaterOnTheMainThreadUnlessTheirContextIsGone)
     EXPECT_TRUE(watch.expired());
     spinEventLoop(100);
     EXPECT_FALSE(ran);
+}
+
+TEST(RunLoopTest, AFasterClockShortensDelaysAndOnlyWhileItLasts)
+{
+    QElapsedTimer clock;
+    bool ran = false;
+    {
+        FastClock fast(0.1);
+        EXPECT_EQ(TimeScale::milliseconds(10), 1000);
+        EXPECT_EQ(TimeScale::milliseconds(-1), 0);
+        clock.start();
+        RunLoop::performAfterDelay(3.0, nullptr, [&ran] { ran = true; });
+        ASSERT_TRUE(waitUntil([&ran] { return ran; }, 2000));
+        EXPECT_GE(clock.elapsed(), 280);
+    }
+    EXPECT_EQ(TimeScale::factor(), 1.0);
+    EXPECT_EQ(TimeScale::milliseconds(0.35), 350);
 }
 
 TEST(RunLoopTest, RepeatingTimersRunUntilStopped)

@@ -120,8 +120,8 @@ void PagingTableViewController::sendListRequest(ListRequest kind, const QByteArr
 {
     auto request = HttpRequest::create(address);
     auto self = sharedSelf<PagingTableViewController>();
-    request->setCompletionBlock([self, kind](const QByteArray &body) {
-        self->readReply(kind, body);
+    request->setReadCompletionBlock(replyReader(), [self, kind](const std::any &reply) {
+        self->applyReply(kind, reply);
         self->replyApplied(kind);
     });
     // Failures change nothing: a pending refresh or load more stays pending until the screen goes.

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QRectF>
 #include <QString>
+#include <any>
+#include <functional>
 
 class TableFooterView;
 class TableHeaderView;
@@ -53,8 +55,11 @@ protected:
     virtual void sendFirstLoad() = 0;
     virtual void addItemsOnTop() = 0;
     virtual void addItemsOnBottom() = 0;
-    // Applies a reply's rows and cursors; the table, the states and the cap follow by themselves.
-    virtual void readReply(ListRequest kind, const QByteArray &body) = 0;
+    // How a reply's body is read. The reader runs away from the main thread, as the body arrives:
+    // it must use nothing of the screen, only the body.
+    virtual std::function<std::any(const QByteArray &body)> replyReader() const = 0;
+    // Applies a read reply's rows and cursors; the table, the states and the cap follow by themselves.
+    virtual void applyReply(ListRequest kind, const std::any &reply) = 0;
 
     // An asynchronous GET of an encoded address (see Endpoints) that holds this screen until it ends.
     void sendListRequest(ListRequest kind, const QByteArray &address);

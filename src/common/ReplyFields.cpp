@@ -60,12 +60,27 @@ QList<ReplyFields::Entry> ReplyFields::readEntries(const QJsonArray &list, const
     for (qsizetype i = 0; i < list.size(); ++i) {
         const QJsonValue value = list.at(i);
         Entry entry{value.toObject(), value.isObject(), listKey, i};
-        if (!entry.isObject)
+        if (!entry.isObject && noting())
             note(QStringLiteral("%1 is %2, not an object").arg(entry.where(), kindOf(value)));
         if (entry.isObject || keepPlaces)
             entries.append(std::move(entry));
     }
     return entries;
+}
+
+void ReplyFields::note(const QString &problem)
+{
+    if (noting())
+        m_problems.append(problem);
+}
+
+bool ReplyFields::noting()
+{
+    if (m_problems.size() < MaximumNotes)
+        return true;
+    if (m_problems.size() == MaximumNotes)
+        m_problems.append(QStringLiteral("more problems, not noted"));
+    return false;
 }
 
 std::optional<QString> ReplyFields::text(const Entry &entry, const char *key)
@@ -83,6 +98,8 @@ std::optional<QString> ReplyFields::readText(const Entry &entry, const char *key
     const QJsonValue value = entry.object.value(QLatin1String(key));
     if (value.isString() || value.isDouble())
         return StatusEnvelope::text(value);
+    if (!noting())
+        return std::nullopt;
     const QString name = QLatin1String(key);
     if (value.isUndefined()) {
         if (required)

@@ -46,7 +46,11 @@ public:
     std::optional<QString> optionalText(const Entry &entry, const char *key);
 
     // Notes a problem of the reply as a whole.
-    void note(const QString &problem) { m_problems.append(problem); }
+    void note(const QString &problem);
+    // Whether a further problem is still written down: a reply of any length costs at most this
+    // many notes, and one more saying that the rest went unnoted.
+    bool noting();
+    static constexpr qsizetype MaximumNotes = 20;
 
     // How a JSON value's kind is said in a note ("a list", "a number", ...).
     static QString kindOf(const QJsonValue &value);

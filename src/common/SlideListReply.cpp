@@ -2,12 +2,19 @@
 
 #include "common/ReplyFields.h"
 
-SlideListReply SlideListReply::read(const QByteArray &body)
+SlideListReply SlideListReply::read(const QByteArray &body, qsizetype maximum)
 {
     SlideListReply reply;
     ReplyFields fields(reply.problems);
     const QString key = QStringLiteral("xx");
-    const auto entries = fields.entriesInPlace(fields.list(StatusEnvelope::parse(body), key), key);
+    QJsonArray list = fields.list(StatusEnvelope::parse(body), key);
+    if (maximum >= 0 && list.size() > maximum) {
+        QJsonArray first;
+        for (qsizetype i = 0; i < maximum; ++i)
+            first.append(list.at(i));
+        list = first;
+    }
+    const auto entries = fields.entriesInPlace(list, key);
     reply.xx.reserve(entries.size());
     for (const ReplyFields::Entry &entry : entries) {
         const auto text = [&](const char *field) {

@@ -117,7 +117,7 @@ void AdvertHeaderView::displaySlideImage()
         return;
     }
 
-    const QList<SlideItem> slides = SlideListReply::read(request->responseData()).xx;
+    const QList<SlideItem> slides = SlideListReply::read(request->responseData(), MaximumSlides).xx;
     // Every slide keeps its index, even one without a caption or an image.
     for (const SlideItem &slide : slides) {
         titlearray.append(slide.title);

@@ -28,6 +28,8 @@ public:
     static constexpr int Pages = 5;
     // Slides whose images are fetched: all of any real list, far more than the pages.
     static constexpr int MaximumSlideImages = 20;
+    // Slides read from the list: all of any real list; only the pages' captions are ever shown.
+    static constexpr int MaximumSlides = 100;
 
     explicit AdvertHeaderView(const QRect &frame, QWidget *parent = nullptr);
     ~AdvertHeaderView() override;

@@ -1,7 +1,7 @@
 #include "info/NewsTableViewController.h"
 
 #include "common/CxckCustomCell.h"
-#include "common/NewsListReply.h"
+#include "common/ArticlePage.h"
 #include "common/PushWithEmptyBackTitle.h"
 #include "common/WebPageViewController.h"
 #include "platform/SystemLog.h"
@@ -73,11 +73,16 @@ void NewsTableViewController::addItemsOnBottom()
     sendListRequest(ListRequest::LoadMore, contentAddress(Endpoints::IdPage::olderThan(cursor.oldestId)));
 }
 
-void NewsTableViewController::readReply(ListRequest kind, const QByteArray &body)
+std::function<std::any(const QByteArray &)> NewsTableViewController::replyReader() const
 {
-    const NewsListReply reply = NewsListReply::read(body);
-    if (reply.hasData) {
-        appendPage(reply.news);
+    return [](const QByteArray &body) { return std::any(ArticlePage::read(body, QString::fromLatin1(kCategory))); };
+}
+
+void NewsTableViewController::applyReply(ListRequest kind, const std::any &read)
+{
+    const auto &page = std::any_cast<const ArticlePage &>(read);
+    if (page.hasData) {
+        appendPage(page);
     } else if (kind == ListRequest::FirstLoad) {
         cursor.newestId = 0;
         items.append(noDataText());
@@ -85,17 +90,14 @@ void NewsTableViewController::readReply(ListRequest kind, const QByteArray &body
     }
 }
 
-void NewsTableViewController::appendPage(const QList<NewsItem> &news)
+void NewsTableViewController::appendPage(const ArticlePage &page)
 {
-    if (news.isEmpty() || !news.first().id)
+    if (!page.addsRows())
         return;
-    cursor.newestId = news.first().idValue();
-    for (const NewsItem &item : news) {
-        items.append(item.rowText());
-        urlarray.append(QString::fromLatin1(
-            Endpoints::articlePage(QString::fromLatin1(kCategory), item.id.value_or(QString()))));
-        cursor.oldestId = item.idValue();
-    }
+    cursor.newestId = page.newestId;
+    cursor.oldestId = page.oldestId;
+    items.append(page.texts);
+    urlarray.append(page.addresses);
 }
 
 TableViewCell *NewsTableViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)

@@ -2,7 +2,7 @@
 
 #include "common/Endpoints.h"
 #include "common/IdCursor.h"
-#include "common/NewsItem.h"
+#include "common/ArticlePage.h"
 #include "common/PagingTableViewController.h"
 
 #include <QByteArray>
@@ -41,11 +41,12 @@ protected:
 
     void createLists() override;
     int rowCount() const override;
-    void readReply(ListRequest kind, const QByteArray &body) override;
+    std::function<std::any(const QByteArray &body)> replyReader() const override;
+    void applyReply(ListRequest kind, const std::any &reply) override;
 
 private:
     void clearRows();
-    void appendPage(const QList<NewsItem> &news);
+    void appendPage(const ArticlePage &page);
 
     QStringList items;
     // One place per row; the no-data row has no address.

@@ -154,7 +154,7 @@ void SslkTableViewController::requestFinished(HttpRequest *request)
         const auto held = pending.lock();
         return !held || held.get() == request;
     });
-    readReply(ListRequest::FirstLoad, request->responseData());
+    applyReply(ListRequest::FirstLoad, replyReader()(request->responseData()));
     replyApplied(ListRequest::FirstLoad);
 }
 
@@ -168,9 +168,14 @@ void SslkTableViewController::requestFailed(HttpRequest *request)
     showNetworkFailureAlert(request->error().value_or(HttpError{}).localizedDescription);
 }
 
-void SslkTableViewController::readReply(ListRequest kind, const QByteArray &body)
+std::function<std::any(const QByteArray &)> SslkTableViewController::replyReader() const
 {
-    const RoadConditionReply reply = RoadConditionReply::read(body);
+    return [](const QByteArray &body) { return std::any(RoadConditionReply::read(body)); };
+}
+
+void SslkTableViewController::applyReply(ListRequest kind, const std::any &read)
+{
+    const auto &reply = std::any_cast<const RoadConditionReply &>(read);
     switch (kind) {
     case ListRequest::FirstLoad:
         if (!reply.hasData) {

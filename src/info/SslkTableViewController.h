@@ -71,7 +71,8 @@ protected:
     int rowCount() const override;
     void startFirstLoad() override;
     void sendFirstLoad() override;
-    void readReply(ListRequest kind, const QByteArray &body) override;
+    std::function<std::any(const QByteArray &body)> replyReader() const override;
+    void applyReply(ListRequest kind, const std::any &reply) override;
     void replyApplied(ListRequest kind) override;
 
 private:

@@ -2,7 +2,7 @@
 
 #include "common/CxckCustomCell.h"
 #include "common/Endpoints.h"
-#include "common/NewsListReply.h"
+#include "common/ArticlePage.h"
 #include "common/PushWithEmptyBackTitle.h"
 #include "common/WebPageViewController.h"
 #include "platform/TableView.h"
@@ -87,25 +87,21 @@ void XsbdViewController::clearRows()
     urlarray.clear();
 }
 
-void XsbdViewController::readReply(ListRequest kind, const QByteArray &body)
+std::function<std::any(const QByteArray &)> XsbdViewController::replyReader() const
+{
+    return [](const QByteArray &body) { return std::any(ArticlePage::read(body, kCategory)); };
+}
+
+void XsbdViewController::applyReply(ListRequest kind, const std::any &read)
 {
     clearRows();
-    const NewsListReply reply = NewsListReply::read(body);
-    if (reply.hasData) {
-        appendPage(reply.news);
+    const auto &page = std::any_cast<const ArticlePage &>(read);
+    if (page.hasData) {
+        items.append(page.texts);
+        urlarray.append(page.addresses);
     } else if (kind != ListRequest::LoadMore) {
         items.append(kNoDataRow);
         urlarray.append(std::nullopt);
-    }
-}
-
-void XsbdViewController::appendPage(const QList<NewsItem> &news)
-{
-    if (news.isEmpty() || !news.first().id)
-        return;
-    for (const NewsItem &item : news) {
-        items.append(item.rowText());
-        urlarray.append(QString::fromLatin1(Endpoints::articlePage(kCategory, item.id.value_or(QString()))));
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/NewsItem.h"
 #include "common/PagingTableViewController.h"
 
 #include <QList>
@@ -32,12 +31,12 @@ protected:
     void createLists() override;
     int rowCount() const override;
     void sendFirstLoad() override;
-    void readReply(ListRequest kind, const QByteArray &body) override;
+    std::function<std::any(const QByteArray &body)> replyReader() const override;
+    void applyReply(ListRequest kind, const std::any &reply) override;
 
 private:
     void sendHandbookRequest(ListRequest kind);
     void clearRows();
-    void appendPage(const QList<NewsItem> &news);
 
     QStringList items;
     // One place per row; the no-data row has no address.

@@ -32,6 +32,8 @@ HttpJob HttpClient::jobFor(const HttpRequest &request)
     job.transfer.method = d.method.toLatin1();
     job.transfer.inactivityTimeoutMs = TimeScale::milliseconds(HttpClient::TimeoutSeconds);
     job.transfer.inflateGzip = true;
+    if (d.readCompletion)
+        job.reader = d.reader;
     job.transfer.headers.append({"User-Agent", HttpClient::userAgent().toUtf8()});
     if (job.transfer.method == "POST") {
         job.transfer.body = FormUrlEncoding::body(d.postValues);
@@ -57,6 +59,7 @@ void HttpClient::finish(HttpRequest &request, const HttpResult &result)
     if (result.failure)
         d.error = HttpError{*result.failure};
     const auto completion = std::exchange(d.completion, nullptr);
+    const auto readCompletion = std::exchange(d.readCompletion, nullptr);
     const auto failed = std::exchange(d.failed, nullptr);
     const std::shared_ptr<HttpRequestDelegate> delegate = std::exchange(d.delegate, {}).lock();
     if (d.error) {
@@ -67,6 +70,8 @@ void HttpClient::finish(HttpRequest &request, const HttpResult &result)
     } else {
         if (completion)
             completion(d.responseData);
+        if (readCompletion)
+            readCompletion(result.read.has_value() ? result.read : d.reader(d.responseData));
         if (delegate)
             delegate->requestFinished(&request);
     }

@@ -65,7 +65,7 @@ void begin(NetworkThread &thread, quint64 id, const HttpJob &job,
     }
     NetworkTransfer::Handlers handlers;
     handlers.finished = [job, hasStored = stored.has_value(), done](const TransferOutcome &outcome) {
-        done(resultOf(job, hasStored, outcome));
+        done(readResult(job, resultOf(job, hasStored, outcome)));
     };
     thread.beginTransfer(id, spec, std::move(handlers));
 }
@@ -77,7 +77,14 @@ HttpResult timedOutResult(const HttpJob &job)
     TransferOutcome outcome;
     outcome.timedOut = true;
     const bool hasStored = job.cache && job.revalidate && job.cache->cachedMetadata(job.transfer.url).has_value();
-    return resultOf(job, hasStored, outcome);
+    return readResult(job, resultOf(job, hasStored, outcome));
+}
+
+HttpResult readResult(const HttpJob &job, HttpResult result)
+{
+    if (job.reader && !result.failure)
+        result.read = job.reader(result.body);
+    return result;
 }
 
 std::optional<QString> failureText(const TransferOutcome &outcome)

@@ -4,6 +4,7 @@
 #include "platform/NetworkTransfer.h"
 
 #include <QString>
+#include <any>
 #include <functional>
 #include <optional>
 
@@ -15,6 +16,8 @@ struct HttpJob
     bool revalidate = false; // ask whether the stored copy changed; fall back to it on failure
     bool permanent = false;
     qint64 secondsToCache = 0;
+    // Reads a delivered body where it arrived; see HttpRequest::setReadCompletionBlock.
+    std::function<std::any(const QByteArray &)> reader;
 };
 
 struct HttpResult
@@ -22,6 +25,7 @@ struct HttpResult
     QByteArray body;
     bool fromCache = false;
     std::optional<QString> failure;
+    std::any read; // what the job's reader made of the body
 };
 
 // One request of the HTTP client as run on the network thread: the conditional GET against the
@@ -32,6 +36,8 @@ namespace HttpExchange {
 void start(quint64 id, const HttpJob &job, std::function<void(const HttpResult &)> done);
 // The result of a request given up for its time-out: the stored copy where the job falls back to one.
 HttpResult timedOutResult(const HttpJob &job);
+// The result with its body read, when the job has a reader and a body was delivered.
+HttpResult readResult(const HttpJob &job, HttpResult result);
 // The failure text of an ended transfer; none when a reply arrived.
 std::optional<QString> failureText(const TransferOutcome &outcome);
 

@@ -39,6 +39,13 @@ void HttpRequest::setCompletionBlock(std::function<void(const QByteArray &)> com
     d->completion = std::move(completion);
 }
 
+void HttpRequest::setReadCompletionBlock(std::function<std::any(const QByteArray &)> reader,
+                                         std::function<void(const std::any &)> completion)
+{
+    d->reader = std::move(reader);
+    d->readCompletion = std::move(completion);
+}
+
 void HttpRequest::setFailedBlock(std::function<void(const HttpError &)> failed)
 {
     d->failed = std::move(failed);
@@ -102,6 +109,7 @@ void HttpRequest::cancel()
 void HttpRequest::forgetCallbacks()
 {
     d->completion = nullptr;
+    d->readCompletion = nullptr;
     d->failed = nullptr;
     d->delegate.reset();
     QObject::disconnect(d->contextConnection);

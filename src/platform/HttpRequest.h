@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 #include <QUrl>
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,6 +52,11 @@ public:
     // The two callbacks form; exactly one of them runs.
     void setCompletionBlock(std::function<void(const QByteArray &body)> completion);
     void setFailedBlock(std::function<void(const HttpError &error)> failed);
+    // The completion form for bodies that cost to read (long lists): the reader runs on the
+    // network thread as the body arrives, so it must use nothing but the body; the completion
+    // gets what it returned, on the main thread.
+    void setReadCompletionBlock(std::function<std::any(const QByteArray &body)> reader,
+                                std::function<void(const std::any &reply)> completion);
     // The delegate form.
     void setDelegate(std::weak_ptr<HttpRequestDelegate> delegate);
     // The object the result is for (a view, a screen). When it is destroyed first, the request

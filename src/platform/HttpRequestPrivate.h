@@ -13,6 +13,8 @@ struct HttpRequest::Private
     QString method = QStringLiteral("GET");
     QList<QPair<QString, QString>> postValues;
     std::function<void(const QByteArray &)> completion;
+    std::function<std::any(const QByteArray &)> reader;
+    std::function<void(const std::any &)> readCompletion;
     std::function<void(const HttpError &)> failed;
     std::weak_ptr<HttpRequestDelegate> delegate;
     QMetaObject::Connection contextConnection;

@@ -1,4 +1,5 @@
 #include "common/NewsListReply.h"
+#include "common/ReplyFields.h"
 #include "common/SlideListReply.h"
 
 #include <QByteArray>
@@ -154,4 +155,18 @@ TEST(ReplyReadersTest, HugeListsAreReadWhole)
     ASSERT_EQ(slideReply.xx.size(), count);
     EXPECT_EQ(slideReply.xx.last().id, QStringLiteral("19999"));
     EXPECT_TRUE(slideReply.problems.isEmpty());
+}
+
+TEST(ReplyReadersTest, ALongListOfBadEntriesCostsABoundedNumberOfNotes)
+{
+    QByteArray slides = R"({"xx":[)";
+    for (int i = 0; i < 5000; ++i)
+        slides += (i ? "," : "") + QByteArray(i % 2 ? "7" : R"({"title":"t"})");
+    slides += "]}";
+    const SlideListReply reply = SlideListReply::read(slides);
+    ASSERT_EQ(reply.xx.size(), 5000);
+    EXPECT_EQ(reply.xx.at(4998).title, QStringLiteral("t"));
+    ASSERT_EQ(reply.problems.size(), ReplyFields::MaximumNotes + 1);
+    EXPECT_EQ(reply.problems.first(), QStringLiteral("xx[1] is a number, not an object"));
+    EXPECT_EQ(reply.problems.last(), QStringLiteral("more problems, not noted"));
 }

@@ -418,7 +418,7 @@ TEST_F(AdvertHeaderViewTest, AHugeSlideListCostsItsCaptionsAndFetchesOnlyTheFirs
     });
 
     makeBanner();
-    EXPECT_EQ(banner->titles().size(), count);
+    EXPECT_EQ(banner->titles().size(), AdvertHeaderView::MaximumSlides);
     EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("0"));
     const auto shown = [&] {
         int count = 0;

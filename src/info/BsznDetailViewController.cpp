@@ -5,31 +5,11 @@
 #include "common/PushWithEmptyBackTitle.h"
 #include "common/ServiceGet.h"
 #include "common/WebPageViewController.h"
-#include "platform/Label.h"
 #include "platform/SystemLog.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
-
-namespace {
-const QString kCellIdentifier = QStringLiteral("Cell");
-const QString kNoDataRow = QStringLiteral("无信息");
-}
-
-BsznDetailViewController::BsznDetailViewController()
-{
-    setClearsSelectionOnViewWillAppear(false);
-}
-
-void BsznDetailViewController::viewDidLoad()
-{
-    TableViewController::viewDidLoad();
-    initBszn();
-}
 
 void BsznDetailViewController::initBszn()
 {
-    items.clear();
-    ids.clear();
+    clearRows();
     startServiceGet(sharedSelf<BsznDetailViewController>(), Endpoints::contentOfCategory(m_catid),
                     [this](const QByteArray &body) { readArticles(body); });
 }
@@ -41,39 +21,19 @@ void BsznDetailViewController::readArticles(const QByteArray &body)
         for (const NewsItem &item : reply.news) {
             const QString row = item.rowText();
             SystemLog::write(row);
-            items.append(row);
-            ids.append(item.id ? std::optional(QString::fromLatin1(Endpoints::articlePage(m_catid, *item.id)))
-                               : std::nullopt);
+            appendRow(row, item.id ? std::optional(QString::fromLatin1(Endpoints::articlePage(m_catid, *item.id)))
+                                   : std::nullopt);
         }
     } else {
-        items.append(kNoDataRow);
-        ids.append(std::nullopt);
+        appendNoDataRow();
     }
-    if (TableView *table = mainMenu())
-        table->reloadData();
+    showRows();
 }
 
-int BsznDetailViewController::numberOfRowsInSection(TableView *, int)
+void BsznDetailViewController::openRow(const QString &text, const QString &pageAddress)
 {
-    return int(items.size());
-}
-
-TableViewCell *BsznDetailViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
-{
-    TableViewCell *cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier);
-    if (!cell)
-        cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
-    cell->textLabel()->setText(items.value(indexPath.row));
-    cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
-    return cell;
-}
-
-void BsznDetailViewController::didSelectRowAtIndexPath(TableView *, const IndexPath &indexPath)
-{
-    if (indexPath.row < 0 || indexPath.row >= ids.size() || !ids.at(indexPath.row))
-        return;
     auto page = std::make_shared<WebPageViewController>();
-    page->setTitle(items.at(indexPath.row));
-    page->setUrl(*ids.at(indexPath.row));
+    page->setTitle(text);
+    page->setUrl(pageAddress);
     pushWithEmptyBackTitle(this, page);
 }

@@ -1,32 +1,17 @@
 #pragma once
 
-#include "platform/TableViewController.h"
-
-#include <QList>
-#include <QStringList>
-#include <optional>
+#include "info/GuideListViewController.h"
 
 // The service guide: its categories, loaded once; a category row opens its articles.
-class BsznViewController : public TableViewController
+class BsznViewController : public GuideListViewController
 {
     Q_OBJECT
 public:
-    BsznViewController();
+    void initBszn() override;
 
-    void viewDidLoad() override;
-    void initBszn();
-
-    // The table the categories are shown in.
-    TableView *mainMenu() const { return tableView(); }
-
-    int numberOfRowsInSection(TableView *tableView, int section) override;
-    TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
-    void didSelectRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
+protected:
+    void openRow(const QString &text, const QString &catid) override;
 
 private:
     void readCategories(const QByteArray &body);
-
-    QStringList items;
-    // Paired with items; the no-data row, and a category sent without an id, have none.
-    QList<std::optional<QString>> catids;
 };

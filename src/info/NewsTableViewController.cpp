@@ -2,8 +2,6 @@
 
 #include "common/CxckCustomCell.h"
 #include "common/ArticlePage.h"
-#include "common/PushWithEmptyBackTitle.h"
-#include "common/WebPageViewController.h"
 #include "platform/SystemLog.h"
 #include "platform/TableView.h"
 
@@ -51,7 +49,6 @@ int NewsTableViewController::rowCount() const
 void NewsTableViewController::clearRows()
 {
     items.clear();
-    urlarray.clear();
 }
 
 void NewsTableViewController::loadFirstPage()
@@ -85,8 +82,7 @@ void NewsTableViewController::applyReply(ListRequest kind, const std::any &read)
         appendPage(page);
     } else if (kind == ListRequest::FirstLoad) {
         cursor.newestId = 0;
-        items.append(noDataText());
-        urlarray.append(std::nullopt);
+        items.appendWithoutPage(noDataText());
     }
 }
 
@@ -96,8 +92,7 @@ void NewsTableViewController::appendPage(const ArticlePage &page)
         return;
     cursor.newestId = page.newestId;
     cursor.oldestId = page.oldestId;
-    items.append(page.texts);
-    urlarray.append(page.addresses);
+    items.append(page);
 }
 
 TableViewCell *NewsTableViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
@@ -108,25 +103,14 @@ TableViewCell *NewsTableViewController::cellForRowAtIndexPath(TableView *table, 
         refreshCompleted();
         return cell;
     }
-    if (indexPath.row < 0 || indexPath.row >= items.size())
-        return cell;
-    const QStringList lines = items.at(indexPath.row).split(QLatin1Char('\n'));
-    cell->setName(lines.value(0));
-    cell->setDate(lines.value(1));
-    cell->setDec(lines.value(2));
+    items.fill(cell, indexPath.row);
     return cell;
 }
 
 void NewsTableViewController::didSelectRowAtIndexPath(TableView *table, const IndexPath &indexPath)
 {
-    if (items.isEmpty() || indexPath.row < 0 || indexPath.row >= items.size())
+    if (!items.contains(indexPath.row))
         return;
     table->deselectRowAtIndexPath(indexPath, true);
-    const std::optional<QString> &url = urlarray.at(indexPath.row);
-    if (!url)
-        return;
-    auto page = std::make_shared<WebPageViewController>();
-    page->setTitle(items.at(indexPath.row).section(QLatin1Char('\n'), 0, 0));
-    page->setUrl(*url);
-    pushWithEmptyBackTitle(this, page);
+    items.open(this, indexPath.row);
 }

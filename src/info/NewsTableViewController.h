@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/ArticleRows.h"
 #include "common/Endpoints.h"
 #include "common/IdCursor.h"
-#include "common/ArticlePage.h"
 #include "common/PagingTableViewController.h"
 
 #include <QByteArray>
@@ -48,9 +48,7 @@ private:
     void clearRows();
     void appendPage(const ArticlePage &page);
 
-    QStringList items;
-    // One place per row; the no-data row has no address.
-    QList<std::optional<QString>> urlarray;
+    ArticleRows items;
     // The first id of the latest page whose rows were added (0 after a first load without data)
     // and the last id of that page.
     IdCursor cursor;

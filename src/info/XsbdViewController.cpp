@@ -1,12 +1,9 @@
 #include "info/XsbdViewController.h"
 
+#include "common/ArticlePage.h"
 #include "common/CxckCustomCell.h"
 #include "common/Endpoints.h"
-#include "common/ArticlePage.h"
-#include "common/PushWithEmptyBackTitle.h"
-#include "common/WebPageViewController.h"
 #include "platform/TableView.h"
-
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("CustomCellIdentifier");
@@ -84,7 +81,6 @@ void XsbdViewController::addItemsOnBottom()
 void XsbdViewController::clearRows()
 {
     items.clear();
-    urlarray.clear();
 }
 
 std::function<std::any(const QByteArray &)> XsbdViewController::replyReader() const
@@ -96,37 +92,21 @@ void XsbdViewController::applyReply(ListRequest kind, const std::any &read)
 {
     clearRows();
     const auto &page = std::any_cast<const ArticlePage &>(read);
-    if (page.hasData) {
-        items.append(page.texts);
-        urlarray.append(page.addresses);
-    } else if (kind != ListRequest::LoadMore) {
-        items.append(kNoDataRow);
-        urlarray.append(std::nullopt);
-    }
+    if (page.hasData)
+        items.append(page);
+    else if (kind != ListRequest::LoadMore)
+        items.appendWithoutPage(kNoDataRow);
 }
 
 TableViewCell *XsbdViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
 {
     auto *cell = static_cast<CxckCustomCell *>(table->dequeueReusableCellWithIdentifier(kCellIdentifier));
-    if (indexPath.row < 0 || indexPath.row >= items.size())
-        return cell;
-    const QStringList lines = items.at(indexPath.row).split(QLatin1Char('\n'));
-    cell->setName(lines.value(0));
-    cell->setDate(lines.value(1));
-    cell->setDec(lines.value(2));
+    items.fill(cell, indexPath.row);
     return cell;
 }
 
 void XsbdViewController::didSelectRowAtIndexPath(TableView *table, const IndexPath &indexPath)
 {
     table->deselectRowAtIndexPath(indexPath, true);
-    if (indexPath.row < 0 || indexPath.row >= items.size())
-        return;
-    const std::optional<QString> &url = urlarray.at(indexPath.row);
-    if (!url)
-        return;
-    auto page = std::make_shared<WebPageViewController>();
-    page->setTitle(items.at(indexPath.row).section(QLatin1Char('\n'), 0, 0));
-    page->setUrl(*url);
-    pushWithEmptyBackTitle(this, page);
+    items.open(this, indexPath.row);
 }

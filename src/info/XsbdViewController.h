@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ArticleRows.h"
 #include "common/PagingTableViewController.h"
 
 #include <QList>
@@ -38,7 +39,5 @@ private:
     void sendHandbookRequest(ListRequest kind);
     void clearRows();
 
-    QStringList items;
-    // One place per row; the no-data row has no address.
-    QList<std::optional<QString>> urlarray;
+    ArticleRows items;
 };

@@ -7,7 +7,7 @@
 void startServiceGet(std::shared_ptr<Screen> screen, const QByteArray &address,
                      std::function<void(const QByteArray &body)> completion)
 {
-    auto request = HttpRequest::create(QUrl::fromEncoded(address, QUrl::StrictMode));
+    auto request = HttpRequest::create(address);
     request->setCompletionBlock([screen, completion = std::move(completion)](const QByteArray &body) {
         completion(body);
     });

@@ -108,7 +108,7 @@ void CityRestrictionViewController::send(RequestKind &kind, const QByteArray &ad
     const int request = ++kind.latest;
     const int *latest = &kind.latest;
     auto self = sharedSelf<CityRestrictionViewController>();
-    auto http = HttpRequest::create(QUrl::fromEncoded(address, QUrl::StrictMode));
+    auto http = HttpRequest::create(address);
     http->setCompletionBlock([self, request, latest, onReply](const QByteArray &body) {
         if (*latest == request)
             onReply(body);

@@ -34,7 +34,7 @@ void FindBusDetailViewController::initBszn()
 {
     items.clear();
     ids.clear();
-    auto request = HttpRequest::create(QUrl::fromEncoded(Endpoints::busLines(m_typeids), QUrl::StrictMode));
+    auto request = HttpRequest::create(Endpoints::busLines(m_typeids));
     auto self = sharedSelf<FindBusDetailViewController>();
     request->setCompletionBlock([self](const QByteArray &body) { self->readLines(body); });
     request->setFailedBlock([](const HttpError &error) { showNetworkFailureAlert(error.localizedDescription); });

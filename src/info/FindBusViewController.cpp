@@ -34,7 +34,7 @@ void FindBusViewController::initJcbs()
 {
     items.clear();
     typeids.clear();
-    const QUrl address = QUrl::fromEncoded(Endpoints::busGroups(), QUrl::StrictMode);
+    const QByteArray address = Endpoints::busGroups();
     // The connection holds this screen until it ends.
     UrlConnection::connectionWithRequest(UrlRequest::requestWithURL(address),
                                          sharedSelf<FindBusViewController>());

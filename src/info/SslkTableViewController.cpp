@@ -128,7 +128,7 @@ void SslkTableViewController::initSslk()
 {
     clearLists();
     tableView()->reloadData();
-    auto request = HttpRequest::create(QUrl::fromEncoded(Endpoints::sslk(citySel), QUrl::StrictMode));
+    auto request = HttpRequest::create(Endpoints::sslk(citySel));
     request->setDelegate(sharedSelf<SslkTableViewController>());
     m_firstLoads.append(request);
     request->startAsynchronous();

@@ -74,7 +74,7 @@ void JdccxDetailViewController::viewWillAppear(bool animated)
 void JdccxDetailViewController::initData()
 {
     const JdccxQuery query = JdccxQuery::make(m_jdccxDetail, QDateTime::currentSecsSinceEpoch());
-    m_request = HttpRequest::create(QUrl::fromEncoded(Endpoints::srhJdc(), QUrl::StrictMode));
+    m_request = HttpRequest::create(Endpoints::srhJdc());
     m_request->addPostValue(QStringLiteral("hphminfo"), query.hphminfo);
     m_request->addPostValue(QStringLiteral("sign"), query.sign);
     m_request->setDelegate(sharedSelf<JdccxDetailViewController>());

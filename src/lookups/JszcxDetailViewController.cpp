@@ -62,7 +62,7 @@ void JszcxDetailViewController::viewWillAppear(bool animated)
 void JszcxDetailViewController::initData()
 {
     const QByteArray address = Endpoints::srhJsz(m_jszcxDetail.fileNum, m_jszcxDetail.idNum);
-    m_request = HttpRequest::create(QUrl::fromEncoded(address, QUrl::StrictMode));
+    m_request = HttpRequest::create(address);
     m_request->setDelegate(sharedSelf<JszcxDetailViewController>());
     m_request->startAsynchronous();
 }

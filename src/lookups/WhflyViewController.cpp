@@ -19,7 +19,7 @@ void WhflyViewController::initLy()
 {
     if (m_request)
         m_request->clearDelegatesAndCancel();
-    m_request = HttpRequest::create(QUrl::fromEncoded(Endpoints::askList(phoneNum()), QUrl::StrictMode));
+    m_request = HttpRequest::create(Endpoints::askList(phoneNum()));
     m_request->setDelegate(sharedSelf<WhflyViewController>());
     m_request->startAsynchronous();
 }

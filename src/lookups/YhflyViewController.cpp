@@ -12,7 +12,7 @@ YhflyViewController::YhflyViewController()
 
 void YhflyViewController::initLy()
 {
-    auto request = HttpRequest::create(QUrl::fromEncoded(Endpoints::replyList(phoneNum()), QUrl::StrictMode));
+    auto request = HttpRequest::create(Endpoints::replyList(phoneNum()));
     auto self = sharedSelf<YhflyViewController>();
     request->setCompletionBlock([self](const QByteArray &body) { self->showReply(MessageListReply::readAnswers(body)); });
     request->setFailedBlock([self](const HttpError &error) { self->showFailure(error.localizedDescription); });

@@ -121,7 +121,7 @@ void ZxlyViewController::sendData()
     const QString length = QString::number(body.size());
     SystemLog::write(QStringLiteral("postLength=%1").arg(length));
 
-    UrlRequest request = UrlRequest::requestWithURL(QUrl::fromEncoded(Endpoints::ask(), QUrl::StrictMode));
+    UrlRequest request = UrlRequest::requestWithURL(Endpoints::ask());
     request.httpMethod = QStringLiteral("POST");
     request.setValue(QStringLiteral("application/x-www-form-urlencoded"), QStringLiteral("Content-Type"));
     request.setValue(length, QStringLiteral("Content-Length"));

@@ -9,8 +9,7 @@
 #include "platform/SystemLog.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
+#include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -20,25 +19,9 @@ namespace {
 
 const QString kCategories = QStringLiteral("/phone/vemo/getCategory?catid=37");
 
-class BsznViewControllerTest : public ServiceFixture
+class BsznViewControllerTest : public ScreenFixture
 {
 protected:
-    void SetUp() override
-    {
-        ServiceFixture::SetUp();
-        root = std::make_shared<Screen>();
-        host = std::make_unique<ScreenHost>(root);
-    }
-
-    void TearDown() override
-    {
-        while (UiDriver::visibleAlert())
-            UiDriver::tapAlertButton(0);
-        host.reset();
-        root.reset();
-        ServiceFixture::TearDown();
-    }
-
     template <typename T>
     std::shared_ptr<T> open(std::shared_ptr<T> screen, const QString &title)
     {
@@ -78,8 +61,6 @@ protected:
         return top;
     }
 
-    std::shared_ptr<Screen> root;
-    std::unique_ptr<ScreenHost> host;
 };
 
 TEST_F(BsznViewControllerTest, ACategoryOpensItsArticlesAskedAndOpenedWithItsCatid)

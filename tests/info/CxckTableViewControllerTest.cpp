@@ -15,8 +15,7 @@
 #include "platform/TableView.h"
 #include "platform/ViewStyle.h"
 #include "platform/Window.h"
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
+#include "support/ScreenFixture.h"
 #include "support/TableDriver.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
@@ -53,26 +52,19 @@ QByteArray newsPage(int first, int count)
 
 const QByteArray kNoData = R"({"status":0})";
 
-class TravelReferenceTest : public ServiceFixture
+class TravelReferenceTest : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        ServiceFixture::SetUp();
+        ScreenFixture::SetUp();
         // Whatever is not scripted has no data (a short list asks for more on every scroll).
         service().setFallback([](const StandinRequest &) { return StandinReply::json(kNoData); });
-        root = std::make_shared<Screen>();
-        host = std::make_unique<ScreenHost>(root);
     }
 
-    void TearDown() override
+    void releaseScreens() override
     {
-        while (UiDriver::visibleAlert())
-            UiDriver::tapAlertButton(0);
         screen.reset();
-        host.reset();
-        root.reset();
-        ServiceFixture::TearDown();
     }
 
     // Opens the travel reference the way the home menu does.
@@ -161,8 +153,6 @@ protected:
         return url(QStringLiteral("/phone/vemo/show?catid=65&id=") + id);
     }
 
-    std::shared_ptr<Screen> root;
-    std::unique_ptr<ScreenHost> host;
     std::shared_ptr<CxckTableViewController> screen;
 };
 

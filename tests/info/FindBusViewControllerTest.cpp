@@ -7,8 +7,7 @@
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
+#include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -38,26 +37,9 @@ const QString kGroups = QStringLiteral("/phone/vemo_service/type");
 const QString kGroupsTarget = QStringLiteral("/phone/vemo_service/type?type=jcbs");
 const QString kLines = QStringLiteral("/phone/vemo_service/jcbs");
 
-class AirportBusTest : public ServiceFixture
+class AirportBusTest : public ScreenFixture
 {
 protected:
-    void SetUp() override
-    {
-        ServiceFixture::SetUp();
-        root = std::make_shared<Screen>();
-        host = std::make_unique<ScreenHost>(root);
-    }
-
-    void TearDown() override
-    {
-        while (UiDriver::visibleAlert())
-            UiDriver::tapAlertButton(0);
-        host.reset();
-        root.reset();
-        spinEventLoop(10);
-        ServiceFixture::TearDown();
-    }
-
     template <typename T>
     std::shared_ptr<T> open(std::shared_ptr<T> screen, const QString &title)
     {
@@ -103,8 +85,6 @@ protected:
         return texts;
     }
 
-    std::shared_ptr<Screen> root;
-    std::unique_ptr<ScreenHost> host;
 };
 
 TEST_F(AirportBusTest, GroupsShowLastFirstAndOpenTheirLines)

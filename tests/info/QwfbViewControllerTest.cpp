@@ -8,8 +8,7 @@
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
+#include "support/ScreenFixture.h"
 #include "support/TableDriver.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
@@ -18,27 +17,20 @@
 
 namespace {
 
-class OfficialReleasesTest : public ServiceFixture
+class OfficialReleasesTest : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        ServiceFixture::SetUp();
+        ScreenFixture::SetUp();
         service().setFallback([](const StandinRequest &) { return StandinReply::json(R"({"status":0})"); });
-        root = std::make_shared<Screen>();
-        host = std::make_unique<ScreenHost>(root);
     }
 
-    void TearDown() override
+    void releaseScreens() override
     {
         menu.reset();
-        host.reset();
-        root.reset();
-        ServiceFixture::TearDown();
     }
 
-    std::shared_ptr<Screen> root;
-    std::unique_ptr<ScreenHost> host;
     std::shared_ptr<QwfbViewController> menu;
 };
 

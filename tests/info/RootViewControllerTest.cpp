@@ -9,8 +9,7 @@
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
+#include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -18,29 +17,21 @@
 
 namespace {
 
-class ConvenienceMenuTest : public ServiceFixture
+class ConvenienceMenuTest : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        ServiceFixture::SetUp();
-        root = std::make_shared<Screen>();
-        host = std::make_unique<ScreenHost>(root);
+        ScreenFixture::SetUp();
         menu = std::make_shared<RootViewController>();
         menu->setTitle(QStringLiteral("便民服务"));
         pushWithEmptyBackTitle(root.get(), menu);
         EXPECT_TRUE(waitUntil([&] { return UiDriver::topScreen() == menu; }));
     }
 
-    void TearDown() override
+    void releaseScreens() override
     {
-        while (UiDriver::visibleAlert())
-            UiDriver::tapAlertButton(0);
         menu.reset();
-        host.reset();
-        root.reset();
-        spinEventLoop(10);
-        ServiceFixture::TearDown();
     }
 
     std::shared_ptr<Screen> openRow(int row)
@@ -56,8 +47,6 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return UiDriver::topScreen() == menu; }));
     }
 
-    std::shared_ptr<Screen> root;
-    std::unique_ptr<ScreenHost> host;
     std::shared_ptr<RootViewController> menu;
 };
 

@@ -17,8 +17,7 @@
 #include "platform/SystemLog.h"
 #include "platform/TableView.h"
 #include "platform/ViewStyle.h"
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
+#include "support/ScreenFixture.h"
 #include "support/TableDriver.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
@@ -59,26 +58,19 @@ QByteArray body(const QJsonArray &list)
     return QJsonDocument(QJsonObject{{"status", 1}, {"c", list}}).toJson(QJsonDocument::Compact);
 }
 
-class RoadConditionsTest : public ServiceFixture
+class RoadConditionsTest : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        ServiceFixture::SetUp();
+        ScreenFixture::SetUp();
         // Whatever is not scripted has no data (a short list asks for more on every scroll).
         service().setFallback([](const StandinRequest &) { return StandinReply::json(kNoData); });
-        root = std::make_shared<Screen>();
-        host = std::make_unique<ScreenHost>(root);
     }
 
-    void TearDown() override
+    void releaseScreens() override
     {
-        while (UiDriver::visibleAlert())
-            UiDriver::tapAlertButton(0);
         screen.reset();
-        host.reset();
-        root.reset();
-        ServiceFixture::TearDown();
     }
 
     // Opens the road conditions the way the home menu does.
@@ -179,8 +171,6 @@ protected:
         ASSERT_TRUE(UiDriver::tap(menuButton(operation)));
     }
 
-    std::shared_ptr<Screen> root;
-    std::unique_ptr<ScreenHost> host;
     std::shared_ptr<SslkTableViewController> screen;
 };
 

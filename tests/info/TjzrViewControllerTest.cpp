@@ -7,8 +7,7 @@
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
+#include "support/ScreenFixture.h"
 #include "support/TableDriver.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
@@ -42,25 +41,13 @@ QByteArray diagram(const QByteArray &imageField)
     return R"({"status":1,"title":"追尾事故",)" + imageField + R"("desc":"后车负全部责任"})";
 }
 
-class TjzrViewControllerTest : public ServiceFixture
+class TjzrViewControllerTest : public ScreenFixture
 {
 protected:
-    void SetUp() override
+    void releaseScreens() override
     {
-        ServiceFixture::SetUp();
-        root = std::make_shared<Screen>();
-        host = std::make_unique<ScreenHost>(root);
-    }
-
-    void TearDown() override
-    {
-        while (UiDriver::visibleAlert())
-            UiDriver::tapAlertButton(0);
         list.reset();
         detail.reset();
-        host.reset();
-        root.reset();
-        ServiceFixture::TearDown();
     }
 
     void openList()
@@ -89,10 +76,8 @@ protected:
         return texts;
     }
 
-    std::shared_ptr<Screen> root;
     std::shared_ptr<TjzrViewController> list;
     std::shared_ptr<TjzrDetailViewController> detail;
-    std::unique_ptr<ScreenHost> host;
 };
 
 TEST_F(TjzrViewControllerTest, RowsOpenTheDiagramOfTheirPosition)

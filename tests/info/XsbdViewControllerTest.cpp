@@ -10,8 +10,7 @@
 #include "platform/HttpClient.h"
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
+#include "support/ScreenFixture.h"
 #include "support/TableDriver.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
@@ -42,24 +41,12 @@ QByteArray page(int first, int count)
     return QJsonDocument(QJsonObject{{"status", 1}, {"news", news}}).toJson(QJsonDocument::Compact);
 }
 
-class HandbookTest : public ServiceFixture
+class HandbookTest : public ScreenFixture
 {
 protected:
-    void SetUp() override
+    void releaseScreens() override
     {
-        ServiceFixture::SetUp();
-        root = std::make_shared<Screen>();
-        host = std::make_unique<ScreenHost>(root);
-    }
-
-    void TearDown() override
-    {
-        while (UiDriver::visibleAlert())
-            UiDriver::tapAlertButton(0);
         screen.reset();
-        host.reset();
-        root.reset();
-        ServiceFixture::TearDown();
     }
 
     void serve(const QByteArray &body, int delayMs = 0)
@@ -159,8 +146,6 @@ protected:
         return opened;
     }
 
-    std::shared_ptr<Screen> root;
-    std::unique_ptr<ScreenHost> host;
     std::shared_ptr<XsbdViewController> screen;
 };
 

@@ -7,8 +7,7 @@
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
+#include "support/ScreenFixture.h"
 #include "support/TableDriver.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
@@ -17,33 +16,26 @@
 
 namespace {
 
-class NoviceSchoolTest : public ServiceFixture
+class NoviceSchoolTest : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        ServiceFixture::SetUp();
+        ScreenFixture::SetUp();
         service().setFallback([](const StandinRequest &) { return StandinReply::json(R"({"status":0})"); });
-        root = std::make_shared<Screen>();
-        host = std::make_unique<ScreenHost>(root);
         menu = std::make_shared<XsxtViewController>();
         menu->setTitle(QStringLiteral("新手学堂"));
         pushWithEmptyBackTitle(root.get(), menu);
         ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == menu; }));
     }
 
-    void TearDown() override
+    void releaseScreens() override
     {
         menu.reset();
-        host.reset();
-        root.reset();
-        ServiceFixture::TearDown();
     }
 
     TableView *table() const { return menu->tableView(); }
 
-    std::shared_ptr<Screen> root;
-    std::unique_ptr<ScreenHost> host;
     std::shared_ptr<XsxtViewController> menu;
 };
 

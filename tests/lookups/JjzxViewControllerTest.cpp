@@ -16,8 +16,7 @@
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 #include "platform/TextView.h"
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
+#include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -50,25 +49,9 @@ const QString kAskList = QStringLiteral("/phone/vemo/asklist");
 const QString kReplyList = QStringLiteral("/phone/vemo/replylist");
 const QString kQuestion = QStringLiteral("请问驾驶证到期怎么换证呢");
 
-class PoliceOnlineTest : public ServiceFixture
+class PoliceOnlineTest : public ScreenFixture
 {
 protected:
-    void SetUp() override
-    {
-        ServiceFixture::SetUp();
-        root = std::make_shared<Screen>();
-        host = std::make_unique<ScreenHost>(root);
-    }
-
-    void TearDown() override
-    {
-        dismissAlerts();
-        host.reset();
-        root.reset();
-        spinEventLoop(10);
-        ServiceFixture::TearDown();
-    }
-
     static void dismissAlerts()
     {
         while (UiDriver::visibleAlert())
@@ -119,8 +102,6 @@ protected:
         return texts;
     }
 
-    std::shared_ptr<Screen> root;
-    std::unique_ptr<ScreenHost> host;
 };
 
 TEST_F(PoliceOnlineTest, ThePromptComesFirstAndEveryAnswerBuildsNewTabs)

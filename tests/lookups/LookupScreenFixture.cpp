@@ -14,25 +14,19 @@
 
 void LookupScreenFixture::SetUp()
 {
-    ServiceFixture::SetUp();
+    ScreenFixture::SetUp();
     ASSERT_TRUE(m_home.isValid());
     qputenv("TAVRIN_HOME_DIRECTORY", m_home.path().toUtf8());
     api = startApiService();
     ASSERT_NE(api, nullptr);
     // As launch records them.
     ScreenMetrics::record(MainScreen::bounds().width(), MainScreen::bounds().height());
-    root = std::make_shared<Screen>();
-    host = std::make_unique<ScreenHost>(root);
 }
 
 void LookupScreenFixture::TearDown()
 {
-    while (UiDriver::visibleAlert())
-        UiDriver::tapAlertButton(0);
-    host.reset();
-    root.reset();
+    ScreenFixture::TearDown();
     qunsetenv("TAVRIN_HOME_DIRECTORY");
-    ServiceFixture::TearDown();
 }
 
 void LookupScreenFixture::open(std::shared_ptr<Screen> screen, const QString &title)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
+#include "support/ScreenFixture.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,7 +12,7 @@ class TableView;
 // A lookup screen test: the stand-in service (and the vehicle query's host on port 8001), the
 // application's home directory in a fresh folder, the screen metrics of a launched application,
 // and a navigation stack whose root stands for the home menu.
-class LookupScreenFixture : public ServiceFixture
+class LookupScreenFixture : public ScreenFixture
 {
 protected:
     void SetUp() override;
@@ -30,8 +29,6 @@ protected:
     QString homePath() const { return m_home.path(); }
 
     StandinService *api = nullptr;
-    std::shared_ptr<Screen> root;
-    std::unique_ptr<ScreenHost> host;
 
 private:
     QTemporaryDir m_home;

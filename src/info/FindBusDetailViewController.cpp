@@ -2,8 +2,7 @@
 
 #include "common/BusLinesReply.h"
 #include "common/Endpoints.h"
-#include "common/NetworkFailureAlert.h"
-#include "platform/HttpRequest.h"
+#include "common/ServiceGet.h"
 #include "platform/Label.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
@@ -34,11 +33,8 @@ void FindBusDetailViewController::initBszn()
 {
     items.clear();
     ids.clear();
-    auto request = HttpRequest::create(Endpoints::busLines(m_typeids));
-    auto self = sharedSelf<FindBusDetailViewController>();
-    request->setCompletionBlock([self](const QByteArray &body) { self->readLines(body); });
-    request->setFailedBlock([](const HttpError &error) { showNetworkFailureAlert(error.localizedDescription); });
-    request->startAsynchronous();
+    startServiceGet(sharedSelf<FindBusDetailViewController>(), Endpoints::busLines(m_typeids),
+                    [this](const QByteArray &body) { readLines(body); });
 }
 
 void FindBusDetailViewController::readLines(const QByteArray &body)

@@ -222,6 +222,9 @@ StandinService::StandinService()
 {
     d->server.new_task_queue = [] { return new httplib::ThreadPool(32); };
     d->server.set_keep_alive_timeout(1);
+    // A reply's header and body go out as separate writes: without this, the body of a reply on a
+    // kept-alive connection waits for the client's delayed acknowledgement (about 40 ms).
+    d->server.set_tcp_nodelay(true);
     d->server.set_payload_max_length(64 * 1024 * 1024);
     const auto serve = [this](const httplib::Request &in, httplib::Response &out) { d->serve(in, out); };
     d->server.Get(".*", serve);

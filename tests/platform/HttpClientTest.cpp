@@ -10,8 +10,11 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <any>
+#include <atomic>
 #include <iostream>
 
 class HttpClientTest : public ServiceFixture
@@ -442,4 +445,41 @@ TEST_F(HttpClientTest, CancellingManyRequestsAtOnceStartsNoneOfTheWaitingOnes)
     spinEventLoop(100);
     EXPECT_EQ(service().requests().size(), HttpClient::MaxConcurrentRequests); // nothing more started
     std::cout << "cancelled " << count << " waiting requests in " << cancelling << " ms\n";
+}
+
+TEST_F(HttpClientTest, AReaderReadsTheBodyOffTheMainThreadAndOnlyADeliveredOne)
+{
+    service().reply(QStringLiteral("/list"), 200, R"({"n":3})");
+    StandinReply dropped = StandinReply::json(QByteArray(4000, 'x'));
+    dropped.drop = true;
+    service().reply(QStringLiteral("/dropped"), dropped);
+
+    struct Seen
+    {
+        std::atomic<int> reads = 0;
+        std::atomic<bool> readOnMain = false;
+        QList<int> completions;
+        int failures = 0;
+    };
+    const auto seen = std::make_shared<Seen>();
+    const auto start = [seen](const QString &address) {
+        auto request = HttpRequest::create(address);
+        request->setReadCompletionBlock(
+            [seen](const QByteArray &body) {
+                ++seen->reads;
+                if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                    seen->readOnMain = true;
+                return std::any(int(body.size()));
+            },
+            [seen](const std::any &read) { seen->completions.append(std::any_cast<int>(read)); });
+        request->setFailedBlock([seen](const HttpError &) { ++seen->failures; });
+        request->startAsynchronous();
+    };
+    start(url(QStringLiteral("/list")));
+    start(url(QStringLiteral("/dropped")));
+    ASSERT_TRUE(waitUntil([&] { return seen->completions.size() + seen->failures == 2; }));
+    EXPECT_EQ(seen->completions, QList<int>{7});
+    EXPECT_EQ(seen->failures, 1);
+    EXPECT_EQ(seen->reads, 1) << "a failed body is never read";
+    EXPECT_FALSE(seen->readOnMain);
 }

@@ -129,6 +129,7 @@ void SslkTableViewController::initSslk()
     clearLists();
     tableView()->reloadData();
     auto request = HttpRequest::create(Endpoints::sslk(citySel));
+    request->setReader(replyReader());
     request->setDelegate(sharedSelf<SslkTableViewController>());
     m_firstLoads.append(request);
     request->startAsynchronous();
@@ -154,7 +155,7 @@ void SslkTableViewController::requestFinished(HttpRequest *request)
         const auto held = pending.lock();
         return !held || held.get() == request;
     });
-    applyReply(ListRequest::FirstLoad, replyReader()(request->responseData()));
+    applyReply(ListRequest::FirstLoad, request->readReply());
     replyApplied(ListRequest::FirstLoad);
 }
 

@@ -32,8 +32,7 @@ HttpJob HttpClient::jobFor(const HttpRequest &request)
     job.transfer.method = d.method.toLatin1();
     job.transfer.inactivityTimeoutMs = TimeScale::milliseconds(HttpClient::TimeoutSeconds);
     job.transfer.inflateGzip = true;
-    if (d.readCompletion)
-        job.reader = d.reader;
+    job.reader = d.reader;
     job.transfer.headers.append({"User-Agent", HttpClient::userAgent().toUtf8()});
     if (job.transfer.method == "POST") {
         job.transfer.body = FormUrlEncoding::body(d.postValues);
@@ -58,6 +57,8 @@ void HttpClient::finish(HttpRequest &request, const HttpResult &result)
     d.usedCache = result.fromCache;
     if (result.failure)
         d.error = HttpError{*result.failure};
+    else if (d.reader)
+        d.readReply = result.read.has_value() ? result.read : d.reader(d.responseData);
     const auto completion = std::exchange(d.completion, nullptr);
     const auto readCompletion = std::exchange(d.readCompletion, nullptr);
     const auto failed = std::exchange(d.failed, nullptr);
@@ -71,7 +72,7 @@ void HttpClient::finish(HttpRequest &request, const HttpResult &result)
         if (completion)
             completion(d.responseData);
         if (readCompletion)
-            readCompletion(result.read.has_value() ? result.read : d.reader(d.responseData));
+            readCompletion(d.readReply);
         if (delegate)
             delegate->requestFinished(&request);
     }

@@ -52,9 +52,11 @@ public:
     // The two callbacks form; exactly one of them runs.
     void setCompletionBlock(std::function<void(const QByteArray &body)> completion);
     void setFailedBlock(std::function<void(const HttpError &error)> failed);
-    // The completion form for bodies that cost to read (long lists): the reader runs on the
-    // network thread as the body arrives, so it must use nothing but the body; the completion
-    // gets what it returned, on the main thread.
+    // For bodies that cost to read (long lists): the reader runs on the network thread as the
+    // body arrives, so it must use nothing but the body. What it returned is readReply() once the
+    // request ended, in either form.
+    void setReader(std::function<std::any(const QByteArray &body)> reader);
+    // The completion form of a read body: the completion gets what the reader returned.
     void setReadCompletionBlock(std::function<std::any(const QByteArray &body)> reader,
                                 std::function<void(const std::any &reply)> completion);
     // The delegate form.
@@ -81,6 +83,8 @@ public:
 
     // Results, valid once the request ended.
     QByteArray responseData() const;
+    // What the reader made of the body; empty without a reader or a body.
+    std::any readReply() const;
     bool didUseCachedResponse() const;
     std::optional<HttpError> error() const;
     bool isFinished() const;

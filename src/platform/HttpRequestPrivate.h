@@ -26,6 +26,7 @@ struct HttpRequest::Private
     HttpRequestState state = HttpRequestState::Idle;
     quint64 id = 0;
     QByteArray responseData;
+    std::any readReply;
     bool usedCache = false;
     std::optional<HttpError> error;
 };

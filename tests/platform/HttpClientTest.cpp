@@ -482,4 +482,12 @@ TEST_F(HttpClientTest, AReaderReadsTheBodyOffTheMainThreadAndOnlyADeliveredOne)
     EXPECT_EQ(seen->failures, 1);
     EXPECT_EQ(seen->reads, 1) << "a failed body is never read";
     EXPECT_FALSE(seen->readOnMain);
+
+    // The delegate form finds what was read on the request.
+    auto request = HttpRequest::create(url(QStringLiteral("/list")));
+    request->setReader([](const QByteArray &body) { return std::any(int(body.size()) * 2); });
+    request->startAsynchronous();
+    ASSERT_TRUE(waitUntil([&] { return request->isFinished(); }));
+    ASSERT_TRUE(request->readReply().has_value());
+    EXPECT_EQ(std::any_cast<int>(request->readReply()), 14);
 }

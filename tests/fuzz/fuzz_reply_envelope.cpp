@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         item.idValue();
     }
     SlideListReply::read(body);
+    SlideListReply::read(body, 3);
     const StatusEnvelope envelope = StatusEnvelope::parse(body);
     envelope.isNonZero();
     envelope.exactlyOne();

@@ -4,6 +4,7 @@
 #include "info/CityTable.h"
 #include "platform/Button.h"
 #include "platform/HttpRequest.h"
+#include "platform/Label.h"
 #include "platform/MainScreen.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
@@ -52,6 +53,8 @@ void CityRestrictionViewController::viewDidLoad()
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     citySel = CityTable::defaultCity().code;
+    cityName = CityTable::shortNames();
+    cityNum = CityTable::codes();
 }
 
 void CityRestrictionViewController::viewWillAppear(bool animated)
@@ -118,6 +121,20 @@ void CityRestrictionViewController::send(RequestKind &kind, const QByteArray &ad
             showNetworkFailureAlert(error.localizedDescription);
     });
     http->startAsynchronous();
+}
+
+Label *CityRestrictionViewController::sectionLabel(QWidget *parent, const QString &objectName, const QRect &frame,
+                                                  const QString &text)
+{
+    auto *label = new Label(parent);
+    label->setObjectName(objectName);
+    label->setGeometry(frame);
+    label->setTextAlignment(Qt::AlignCenter);
+    label->setNumberOfLines(10);
+    label->setFontSize(12);
+    label->setText(text);
+    label->show();
+    return label;
 }
 
 QWidget *CityRestrictionViewController::sectionView(const QRect &frame)

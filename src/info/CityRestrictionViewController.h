@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 
+class Label;
 
 // What the three city-restriction tabs share: the table from the tab's interface file, the brown
 // city button with its picker over the city table, and requests of which only the latest of each
@@ -64,6 +65,8 @@ protected:
     // Section header and footer views are made afresh each time the table asks; the table owns
     // them and drops the one it replaces (the buttons have moved on to the new one by then).
     static QWidget *sectionView(const QRect &frame);
+    // A centred label of the section header or footer in the tabs' 12-point text.
+    static Label *sectionLabel(QWidget *parent, const QString &objectName, const QRect &frame, const QString &text);
 
     QString citySel;
     QStringList cityName;

@@ -2,7 +2,6 @@
 
 #include "common/ChexingReply.h"
 #include "common/Endpoints.h"
-#include "info/CityTable.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/TableView.h"
@@ -18,19 +17,6 @@ const QString kNoData = QStringLiteral("没有限行信息");
 constexpr int kMeasureFontSize = 13;
 constexpr int kCellFontSize = 12;
 constexpr double kMeasureWidth = 300;
-
-Label *headerLabel(QWidget *parent, const QString &objectName, const QRect &frame, const QString &text)
-{
-    auto *label = new Label(parent);
-    label->setObjectName(objectName);
-    label->setGeometry(frame);
-    label->setTextAlignment(Qt::AlignCenter);
-    label->setNumberOfLines(10);
-    label->setFontSize(12);
-    label->setText(text);
-    label->show();
-    return label;
-}
 }
 
 XxcxViewController::XxcxViewController()
@@ -45,8 +31,6 @@ void XxcxViewController::viewDidLoad()
     items.clear();
     carType.clear();
     initData();
-    cityName = CityTable::shortNames();
-    cityNum = CityTable::codes();
 }
 
 void XxcxViewController::initData()
@@ -106,11 +90,11 @@ QWidget *XxcxViewController::viewForHeaderInSection(TableView *, int)
 {
     QWidget *header = sectionView(QRectF(0, 0, scaled(320), scaled(40)).toRect());
     header->setObjectName(QStringLiteral("vehicleTypesHeader"));
-    headerLabel(header, QStringLiteral("vehicleTypesTitleLabel"), QRectF(0, 0, scaled(100), scaled(25)).toRect(),
+    sectionLabel(header, QStringLiteral("vehicleTypesTitleLabel"), QRectF(0, 0, scaled(100), scaled(25)).toRect(),
                 QStringLiteral("车辆限行"));
     cityBtn->setParent(header);
     cityBtn->show();
-    headerLabel(header, QStringLiteral("vehicleTypesEmptyLabel"),
+    sectionLabel(header, QStringLiteral("vehicleTypesEmptyLabel"),
                 QRectF(scaled(220), 0, scaled(100), scaled(25)).toRect(), QString());
     return header;
 }

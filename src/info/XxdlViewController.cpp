@@ -3,7 +3,6 @@
 #include "common/DaoluReply.h"
 #include "common/Endpoints.h"
 #include "common/LinkageReply.h"
-#include "info/CityTable.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/TableView.h"
@@ -41,8 +40,6 @@ void XxdlViewController::viewDidLoad()
     typeSel = kTypeCodes.first();
     initData();
     xxdlTableView()->setRowHeight(40);
-    cityName = CityTable::shortNames();
-    cityNum = CityTable::codes();
     typeName = kTypeNames;
     typeNum = kTypeCodes;
 }

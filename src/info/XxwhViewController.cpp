@@ -2,7 +2,6 @@
 
 #include "common/Endpoints.h"
 #include "common/WeihaoReply.h"
-#include "info/CityTable.h"
 #include "platform/Button.h"
 #include "platform/CalendarDate.h"
 #include "platform/Label.h"
@@ -13,26 +12,20 @@ namespace {
 const QString kCellIdentifier = QStringLiteral("cellIdentifier2");
 const QString kNoRestriction = QStringLiteral("不限行");
 constexpr int kDays = 3;
-
-Label *brownLabel(QWidget *parent, const QString &objectName, const QRect &frame, const QString &text)
-{
-    auto *label = new Label(parent);
-    label->setObjectName(objectName);
-    label->setGeometry(frame);
-    label->setTextColor(QColor::fromRgbF(0.6, 0.4, 0.2, 1.0));
-    label->setTextAlignment(Qt::AlignCenter);
-    label->setNumberOfLines(10);
-    label->setFontSize(12);
-    label->setText(text);
-    label->show();
-    return label;
-}
 }
 
 XxwhViewController::XxwhViewController()
     : CityRestrictionViewController(QStringLiteral("XxwhViewController"), QStringLiteral("xxwhTableView"),
                                     QStringLiteral("限行尾号"))
 {
+}
+
+Label *XxwhViewController::brownLabel(QWidget *parent, const QString &objectName, const QRect &frame,
+                                      const QString &text)
+{
+    Label *label = sectionLabel(parent, objectName, frame, text);
+    label->setTextColor(ButtonBrown);
+    return label;
 }
 
 void XxwhViewController::setClock(std::function<QDateTime()> now)
@@ -46,8 +39,6 @@ void XxwhViewController::viewDidLoad()
     items.clear();
     xxwhTableView()->setRowHeight(280);
     initData();
-    cityName = CityTable::shortNames();
-    cityNum = CityTable::codes();
 }
 
 void XxwhViewController::initData()

@@ -33,6 +33,8 @@ public:
 
 private:
     void readReply(const QByteArray &body);
+    // The tabs' section label in the buttons' brown.
+    static Label *brownLabel(QWidget *parent, const QString &objectName, const QRect &frame, const QString &text);
 
     QStringList items;
     RequestKind m_weihao;

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 Label::Label(QWidget *parent)
@@ -172,17 +173,22 @@ QStringList Label::layOutVisibleLines() const
         return {};
     const QFontMetricsF metrics(font());
     const double width = qMax(1, this->width());
-    const int fitting = qMax(1, int(std::floor(height() / metrics.lineSpacing())));
-    const int maximum = qMin(m_lines > 0 ? m_lines : fitting, MaximumLaidOutLines);
+    // Only whole lines are shown, never more than the frame holds; a frame lower than one line
+    // still shows its first, as the text would otherwise vanish.
+    const int fitting = qMax(1, int(std::floor(height() / metrics.lineSpacing() + 1e-6)));
+    const int maximum = std::min({m_lines > 0 ? m_lines : fitting, fitting, MaximumLaidOutLines});
     const QList<WrappedLine> wrapped = wrapLines(m_text, font(), width, maximum);
     QStringList lines;
     for (const WrappedLine &line : wrapped) {
         if (lines.size() == maximum - 1 && wrapped.size() > maximum) {
-            // The last visible line takes the rest of the text, cut at the tail: enough of it
-            // to fill two lines is plenty.
-            QString rest = m_text.mid(line.start, 2 * charactersPerLine(width) + 2);
-            rest.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            lines.append(metrics.elidedText(rest, Qt::ElideRight, width));
+            // The last visible line takes the rest of its paragraph, cut at the tail (enough of it
+            // to fill two lines is plenty); the text left over always shows as the ellipsis, even
+            // where that rest fits and the next paragraph is what is left.
+            qsizetype end = m_text.indexOf(QLatin1Char('\n'), line.start);
+            if (end < 0)
+                end = m_text.size();
+            const QString rest = m_text.mid(line.start, qMin(end - line.start, 2 * charactersPerLine(width) + 2));
+            lines.append(metrics.elidedText(rest + QChar(0x2026), Qt::ElideRight, width));
             break;
         }
         QString text = line.text;

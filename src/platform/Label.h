@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <optional>
 
-// Text in a frame: a number of lines (0 = as many as fit), wrapping at words, and truncation with
-// an ellipsis at the tail of the last line that fits.
+// Text in a frame: at most a number of lines (0: no limit) and never more than the frame's height
+// holds, wrapping at words, and truncation with an ellipsis at the tail of the last line shown.
 class Label : public QWidget
 {
     Q_OBJECT

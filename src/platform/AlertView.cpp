@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -31,6 +32,7 @@ struct AlertView::Private
     Style style = Style::Default;
     QWidget *panel = nullptr;
     QLineEdit *textField = nullptr;
+    QList<QPushButton *> buttonWidgets;
     bool dismissed = false;
 };
 
@@ -47,6 +49,8 @@ AlertView::AlertView(const QString &title, const QString &message, std::weak_ptr
         d->cancelIndex = 0;
     }
     d->buttons.append(otherButtonTitles);
+    // Takes the keyboard while shown, so that Return and Escape reach it rather than the screen.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 AlertView::~AlertView()
@@ -133,6 +137,7 @@ void AlertView::buildPanel()
         button->setProperty("cancelButton", i == d->cancelIndex);
         button->setFlat(true);
         connect(button, &QPushButton::clicked, this, [this, i] { clickButton(i); });
+        d->buttonWidgets.append(button);
         row->addWidget(button);
     }
     layout->addLayout(row);
@@ -167,6 +172,8 @@ void AlertView::show()
     raise();
     if (d->textField)
         d->textField->setFocus();
+    else
+        setFocus();
 }
 
 void AlertView::dismissWithClickedButtonIndex(int, bool)
@@ -191,10 +198,31 @@ void AlertView::layoutPanel()
     if (!d->panel)
         return;
     const int width = qMin(PanelWidth, qMax(100, this->width() - 40));
-    d->panel->setFixedWidth(width);
-    d->panel->adjustSize();
-    const QSize size = d->panel->size();
-    d->panel->move((this->width() - size.width()) / 2, (this->height() - size.height()) / 2);
+    // Measured with the fonts of the style sheet, at the panel's own width: the wrapped message
+    // needs its height for that width, whatever the number of its lines.
+    d->panel->ensurePolished();
+    QLayout *layout = d->panel->layout();
+    layout->activate();
+    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                   : layout->totalSizeHint().height();
+    const int height = qMin(needed, qMax(100, this->height() - 20));
+    d->panel->setFixedSize(width, height);
+    d->panel->move((this->width() - width) / 2, (this->height() - height) / 2);
+}
+
+int AlertView::defaultButtonIndex() const
+{
+    const int firstOther = d->cancelIndex + 1;
+    if (firstOther < d->buttons.size())
+        return firstOther;
+    return d->buttons.size() == 1 ? 0 : -1;
+}
+
+int AlertView::escapeButtonIndex() const
+{
+    if (d->cancelIndex >= 0)
+        return d->cancelIndex;
+    return d->buttons.size() == 1 ? 0 : -1;
 }
 
 bool AlertView::eventFilter(QObject *watched, QEvent *event)
@@ -221,4 +249,27 @@ void AlertView::mousePressEvent(QMouseEvent *event)
 {
     // Modal: touches outside the panel reach nothing.
     event->accept();
+}
+
+void AlertView::keyPressEvent(QKeyEvent *event)
+{
+    int index = -1;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A button the user moved the focus to is the one Return presses, as in a dialog.
+        index = d->buttonWidgets.indexOf(qobject_cast<QPushButton *>(focusWidget()));
+        if (index < 0)
+            index = defaultButtonIndex();
+        break;
+    case Qt::Key_Escape:
+        index = escapeButtonIndex();
+        break;
+    default:
+        break;
+    }
+    // Modal: no key reaches the screen beneath.
+    event->accept();
+    if (index >= 0 && d->panel && !d->dismissed)
+        clickButton(index);
 }

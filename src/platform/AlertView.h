@@ -19,6 +19,9 @@ public:
 // other buttons after it. show() returns at once; the alert deletes itself once a button dismissed it.
 // The delegate is held weakly: a screen that is gone is not called. Object names: "alertTitle",
 // "alertMessage", "alertButton0", "alertButton1", ..., "alertTextField".
+// The keyboard works as in a desktop dialog: Return (also in the text field) taps the default
+// button, the first of the other buttons, and Escape taps the cancel button; an alert with a
+// single button takes both keys for it.
 class AlertView : public QWidget
 {
     Q_OBJECT
@@ -52,10 +55,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildPanel();
     void layoutPanel();
+    int defaultButtonIndex() const;
+    int escapeButtonIndex() const;
 
     struct Private;
     std::unique_ptr<Private> d;

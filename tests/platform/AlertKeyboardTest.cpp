@@ -1,0 +1,168 @@
+#include "support/AppFixture.h"
+
+#include "platform/AlertView.h"
+#include "platform/Window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class RecordingDelegate : public AlertViewDelegate
+{
+public:
+    void clickedButtonAtIndex(AlertView *alertView, int buttonIndex) override
+    {
+        clicked.append(buttonIndex);
+        const QLineEdit *field = alertView->textFieldAtIndex(0);
+        typed = field ? field->text() : QString();
+    }
+    QList<int> clicked;
+    QString typed;
+};
+
+class AlertKeyboardTest : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        show(std::make_shared<Screen>());
+        host->window()->activateWindow();
+        // A field of the screen beneath has the keyboard, as a form has when its request fails.
+        beneath = new QLineEdit(host->window());
+        beneath->setObjectName(QStringLiteral("screenField"));
+        beneath->show();
+        beneath->setFocus();
+        ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == beneath; }));
+    }
+
+    void TearDown() override
+    {
+        while (UiDriver::visibleAlert())
+            UiDriver::tapAlertButton(0);
+        AppFixture::TearDown();
+    }
+
+    AlertView *showAlert(const QString &cancel, const QStringList &others, bool textInput = false)
+    {
+        auto *alert = new AlertView(QStringLiteral("提示！"), QStringLiteral("消息"), delegate, cancel, others);
+        if (textInput)
+            alert->setAlertViewStyle(AlertView::Style::PlainTextInput);
+        alert->show();
+        return alert;
+    }
+
+    // A key as the user types it: to whatever has the keyboard.
+    static void press(Qt::Key key)
+    {
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key);
+    }
+
+    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+    QLineEdit *beneath = nullptr;
+};
+
+TEST_F(AlertKeyboardTest, ReturnTakesTheDefaultButtonAndEscapeTheCancelButton)
+{
+    struct Case
+    {
+        const char *name;
+        QString cancel; // null: none
+        QStringList others;
+        Qt::Key key;
+        int clicked; // -1: the alert stays
+    };
+    const Case cases[] = {
+        {"one button, Return", QStringLiteral("OK"), {}, Qt::Key_Return, 0},
+        {"one button, Enter", QStringLiteral("OK"), {}, Qt::Key_Enter, 0},
+        {"one button, Escape", QStringLiteral("OK"), {}, Qt::Key_Escape, 0},
+        {"one other button only, Escape", QString(), {QStringLiteral("确定")}, Qt::Key_Escape, 0},
+        {"cancel and other, Return", QStringLiteral("取消"), {QStringLiteral("确定")}, Qt::Key_Return, 1},
+        {"cancel and other, Escape", QStringLiteral("取消"), {QStringLiteral("确定")}, Qt::Key_Escape, 0},
+        {"two others without cancel, Escape", QString(), {QStringLiteral("是"), QStringLiteral("否")}, Qt::Key_Escape, -1},
+        {"two others without cancel, Return", QString(), {QStringLiteral("是"), QStringLiteral("否")}, Qt::Key_Return, 0},
+        {"a letter does nothing", QStringLiteral("取消"), {QStringLiteral("确定")}, Qt::Key_A, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        delegate->clicked.clear();
+        beneath->setText(QString());
+        QPointer<AlertView> alert = showAlert(c.cancel, c.others);
+        press(c.key);
+        spinEventLoop();
+        EXPECT_EQ(beneath->text(), QString()) << "a key typed over the alert reached the screen";
+        if (c.clicked < 0) {
+            EXPECT_TRUE(delegate->clicked.isEmpty());
+            EXPECT_EQ(UiDriver::visibleAlert(), alert.data());
+            alert->dismissWithClickedButtonIndex(0, false);
+        } else {
+            EXPECT_EQ(delegate->clicked, QList<int>{c.clicked});
+            EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
+        }
+        ASSERT_TRUE(waitUntil([&] { return alert.isNull(); }));
+    }
+}
+
+TEST_F(AlertKeyboardTest, ReturnInTheTextFieldConfirmsWithWhatWasTyped)
+{
+    showAlert(QStringLiteral("取消"), {QStringLiteral("确定")}, true);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("13800000000"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(delegate->clicked, QList<int>{1});
+    EXPECT_EQ(delegate->typed, QStringLiteral("13800000000"));
+    EXPECT_EQ(beneath->text(), QString());
+    EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
+
+    showAlert(QStringLiteral("取消"), {QStringLiteral("确定")}, true);
+    delegate->clicked.clear();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(delegate->clicked, QList<int>{0});
+}
+
+TEST_F(AlertKeyboardTest, ReturnOnAButtonTheUserMovedToPressesThatButton)
+{
+    AlertView *alert = showAlert(QStringLiteral("取消"), {QStringLiteral("确定")});
+    auto *cancel = alert->findChild<QPushButton *>(QStringLiteral("alertButton0"));
+    ASSERT_NE(cancel, nullptr);
+    cancel->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(delegate->clicked, QList<int>{0});
+}
+
+// The wrapped message gets the height its lines need at the panel's width, and the panel holds it.
+TEST_F(AlertKeyboardTest, TheAlertGrowsToShowItsWholeMessage)
+{
+    const QString failure = QStringLiteral("\n请确保网络连接正确！");
+    const QString messages[] = {
+        QStringLiteral("短消息"),
+        QStringLiteral("The request failed because it redirected too many times") + failure,
+        QStringLiteral("The reply is larger than the client accepts") + failure,
+        QStringLiteral("一二三四五六七八九十").repeated(8) + failure,
+    };
+    for (const QString &text : messages) {
+        SCOPED_TRACE(text.toStdString());
+        QPointer<AlertView> alert = new AlertView(QStringLiteral("提示！"), text, {}, QStringLiteral("OK"));
+        alert->show();
+        auto *message = alert->findChild<QLabel *>(QStringLiteral("alertMessage"));
+        auto *panel = alert->findChild<QWidget *>(QStringLiteral("alertPanel"));
+        ASSERT_NE(message, nullptr);
+        ASSERT_NE(panel, nullptr);
+        spinEventLoop();
+        EXPECT_GE(message->height(), message->heightForWidth(message->width()));
+        EXPECT_TRUE(panel->rect().contains(message->geometry())) << "message cut by the panel";
+        EXPECT_TRUE(alert->rect().contains(panel->geometry()));
+        for (QPushButton *button : panel->findChildren<QPushButton *>()) {
+            EXPECT_GE(button->y(), message->geometry().bottom());
+            EXPECT_TRUE(panel->rect().contains(button->geometry()));
+        }
+        alert->dismissWithClickedButtonIndex(0, false);
+        ASSERT_TRUE(waitUntil([&] { return alert.isNull(); }));
+    }
+}
+
+} // namespace

@@ -10,6 +10,9 @@ int index(Button::State state)
 {
     return int(state);
 }
+
+// How much of its colour a title keeps while pressed or disabled, unless that state has its own.
+constexpr double DimmedTitleAlpha = 0.4;
 }
 
 Button::Button(QWidget *parent)
@@ -197,7 +200,7 @@ void Button::paintEvent(QPaintEvent *)
 
     const QImage background = backgroundImageForState(state);
     if (!background.isNull())
-        painter.drawImage(bounds, background);
+        drawImage(painter, m_scaledBackground, background, bounds);
 
     const QImage image = imageForState(state);
     const QRect imageRect = imageRectForContentRect(bounds);
@@ -214,7 +217,7 @@ void Button::paintEvent(QPaintEvent *)
         }
         painter.save();
         painter.setClipRect(imageRect, Qt::IntersectClip);
-        painter.drawImage(target, image);
+        drawImage(painter, m_scaledImage, image, target.toRect());
         painter.restore();
     }
 
@@ -223,12 +226,32 @@ void Button::paintEvent(QPaintEvent *)
         QColor color = m_looks[index(state)].titleColor;
         if (!color.isValid())
             color = m_looks[index(State::Normal)].titleColor;
-        if (state == State::Highlighted && !m_looks[index(State::Highlighted)].titleColor.isValid())
-            color.setAlphaF(color.alphaF() * 0.4);
+        const bool dimmed = state == State::Highlighted || state == State::Disabled;
+        if (dimmed && !m_looks[index(state)].titleColor.isValid())
+            color.setAlphaF(color.alphaF() * DimmedTitleAlpha);
         painter.setPen(color);
         painter.setFont(m_titleFont);
         const QRect titleRect = titleRectForContentRect(bounds);
         const QString shown = QFontMetrics(m_titleFont).elidedText(title, Qt::ElideRight, titleRect.width());
         painter.drawText(titleRect, int(m_titleAlignment), shown);
     }
+}
+
+const QImage &Button::scaledImage(ScaledImage &cache, const QImage &image, const QSize &size, double ratio)
+{
+    if (cache.sourceKey != image.cacheKey() || cache.size != size || cache.image.devicePixelRatio() != ratio) {
+        cache.sourceKey = image.cacheKey();
+        cache.size = size;
+        cache.image = image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        cache.image.setDevicePixelRatio(ratio);
+    }
+    return cache.image;
+}
+
+void Button::drawImage(QPainter &painter, ScaledImage &cache, const QImage &image, const QRect &target)
+{
+    if (target.isEmpty())
+        return;
+    const double ratio = painter.device() ? painter.device()->devicePixelRatio() : devicePixelRatio();
+    painter.drawImage(target.topLeft(), scaledImage(cache, image, (QSizeF(target.size()) * ratio).toSize(), ratio));
 }

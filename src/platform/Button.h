@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+class QPainter;
+
 // A tappable view with per-state title, title colour, image and background image, a tag, and
 // overridable image and title rectangles. clicked() is the touch-up-inside event.
 class Button : public QAbstractButton
@@ -48,6 +50,16 @@ protected:
 
 private:
     State currentState() const;
+    // The image at the size it is drawn in device pixels: scaled once per image and size, not at
+    // every paint.
+    struct ScaledImage
+    {
+        qint64 sourceKey = 0;
+        QSize size;
+        QImage image;
+    };
+    static const QImage &scaledImage(ScaledImage &cache, const QImage &image, const QSize &size, double ratio);
+    void drawImage(QPainter &painter, ScaledImage &cache, const QImage &image, const QRect &target);
 
     struct StateLook
     {
@@ -64,4 +76,6 @@ private:
     double m_cornerRadius = 0;
     int m_tag = 0;
     bool m_selected = false;
+    ScaledImage m_scaledBackground;
+    ScaledImage m_scaledImage;
 };

@@ -199,11 +199,31 @@ void AdvertHeaderView::handleTimer()
                 Tend = true;
         }
         PageControl->setCurrentPage(page);
-        (new ViewAnimation(PageTurnSeconds))
-            ->property(sv, "contentOffset", QPointF(page * pageWidth(), 0))
-            .start();
+        turnTo(page);
     }
     ++TimeNum;
+}
+
+void AdvertHeaderView::turnTo(int page)
+{
+    const QPointF offset(page * pageWidth(), 0);
+    // Under another screen nobody sees the banner: it goes to the page without a frame between.
+    if (!isVisible()) {
+        sv->setContentOffset(offset);
+        return;
+    }
+    m_pageTurn = new ViewAnimation(PageTurnSeconds);
+    m_pageTurn->property(sv, "contentOffset", offset).start();
+}
+
+void AdvertHeaderView::hideEvent(QHideEvent *event)
+{
+    // A turn under way when a screen covers the banner ends at its page at once.
+    if (m_pageTurn) {
+        m_pageTurn->stop();
+        sv->setContentOffset(QPointF(PageControl->currentPage() * pageWidth(), 0));
+    }
+    QWidget::hideEvent(event);
 }
 
 void AdvertHeaderView::scrollViewDidScroll(ScrollView *scrollView)

@@ -3,6 +3,7 @@
 #include "platform/DownloadCache.h"
 #include "platform/ScrollViewDelegate.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -15,6 +16,7 @@ class Label;
 class PageControl;
 class QTimer;
 class ScrollView;
+class ViewAnimation;
 struct SlideItem;
 
 // The headline banner above the home menu: five pages of slides in a paging scroll view, a caption
@@ -53,7 +55,11 @@ public:
     bool tend() const { return Tend; }
     QTimer *timer() const { return m_timer; }
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    void turnTo(int page);
     void configUserInterface();
     void configAdvert();
     void getHeaderNews();
@@ -73,4 +79,5 @@ private:
 
     AdvertHeaderViewDelegate *m_delegate = nullptr;
     QTimer *m_timer = nullptr;
+    QPointer<ViewAnimation> m_pageTurn;
 };

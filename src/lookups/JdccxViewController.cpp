@@ -7,6 +7,7 @@
 #include "lookups/JdccxDetailViewController.h"
 #include "lookups/PhoneMarkerFile.h"
 #include "platform/AlertView.h"
+#include "platform/Appearance.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/MainScreen.h"
@@ -16,7 +17,6 @@
 #include "platform/ViewStyle.h"
 
 namespace {
-const QColor kLightGrey = QColor::fromRgbF(2.0 / 3, 2.0 / 3, 2.0 / 3);
 const QColor kGrey = QColor::fromRgbF(0.5, 0.5, 0.5);
 const QString kDefaultCity = QStringLiteral("A");
 const QString kDefaultCartype = QStringLiteral("小型汽车");
@@ -39,7 +39,7 @@ void JdccxViewController::viewDidLoad()
     cartypeDictData = Resources::propertyList(QStringLiteral("Cartype"));
     cartypeListData = KeyListPlist(QStringLiteral("Cartype"));
 
-    ViewStyle::setBackgroundColor(view(), kLightGrey);
+    ViewStyle::setBackgroundColor(view(), Appearance::lightGrey());
 
     m_province = pickerButton(QStringLiteral("province"), QRect(10, 100, w / 4 - 15, 30),
                               ServiceSettings::defaultPlatePrefix());

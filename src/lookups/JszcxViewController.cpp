@@ -3,6 +3,7 @@
 #include "common/PushWithEmptyBackTitle.h"
 #include "lookups/JszcxDetail.h"
 #include "lookups/JszcxDetailViewController.h"
+#include "platform/Appearance.h"
 #include "platform/Button.h"
 #include "platform/MainScreen.h"
 #include "platform/Resources.h"
@@ -30,7 +31,7 @@ void JszcxViewController::loadView()
 void JszcxViewController::viewDidLoad()
 {
     Screen::viewDidLoad();
-    ViewStyle::setBackgroundColor(view(), QColor::fromRgbF(2.0 / 3, 2.0 / 3, 2.0 / 3));
+    ViewStyle::setBackgroundColor(view(), Appearance::lightGrey());
     const int w = int(MainScreen::bounds().width());
     m_searchInf = new Button(QRect(20, 232, w - 40, 30), view());
     m_searchInf->setObjectName(QStringLiteral("searchInf"));

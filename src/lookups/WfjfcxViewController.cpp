@@ -2,6 +2,7 @@
 
 #include "common/PushWithEmptyBackTitle.h"
 #include "lookups/WfjfcxDetailViewController.h"
+#include "platform/Appearance.h"
 #include "platform/Button.h"
 #include "platform/MainScreen.h"
 #include "platform/TextField.h"
@@ -20,7 +21,7 @@ WfjfcxViewController::WfjfcxViewController() = default;
 void WfjfcxViewController::viewDidLoad()
 {
     Screen::viewDidLoad();
-    ViewStyle::setBackgroundColor(view(), Qt::lightGray);
+    ViewStyle::setBackgroundColor(view(), Appearance::lightGrey());
     buildSearchTextField();
 
     const double width = MainScreen::bounds().width();

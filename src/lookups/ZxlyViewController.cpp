@@ -5,6 +5,7 @@
 #include "common/NetworkFailureAlert.h"
 #include "common/StatusEnvelope.h"
 #include "platform/AlertView.h"
+#include "platform/Appearance.h"
 #include "platform/Button.h"
 #include "platform/Resources.h"
 #include "platform/SystemLog.h"
@@ -58,7 +59,7 @@ void ZxlyViewController::loadView()
 void ZxlyViewController::viewDidLoad()
 {
     Screen::viewDidLoad();
-    ViewStyle::setBackgroundColor(view(), QColor(0xaa, 0xaa, 0xaa));
+    ViewStyle::setBackgroundColor(view(), Appearance::lightGrey());
 
     sendBtn = new Button(QRect(240, 200, 60, 30), view());
     sendBtn->setObjectName(QStringLiteral("sendBtn"));

@@ -36,5 +36,5 @@ QStringList Appearance::fontFamilies()
 
 QColor Appearance::lightGrey()
 {
-    return QColor(0xef, 0xef, 0xf4);
+    return QColor(170, 170, 170);
 }

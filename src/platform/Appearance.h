@@ -13,6 +13,7 @@ public:
     static void apply(QApplication *application);
     // The families of the default font, in order of preference.
     static QStringList fontFamilies();
-    // The light grey of grouped backgrounds.
+    // The light grey behind the forms (a third of the way from white to black): one shade on
+    // every screen.
     static QColor lightGrey();
 };

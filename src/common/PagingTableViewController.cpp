@@ -4,6 +4,7 @@
 #include "common/TableFooterView.h"
 #include "common/TableHeaderView.h"
 #include "platform/ActivityIndicator.h"
+#include "platform/Appearance.h"
 #include "platform/HttpRequest.h"
 #include "platform/Label.h"
 #include "platform/RunLoop.h"
@@ -13,14 +14,13 @@
 
 namespace {
 constexpr double kFirstLoadDelay = 0.1;
-const QColor kListBackground = QColor::fromRgbF(2.0 / 3, 2.0 / 3, 2.0 / 3);
 }
 
 void PagingTableViewController::viewDidLoad()
 {
     STableViewController::viewDidLoad();
     TableView *table = tableView();
-    table->setBackgroundColor(kListBackground);
+    table->setBackgroundColor(Appearance::lightGrey());
     table->setGeometry(listFrame(view()->rect()).toRect());
     table->setRowHeight(listRowHeight());
     setHeaderView(new TableHeaderView);

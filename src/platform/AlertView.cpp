@@ -170,6 +170,11 @@ void AlertView::show()
     shownAlerts().append(this);
     QWidget::show();
     raise();
+    takeKeyboard();
+}
+
+void AlertView::takeKeyboard()
+{
     if (d->textField)
         d->textField->setFocus();
     else
@@ -184,6 +189,9 @@ void AlertView::dismissWithClickedButtonIndex(int, bool)
     shownAlerts().removeAll(this);
     hide();
     deleteLater();
+    // The alert beneath, if any, is the one the keys are for now.
+    if (AlertView *beneath = visibleAlert())
+        beneath->takeKeyboard();
 }
 
 AlertView *AlertView::visibleAlert()

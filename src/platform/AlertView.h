@@ -60,6 +60,7 @@ protected:
 private:
     void buildPanel();
     void layoutPanel();
+    void takeKeyboard();
     int defaultButtonIndex() const;
     int escapeButtonIndex() const;
 

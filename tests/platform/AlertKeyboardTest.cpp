@@ -134,6 +134,19 @@ TEST_F(AlertKeyboardTest, ReturnOnAButtonTheUserMovedToPressesThatButton)
     EXPECT_EQ(delegate->clicked, QList<int>{0});
 }
 
+// Two requests failing one after the other leave two alerts: Return closes one, then the other.
+TEST_F(AlertKeyboardTest, TheAlertBeneathTakesTheKeysOnceTheTopOneIsGone)
+{
+    QPointer<AlertView> first = showAlert(QStringLiteral("OK"), {});
+    QPointer<AlertView> second = showAlert(QStringLiteral("OK"), {});
+    press(Qt::Key_Return);
+    EXPECT_EQ(UiDriver::visibleAlert(), first.data());
+    press(Qt::Key_Escape);
+    EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
+    EXPECT_EQ(delegate->clicked, (QList<int>{0, 0}));
+    EXPECT_EQ(beneath->text(), QString());
+}
+
 // The wrapped message gets the height its lines need at the panel's width, and the panel holds it.
 TEST_F(AlertKeyboardTest, TheAlertGrowsToShowItsWholeMessage)
 {

@@ -2,8 +2,10 @@
 
 #include "platform/GzipDecoder.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <cstring>
 
 QByteArray TransferOutcome::header(const QByteArray &name) const
 {
@@ -16,9 +18,12 @@ QByteArray TransferOutcome::header(const QByteArray &name) const
 
 namespace {
 
-bool isHttpStatusError(QNetworkReply::NetworkError error)
+bool isHttpStatusError(QNetworkReply::NetworkError error, int statusCode)
 {
-    // Errors Qt derives from the reply's HTTP status: the reply itself arrived.
+    // Errors Qt derives from the reply's HTTP status: the reply itself arrived. Qt also reports a
+    // body that fails to inflate as an unknown content error, whatever the status: that is no reply.
+    if (statusCode < 400)
+        return false;
     switch (error) {
     case QNetworkReply::ProtocolInvalidOperationError:
     case QNetworkReply::ContentAccessDenied:
@@ -37,6 +42,41 @@ bool isHttpStatusError(QNetworkReply::NetworkError error)
         return false;
     }
 }
+
+// A request body that can be read only once. Qt's HTTP stack sends a request again by itself when
+// its connection closes before the reply comes (a kept-alive connection the service dropped, a
+// service that fails as it reads); it can do so only by rewinding the body, and this body cannot
+// be rewound, so the request ends as failed instead. The service must never get a request twice:
+// a question would be stored twice, and a user would wait twice for a failure.
+class OneShotBody : public QIODevice
+{
+public:
+    OneShotBody(QByteArray data, QObject *parent)
+        : QIODevice(parent)
+        , m_data(std::move(data))
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_read + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return m_read == m_data.size() && QIODevice::bytesAvailable() == 0; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, qint64(m_data.size()) - m_read);
+        std::memcpy(data, m_data.constData() + m_read, size_t(count));
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_read = 0;
+};
 
 } // namespace
 
@@ -57,7 +97,10 @@ NetworkTransfer::NetworkTransfer(QNetworkAccessManager *manager, const TransferS
     if (spec.inflateGzip)
         request.setRawHeader("Accept-Encoding", "gzip");
 
-    m_reply = manager->sendCustomRequest(request, spec.method, spec.body);
+    // Streamed, not buffered by Qt: a buffered copy would let Qt rewind it.
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, spec.body.size());
+    m_reply = manager->sendCustomRequest(request, spec.method, new OneShotBody(spec.body, this));
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &NetworkTransfer::onMetaData);
     connect(m_reply, &QNetworkReply::readyRead, this, &NetworkTransfer::onReadyRead);
     connect(m_reply, &QNetworkReply::uploadProgress, this, [this] { m_timer.start(); });
@@ -121,6 +164,7 @@ void NetworkTransfer::onReadyRead()
     if (m_refusal)
         return; // the reply was aborted
     const QByteArray chunk = m_reply->readAll();
+    m_rawReceived += chunk.size();
     if (m_handlers.data) {
         if (!m_responseSent)
             onMetaData();
@@ -164,6 +208,21 @@ void NetworkTransfer::refuse(const QString &reason)
     m_reply->abort(); // finishes the transfer
 }
 
+bool NetworkTransfer::endedEarly() const
+{
+    // Qt ends a reply whose connection closes mid-body now as failed, now as complete; the
+    // declared length tells. A body Qt inflated itself no longer has that length.
+    const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed();
+    if (!m_spec.inflateGzip && !encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0)
+        return false;
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (m_spec.method == "HEAD" || status == 204 || status == 304 || !m_reply->hasRawHeader("Content-Length"))
+        return false;
+    bool ok = false;
+    const qint64 declared = m_reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
+    return ok && m_rawReceived < declared;
+}
+
 void NetworkTransfer::onTimeout()
 {
     m_timedOut = true;
@@ -179,8 +238,15 @@ void NetworkTransfer::onFinished()
     outcome.error = m_reply->error();
     outcome.errorString = m_reply->errorString();
     fillReplyFields(outcome);
-    if (outcome.replyReceived && isHttpStatusError(outcome.error))
+    if (outcome.error == QNetworkReply::ContentReSendError) {
+        // Qt wanted to send the request again: its connection closed without a reply.
+        outcome.error = QNetworkReply::RemoteHostClosedError;
+        outcome.errorString = QCoreApplication::translate("QHttp", "Connection closed");
+    }
+    if (outcome.replyReceived && isHttpStatusError(outcome.error, outcome.statusCode))
         outcome.error = QNetworkReply::NoError;
+    if (!m_refusal && outcome.error == QNetworkReply::NoError && endedEarly())
+        m_refusal = QStringLiteral("The reply ended before its whole body arrived");
     if (m_gzip && !m_refusal && outcome.error == QNetworkReply::NoError) {
         // A body labelled gzip that does not inflate, or ends early, is no reply at all.
         if (std::optional<QByteArray> inflated = m_gzip->finish())

@@ -246,7 +246,7 @@ void NetworkTransfer::onFinished()
     if (outcome.replyReceived && isHttpStatusError(outcome.error, outcome.statusCode))
         outcome.error = QNetworkReply::NoError;
     if (!m_refusal && outcome.error == QNetworkReply::NoError && endedEarly())
-        m_refusal = QStringLiteral("The reply ended before its whole body arrived");
+        m_refusal = QCoreApplication::translate("QHttp", "Connection closed");
     if (m_gzip && !m_refusal && outcome.error == QNetworkReply::NoError) {
         // A body labelled gzip that does not inflate, or ends early, is no reply at all.
         if (std::optional<QByteArray> inflated = m_gzip->finish())

@@ -164,7 +164,6 @@ void NetworkTransfer::onReadyRead()
     if (m_refusal)
         return; // the reply was aborted
     const QByteArray chunk = m_reply->readAll();
-    m_rawReceived += chunk.size();
     if (m_handlers.data) {
         if (!m_responseSent)
             onMetaData();
@@ -208,21 +207,6 @@ void NetworkTransfer::refuse(const QString &reason)
     m_reply->abort(); // finishes the transfer
 }
 
-bool NetworkTransfer::endedEarly() const
-{
-    // Qt ends a reply whose connection closes mid-body now as failed, now as complete; the
-    // declared length tells. A body Qt inflated itself no longer has that length.
-    const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed();
-    if (!m_spec.inflateGzip && !encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0)
-        return false;
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (m_spec.method == "HEAD" || status == 204 || status == 304 || !m_reply->hasRawHeader("Content-Length"))
-        return false;
-    bool ok = false;
-    const qint64 declared = m_reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
-    return ok && m_rawReceived < declared;
-}
-
 void NetworkTransfer::onTimeout()
 {
     m_timedOut = true;
@@ -245,8 +229,6 @@ void NetworkTransfer::onFinished()
     }
     if (outcome.replyReceived && isHttpStatusError(outcome.error, outcome.statusCode))
         outcome.error = QNetworkReply::NoError;
-    if (!m_refusal && outcome.error == QNetworkReply::NoError && endedEarly())
-        m_refusal = QCoreApplication::translate("QHttp", "Connection closed");
     if (m_gzip && !m_refusal && outcome.error == QNetworkReply::NoError) {
         // A body labelled gzip that does not inflate, or ends early, is no reply at all.
         if (std::optional<QByteArray> inflated = m_gzip->finish())

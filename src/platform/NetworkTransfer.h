@@ -78,8 +78,6 @@ private:
     void collect(const QByteArray &chunk);
     // Ends the transfer as failed with the reason; the body received so far is dropped.
     void refuse(const QString &reason);
-    // Fewer bytes came than the reply declared.
-    bool endedEarly() const;
 
     QNetworkReply *m_reply = nullptr;
     TransferSpec m_spec;
@@ -87,7 +85,6 @@ private:
     QTimer m_timer;
     QByteArray m_body;
     qsizetype m_received = 0;
-    qint64 m_rawReceived = 0; // as received, before any inflation of ours
     std::unique_ptr<GzipDecoder> m_gzip;
     bool m_encodingKnown = false;
     std::optional<QString> m_refusal;

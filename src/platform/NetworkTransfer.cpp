@@ -43,11 +43,12 @@ bool isHttpStatusError(QNetworkReply::NetworkError error, int statusCode)
     }
 }
 
-// A request body that can be read only once. Qt's HTTP stack sends a request again by itself when
-// its connection closes before the reply comes (a kept-alive connection the service dropped, a
-// service that fails as it reads); it can do so only by rewinding the body, and this body cannot
-// be rewound, so the request ends as failed instead. The service must never get a request twice:
-// a question would be stored twice, and a user would wait twice for a failure.
+// A request body that can be read only once per address. Qt's HTTP stack sends a request again by
+// itself when its connection closes before the reply comes (a kept-alive connection the service
+// dropped, a service that fails as it reads); it can do so only by rewinding the body, and this
+// body cannot be rewound, so the request ends as failed instead. The service must never get a
+// request twice: a question would be stored twice, and a user would wait twice for a failure. A
+// redirection is a new request to a new address and may read the body again.
 class OneShotBody : public QIODevice
 {
 public:
@@ -55,11 +56,20 @@ public:
         : QIODevice(parent)
         , m_data(std::move(data))
     {
-        open(QIODevice::ReadOnly);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
 
+    // The next rewind, for the request to the address redirected to, succeeds.
+    void allowRewind() { m_rewindAllowed = true; }
+
     bool isSequential() const override { return true; }
-    bool reset() override { return false; }
+    bool reset() override
+    {
+        if (!std::exchange(m_rewindAllowed, false))
+            return false;
+        m_read = 0;
+        return true;
+    }
     qint64 bytesAvailable() const override { return m_data.size() - m_read + QIODevice::bytesAvailable(); }
     bool atEnd() const override { return m_read == m_data.size() && QIODevice::bytesAvailable() == 0; }
 
@@ -76,6 +86,7 @@ protected:
 private:
     QByteArray m_data;
     qint64 m_read = 0;
+    bool m_rewindAllowed = false;
 };
 
 } // namespace
@@ -100,7 +111,14 @@ NetworkTransfer::NetworkTransfer(QNetworkAccessManager *manager, const TransferS
     // Streamed, not buffered by Qt: a buffered copy would let Qt rewind it.
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     request.setHeader(QNetworkRequest::ContentLengthHeader, spec.body.size());
-    m_reply = manager->sendCustomRequest(request, spec.method, new OneShotBody(spec.body, this));
+    auto *body = new OneShotBody(spec.body, this);
+    m_reply = manager->sendCustomRequest(request, spec.method, body);
+    // Qt reads a redirection's headers here before it asks to rewind the body for the new address.
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [reply = m_reply, body] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status == 307 || status == 308)
+            body->allowRewind();
+    });
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &NetworkTransfer::onMetaData);
     connect(m_reply, &QNetworkReply::readyRead, this, &NetworkTransfer::onReadyRead);
     connect(m_reply, &QNetworkReply::uploadProgress, this, [this] { m_timer.start(); });

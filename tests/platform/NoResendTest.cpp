@@ -109,3 +109,24 @@ TEST_F(NoResendTest, ABodyThatDoesNotInflateFailsOnTheUrlConnection)
     EXPECT_FALSE(record->finished);
     EXPECT_FALSE(record->failure.isEmpty());
 }
+
+// A redirection that keeps the method is a new request to a new address: the body goes there once.
+TEST_F(NoResendTest, APostRedirectedWithItsBodyArrivesOnceAtTheNewAddress)
+{
+    service().reply(QStringLiteral("/target"), 200, R"({"status":1})");
+    for (const int status : {307, 308}) {
+        const QString moved = QStringLiteral("/moved%1").arg(status);
+        service().reply(moved, status, "", {{"Location", "/target"}});
+        auto request = HttpRequest::create(QUrl(url(moved)));
+        request->addPostValue(QStringLiteral("phone"), QStringLiteral("13800000000"));
+        auto outcome = startRecording(request);
+        ASSERT_TRUE(waitForEnd(outcome, 15000)) << status;
+        EXPECT_EQ(outcome->completions, 1) << status << outcome->failure.toStdString();
+        const QList<StandinRequest> arrived = service().requestsTo(QStringLiteral("/target"));
+        ASSERT_EQ(arrived.size(), 1) << status;
+        EXPECT_EQ(arrived.first().method, QByteArray("POST"));
+        EXPECT_EQ(arrived.first().body, QByteArray("phone=13800000000"));
+        EXPECT_EQ(service().requestsTo(moved).size(), 1) << status;
+        service().clearRequests();
+    }
+}

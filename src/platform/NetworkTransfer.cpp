@@ -1,11 +1,11 @@
 #include "platform/NetworkTransfer.h"
 
 #include "platform/GzipDecoder.h"
+#include "platform/OneShotBody.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
-#include <cstring>
 
 QByteArray TransferOutcome::header(const QByteArray &name) const
 {
@@ -42,52 +42,6 @@ bool isHttpStatusError(QNetworkReply::NetworkError error, int statusCode)
         return false;
     }
 }
-
-// A request body that can be read only once per address. Qt's HTTP stack sends a request again by
-// itself when its connection closes before the reply comes (a kept-alive connection the service
-// dropped, a service that fails as it reads); it can do so only by rewinding the body, and this
-// body cannot be rewound, so the request ends as failed instead. The service must never get a
-// request twice: a question would be stored twice, and a user would wait twice for a failure. A
-// redirection is a new request to a new address and may read the body again.
-class OneShotBody : public QIODevice
-{
-public:
-    OneShotBody(QByteArray data, QObject *parent)
-        : QIODevice(parent)
-        , m_data(std::move(data))
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-
-    // The next rewind, for the request to the address redirected to, succeeds.
-    void allowRewind() { m_rewindAllowed = true; }
-
-    bool isSequential() const override { return true; }
-    bool reset() override
-    {
-        if (!std::exchange(m_rewindAllowed, false))
-            return false;
-        m_read = 0;
-        return true;
-    }
-    qint64 bytesAvailable() const override { return m_data.size() - m_read + QIODevice::bytesAvailable(); }
-    bool atEnd() const override { return m_read == m_data.size() && QIODevice::bytesAvailable() == 0; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 count = std::min(maxSize, qint64(m_data.size()) - m_read);
-        std::memcpy(data, m_data.constData() + m_read, size_t(count));
-        m_read += count;
-        return count;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_read = 0;
-    bool m_rewindAllowed = false;
-};
 
 } // namespace
 

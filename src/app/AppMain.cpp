@@ -4,6 +4,7 @@
 #include "MainInterface.h"
 #include "StartupProbe.h"
 #include "StartupSettingsCheck.h"
+#include "platform/ApplicationTranslations.h"
 #include "platform/Window.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int AppMain::run(int argc, char *argv[], const std::function<void(AppDelegate &)
     // browser engine would use; the engine makes its own when the first web page opens.
     QApplication application(argc, argv);
     ApplicationRun::configure(&application, identity());
+    ApplicationTranslations::install(&application);
     if (const QString problem = startupSettingsProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(problem));
         return 1;

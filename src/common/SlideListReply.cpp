@@ -2,6 +2,17 @@
 
 #include "common/ReplyFields.h"
 
+#include <algorithm>
+
+bool SlideListReply::isUsable(const QByteArray &body)
+{
+    const QJsonValue list = StatusEnvelope::parse(body).value(QStringLiteral("xx"));
+    const QJsonArray entries = list.toArray();
+    return list.isArray() && std::any_of(entries.begin(), entries.end(), [](const QJsonValue &entry) {
+        return entry.isObject();
+    });
+}
+
 SlideListReply SlideListReply::read(const QByteArray &body, qsizetype maximum)
 {
     SlideListReply reply;

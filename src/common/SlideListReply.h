@@ -16,4 +16,6 @@ struct SlideListReply
     QStringList problems;
 
     static SlideListReply read(const QByteArray &body, qsizetype maximum = -1);
+    // A JSON object whose "xx" is a list holding at least one slide object.
+    static bool isUsable(const QByteArray &body);
 };

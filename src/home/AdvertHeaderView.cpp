@@ -5,6 +5,7 @@
 
 #include "common/Endpoints.h"
 #include "common/SlideListReply.h"
+#include "home/ResourceCacheRules.h"
 #include "platform/Button.h"
 #include "platform/HttpRequest.h"
 #include "platform/ImageDecoding.h"
@@ -110,6 +111,7 @@ void AdvertHeaderView::displaySlideImage()
 {
     const auto request = HttpRequest::create(Endpoints::getSlide());
     useResourceCache(*request, myCache);
+    request->setCacheAcceptance(ResourceCacheRules::isSlideList);
     request->startSynchronous();
 
     if (request->error() && !request->didUseCachedResponse()) {
@@ -149,6 +151,7 @@ void AdvertHeaderView::requestSlideImage(int index, const SlideItem &slide)
         return;
     const auto request = HttpRequest::create(slide.thumb);
     useResourceCache(*request, myCache);
+    request->setCacheAcceptance(ResourceCacheRules::isSlideImage);
     // The banner goes with the home screen, maybe before its images: the request is for it alone.
     request->setContext(this);
     const QByteArray pageAddress = Endpoints::articlePage(slide.catid, slide.id);

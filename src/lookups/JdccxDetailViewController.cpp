@@ -73,7 +73,7 @@ void JdccxDetailViewController::viewWillAppear(bool animated)
 
 void JdccxDetailViewController::initData()
 {
-    const JdccxQuery query = JdccxQuery::make(m_jdccxDetail, QDateTime::currentSecsSinceEpoch());
+    const JdccxQuery query = JdccxQuery::make(m_jdccxDetail, JdccxQuery::secondsSinceEpoch(QDateTime::currentDateTimeUtc()));
     m_request = HttpRequest::create(Endpoints::srhJdc());
     m_request->addPostValue(QStringLiteral("hphminfo"), query.hphminfo);
     m_request->addPostValue(QStringLiteral("sign"), query.sign);

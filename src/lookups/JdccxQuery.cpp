@@ -8,6 +8,11 @@
 
 #include <limits>
 
+qint64 JdccxQuery::secondsSinceEpoch(const QDateTime &clock)
+{
+    return clock.toMSecsSinceEpoch() / 1000;
+}
+
 qint32 JdccxQuery::requestTime(qint64 secondsSinceEpoch)
 {
     constexpr qint64 lowest = std::numeric_limits<qint32>::min();

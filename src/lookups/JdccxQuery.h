@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 struct JdccxDetail;
@@ -11,6 +12,9 @@ struct JdccxQuery
     QString hphminfo;
     QString sign;
 
+    // Whole seconds since 1970 of a clock reading, the fraction dropped toward zero (an integer
+    // conversion), so that a clock before 1970 is not taken a second further back.
+    static qint64 secondsSinceEpoch(const QDateTime &clock);
     // Seconds since 1970 in the query's signed 32-bit form, clamped to its range.
     static qint32 requestTime(qint64 secondsSinceEpoch);
     // "time_plate_type_code" from the trimmed entries, before percent-decoding.

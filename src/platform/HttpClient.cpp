@@ -44,6 +44,7 @@ HttpJob HttpClient::jobFor(const HttpRequest &request)
         job.revalidate = true;
         job.permanent = d.storagePolicy == HttpRequest::CacheStoragePolicy::Permanent;
         job.secondsToCache = d.secondsToCache;
+        job.storable = d.cacheAcceptance;
     }
     return job;
 }

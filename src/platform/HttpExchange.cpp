@@ -41,7 +41,7 @@ HttpResult resultOf(const HttpJob &job, bool hasStored, const TransferOutcome &o
         }
     }
     result.body = outcome.body;
-    if (outcome.statusCode >= 200 && outcome.statusCode < 300) {
+    if (outcome.statusCode >= 200 && outcome.statusCode < 300 && (!job.storable || job.storable(outcome.body))) {
         DownloadCache::Entry entry;
         entry.body = outcome.body;
         entry.etag = outcome.header("ETag");

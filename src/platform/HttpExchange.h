@@ -16,6 +16,8 @@ struct HttpJob
     bool revalidate = false; // ask whether the stored copy changed; fall back to it on failure
     bool permanent = false;
     qint64 secondsToCache = 0;
+    // Whether a received body may replace the stored copy; any body when not set.
+    std::function<bool(const QByteArray &)> storable;
     // Reads a delivered body where it arrived; see HttpRequest::setReadCompletionBlock.
     std::function<std::any(const QByteArray &)> reader;
 };

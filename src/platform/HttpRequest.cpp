@@ -91,6 +91,11 @@ void HttpRequest::setCachePolicy(CachePolicy policy) { d->cachePolicy = policy; 
 void HttpRequest::setCacheStoragePolicy(CacheStoragePolicy policy) { d->storagePolicy = policy; }
 void HttpRequest::setSecondsToCache(qint64 seconds) { d->secondsToCache = seconds; }
 
+void HttpRequest::setCacheAcceptance(std::function<bool(const QByteArray &)> acceptable)
+{
+    d->cacheAcceptance = std::move(acceptable);
+}
+
 void HttpRequest::startAsynchronous()
 {
     if (d->state != HttpRequestState::Idle)

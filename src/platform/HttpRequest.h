@@ -73,6 +73,9 @@ public:
     void setCachePolicy(CachePolicy policy);
     void setCacheStoragePolicy(CacheStoragePolicy policy);
     void setSecondsToCache(qint64 seconds);
+    // A received body replaces the stored copy only when this holds for it (run on the network
+    // thread); otherwise the stored copy is kept for the next time the service cannot be reached.
+    void setCacheAcceptance(std::function<bool(const QByteArray &body)> acceptable);
 
     void startAsynchronous();
     // Blocks the calling thread until the body, a stored body or the failure is there.

@@ -22,6 +22,7 @@ struct HttpRequest::Private
     CachePolicy cachePolicy = CachePolicy::None;
     CacheStoragePolicy storagePolicy = CacheStoragePolicy::Session;
     qint64 secondsToCache = 0;
+    std::function<bool(const QByteArray &)> cacheAcceptance;
 
     HttpRequestState state = HttpRequestState::Idle;
     quint64 id = 0;

@@ -1,7 +1,9 @@
 #include "platform/NetworkTransfer.h"
 
 #include "platform/GzipDecoder.h"
+#include "platform/OneShotBody.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 
@@ -16,9 +18,12 @@ QByteArray TransferOutcome::header(const QByteArray &name) const
 
 namespace {
 
-bool isHttpStatusError(QNetworkReply::NetworkError error)
+bool isHttpStatusError(QNetworkReply::NetworkError error, int statusCode)
 {
-    // Errors Qt derives from the reply's HTTP status: the reply itself arrived.
+    // Errors Qt derives from the reply's HTTP status: the reply itself arrived. Qt also reports a
+    // body that fails to inflate as an unknown content error, whatever the status: that is no reply.
+    if (statusCode < 400)
+        return false;
     switch (error) {
     case QNetworkReply::ProtocolInvalidOperationError:
     case QNetworkReply::ContentAccessDenied:
@@ -57,7 +62,17 @@ NetworkTransfer::NetworkTransfer(QNetworkAccessManager *manager, const TransferS
     if (spec.inflateGzip)
         request.setRawHeader("Accept-Encoding", "gzip");
 
-    m_reply = manager->sendCustomRequest(request, spec.method, spec.body);
+    // Streamed, not buffered by Qt: a buffered copy would let Qt rewind it.
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, spec.body.size());
+    auto *body = new OneShotBody(spec.body, this);
+    m_reply = manager->sendCustomRequest(request, spec.method, body);
+    // Qt reads a redirection's headers here before it asks to rewind the body for the new address.
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [reply = m_reply, body] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status == 307 || status == 308)
+            body->allowRewind();
+    });
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &NetworkTransfer::onMetaData);
     connect(m_reply, &QNetworkReply::readyRead, this, &NetworkTransfer::onReadyRead);
     connect(m_reply, &QNetworkReply::uploadProgress, this, [this] { m_timer.start(); });
@@ -179,7 +194,12 @@ void NetworkTransfer::onFinished()
     outcome.error = m_reply->error();
     outcome.errorString = m_reply->errorString();
     fillReplyFields(outcome);
-    if (outcome.replyReceived && isHttpStatusError(outcome.error))
+    if (outcome.error == QNetworkReply::ContentReSendError) {
+        // Qt wanted to send the request again: its connection closed without a reply.
+        outcome.error = QNetworkReply::RemoteHostClosedError;
+        outcome.errorString = QCoreApplication::translate("QHttp", "Connection closed");
+    }
+    if (outcome.replyReceived && isHttpStatusError(outcome.error, outcome.statusCode))
         outcome.error = QNetworkReply::NoError;
     if (m_gzip && !m_refusal && outcome.error == QNetworkReply::NoError) {
         // A body labelled gzip that does not inflate, or ends early, is no reply at all.

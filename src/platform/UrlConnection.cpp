@@ -20,6 +20,12 @@ void onMainThread(std::function<void()> fn)
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
 }
 
+// Qt's own words for it, so that they come in the user's language with Qt's translations.
+QString timedOutDescription()
+{
+    return QCoreApplication::translate("QNativeSocketEngine", "Network operation timed out");
+}
+
 } // namespace
 
 std::shared_ptr<UrlConnection> UrlConnection::connectionWithRequest(
@@ -75,7 +81,7 @@ void UrlConnection::start()
             const auto delegate = connection->m_delegate;
             connection->end();
             if (outcome.timedOut)
-                delegate->didFailWithError(connection.get(), QStringLiteral("The request timed out."));
+                delegate->didFailWithError(connection.get(), timedOutDescription());
             else if (outcome.error != QNetworkReply::NoError)
                 delegate->didFailWithError(connection.get(), outcome.errorString);
             else

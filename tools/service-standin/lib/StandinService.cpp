@@ -4,13 +4,17 @@
 #include <zlib.h>
 
 #include <QHash>
+#include <QSet>
 #include <QUrl>
 #include <QUrlQuery>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <sys/socket.h>
+#include <netinet/in.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +49,31 @@ QByteArray rawValueIn(const QByteArray &pairs, const QByteArray &key)
             return equals < 0 ? QByteArray() : pair.mid(equals + 1);
     }
     return {};
+}
+
+// The server's socket of the connection a request came on: the handler is given no socket, only the
+// two ports, so it is looked up among the process's descriptors.
+int socketOf(const httplib::Request &request)
+{
+    const long last = std::min(sysconf(_SC_OPEN_MAX), 65536L);
+    for (int fd = 0; fd < last; ++fd) {
+        sockaddr_in local {}, peer {};
+        socklen_t localSize = sizeof local, peerSize = sizeof peer;
+        if (getsockname(fd, reinterpret_cast<sockaddr *>(&local), &localSize) != 0
+            || getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &peerSize) != 0
+            || local.sin_family != AF_INET)
+            continue;
+        if (ntohs(local.sin_port) == request.local_port && ntohs(peer.sin_port) == request.remote_port)
+            return fd;
+    }
+    return -1;
+}
+
+// Closing the socket then sends a reset, not an orderly end.
+void resetOnClose(int fd)
+{
+    const linger abrupt {1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
 }
 
 std::string text(const QByteArray &bytes)
@@ -108,6 +137,7 @@ struct StandinService::Private
     QHash<QString, Handler> handlers;
     Handler fallback;
     QList<StandinRequest> requests;
+    QSet<int> servedPorts; // the client ports of the connections that carried a request
 
     StandinRequest record(const httplib::Request &in)
     {
@@ -142,23 +172,40 @@ struct StandinService::Private
         return !changed.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping; });
     }
 
+    // True when the connection of the request already carried one before.
+    bool isReused(const httplib::Request &in)
+    {
+        std::lock_guard lock(mutex);
+        const bool reused = servedPorts.contains(in.remote_port);
+        servedPorts.insert(in.remote_port);
+        return reused;
+    }
+
     void serve(const httplib::Request &in, httplib::Response &out)
     {
+        const bool reused = isReused(in);
         const StandinRequest request = record(in);
         const Handler handler = handlerFor(request);
         StandinReply reply = handler ? handler(request) : StandinReply::html("<html><body>Not Found</body></html>", 404);
+        if (reply.closeUnanswered || (reply.closeReused && reused)) {
+            // The server then fails to write the reply and closes the socket itself.
+            if (const int fd = socketOf(in); fd >= 0)
+                shutdown(fd, SHUT_RDWR);
+            return;
+        }
         if (reply.delayMs > 0 && !sleep(reply.delayMs)) {
             out.status = 503;
             return;
         }
-        write(request, reply, out);
+        write(in, request, reply, out);
         if (logging) {
             std::printf("%s %s -> %d\n", request.method.constData(), request.target.constData(), out.status);
             std::fflush(stdout);
         }
     }
 
-    void write(const StandinRequest &request, const StandinReply &reply, httplib::Response &out)
+    void write(const httplib::Request &in, const StandinRequest &request, const StandinReply &reply,
+               httplib::Response &out)
     {
         for (const auto &[name, value] : reply.headers)
             out.set_header(text(name), text(value));
@@ -179,6 +226,30 @@ struct StandinService::Private
         }
         out.status = reply.status;
         const std::string contentType = text(reply.contentType);
+        if (reply.drop && reply.chunked) {
+            auto sent = std::make_shared<std::string>(text(reply.body.left(reply.body.size() / 2)));
+            const int fd = socketOf(in);
+            out.set_chunked_content_provider(contentType,
+                [sent, fd](size_t offset, httplib::DataSink &sink) {
+                    if (offset == 0 && !sent->empty())
+                        return sink.write(sent->data(), sent->size());
+                    if (fd >= 0)
+                        resetOnClose(fd);
+                    return false;
+                });
+            return;
+        }
+        if (reply.chunked) {
+            auto body = std::make_shared<std::string>(text(reply.body));
+            out.set_chunked_content_provider(contentType,
+                [body](size_t offset, httplib::DataSink &sink) {
+                    if (offset < body->size())
+                        return sink.write(body->data() + offset, std::min<size_t>(1024, body->size() - offset));
+                    sink.done();
+                    return true;
+                });
+            return;
+        }
         if (reply.drop) {
             // Promise more than is sent, send half, then close.
             auto sent = std::make_shared<std::string>(text(reply.body.left(reply.body.size() / 2)));

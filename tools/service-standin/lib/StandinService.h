@@ -38,6 +38,12 @@ struct StandinReply
     bool gzip = false;         // send the body gzip-compressed, with "Content-Encoding: gzip"
     QByteArray encodedAs;      // send the body as it is, labelled with this "Content-Encoding"
     bool drop = false;         // close the connection after the headers and part of the body
+    bool chunked = false;      // send the body in chunks; with drop, reset the connection after half of it
+    // On a kept-alive connection that already served a request: read the request, then close the
+    // connection without answering (the way a service drops an idle connection as a request arrives).
+    bool closeReused = false;
+    // The same on any connection, new or reused.
+    bool closeUnanswered = false;
     int trickleMs = 0;         // send the body a byte at a time, this long apart
     QByteArray redirectTo;     // answer 302 with this location
     QByteArray etag;           // answer 304 to a matching If-None-Match

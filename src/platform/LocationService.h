@@ -11,7 +11,7 @@ class QGeoPositionInfoSource;
 
 // The device's location on Qt Positioning: started and stopped by its owner, it reports each
 // position, and each heading (the course over ground that comes with a position), to the delegate
-// of that moment on the main thread. With TAVRIN_NMEA_LOG naming an NMEA file, it replays that file
+// of that moment on the main thread. With TAVRIN_NMEA_LOG naming an NMEA file, it replays the fixes of that file
 // at the pace of its time stamps instead of asking the system.
 class LocationService : public QObject
 {

@@ -6,12 +6,17 @@
 
 #include <QMarginsF>
 
+int opaqueNavigationBarHeight(Screen *screen)
+{
+    NavigationController *navigation = screen ? screen->navigationController() : nullptr;
+    return navigation && !navigation->navigationBar()->isTranslucent() ? NavigationBar::Height : 0;
+}
+
 void insetBelowNavigationBar(Screen *screen, ScrollView *scrollView)
 {
     if (!screen || !scrollView)
         return;
-    NavigationController *navigation = screen->navigationController();
-    const bool underBar = navigation && navigation->navigationBar()->isTranslucent();
+    const bool underBar = screen->navigationController() && opaqueNavigationBarHeight(screen) == 0;
     QMarginsF inset = scrollView->contentInset();
     inset.setTop(underBar ? NavigationBar::Height : 0);
     scrollView->setContentInset(inset);

@@ -5,6 +5,12 @@
 #include "platform/ScrollView.h"
 
 #include <QMarginsF>
+#include <QWidget>
+
+namespace {
+// How far the view's subviews have been moved up so far.
+constexpr char kMovedUpBy[] = "tavrinFramesMovedUpBy";
+}
 
 int opaqueNavigationBarHeight(Screen *screen)
 {
@@ -20,4 +26,18 @@ void insetBelowNavigationBar(Screen *screen, ScrollView *scrollView)
     QMarginsF inset = scrollView->contentInset();
     inset.setTop(underBar ? NavigationBar::Height : 0);
     scrollView->setContentInset(inset);
+}
+
+void keepFramesInPlaceUnderNavigationBar(Screen *screen)
+{
+    if (!screen || !screen->isViewLoaded())
+        return;
+    QWidget *view = screen->view();
+    const int movedUpBy = opaqueNavigationBarHeight(screen);
+    const int change = movedUpBy - view->property(kMovedUpBy).toInt();
+    if (change == 0)
+        return;
+    for (QWidget *subview : view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        subview->move(subview->x(), subview->y() - change);
+    view->setProperty(kMovedUpBy, movedUpBy);
 }

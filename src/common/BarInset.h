@@ -14,3 +14,7 @@ int opaqueNavigationBarHeight(Screen *screen);
 // A scroll view that fills its screen starts its content below a translucent navigation bar,
 // which lies over the top of the screen's view; under an opaque bar it starts at the top.
 void insetBelowNavigationBar(Screen *screen, ScrollView *scrollView);
+
+// Subviews placed at fixed frames for a view under the bar keep their places in the window under
+// an opaque bar: they move up by its height (and back should the bar turn translucent again).
+void keepFramesInPlaceUnderNavigationBar(Screen *screen);

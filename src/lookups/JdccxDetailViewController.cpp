@@ -14,7 +14,6 @@
 
 #include <QDateTime>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("cellIdentifier2");
@@ -47,12 +46,6 @@ void JdccxDetailViewController::loadView()
         root = new QWidget;
     setView(root);
     m_jdccxTableView = root->findChild<TableView *>(QStringLiteral("jdccxTableView"));
-    // The table fills the view whatever area the navigation stack gives it (less under an opaque bar).
-    if (m_jdccxTableView && !root->layout()) {
-        auto *layout = new QVBoxLayout(root);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(m_jdccxTableView);
-    }
 }
 
 void JdccxDetailViewController::viewDidLoad()
@@ -72,8 +65,10 @@ void JdccxDetailViewController::viewWillAppear(bool animated)
     Screen::viewWillAppear(animated);
     const QRect frame(0, 0, qRound(ScreenMetrics::screenWidth()), qRound(ScreenMetrics::screenHeight()));
     view()->setGeometry(frame);
-    if (m_jdccxTableView)
+    if (m_jdccxTableView) {
+        m_jdccxTableView->setGeometry(frame);
         insetBelowNavigationBar(this, m_jdccxTableView);
+    }
 }
 
 void JdccxDetailViewController::initData()

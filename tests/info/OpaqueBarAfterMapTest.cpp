@@ -1,11 +1,13 @@
 #include "info/CxckTableViewController.h"
 #include "info/RootViewController.h"
 #include "info/SgclViewController.h"
+#include "info/TjzrDetailViewController.h"
 
 #include "common/PushWithEmptyBackTitle.h"
 #include "common/ScreenMetrics.h"
 #include "platform/BarButtonItem.h"
 #include "platform/ImageView.h"
+#include "platform/Label.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
@@ -166,6 +168,34 @@ TEST_F(OpaqueBarAfterMapTest, TheAccidentMenusLastRowCanBeScrolledIntoViewUnderE
         EXPECT_GE(inWindow(cell).top(), NavigationBar::Height);
 
         host->navigation()->popToRootViewController(false);
+        ASSERT_TRUE(waitUntil([&] { return UiDriver::topScreen() == root; }));
+    }
+}
+
+// The liability diagram's title, picture and explanation keep their places in the window, the
+// explanation down to the window's bottom, under either bar.
+TEST_F(OpaqueBarAfterMapTest, TheLiabilityDiagramKeepsItsPartsInPlaceUnderEitherBar)
+{
+    QList<QRect> translucentFrames;
+    for (const bool afterMap : {false, true}) {
+        SCOPED_TRACE(afterMap ? "opaque bar, after the map" : "translucent bar");
+        if (afterMap)
+            openTheMapOnce();
+        auto detail = std::make_shared<TjzrDetailViewController>();
+        detail->setRow(1);
+        detail->setTitle(QStringLiteral("图解责任"));
+        pushWithEmptyBackTitle(root.get(), detail);
+        ASSERT_TRUE(waitUntil([&] { return UiDriver::topScreen() == detail; }));
+        const QList<QRect> frames{inWindow(detail->titleLabel()), inWindow(detail->detailImage()),
+                                  inWindow(detail->detailLabel())};
+        for (const QRect &frame : frames)
+            EXPECT_TRUE(pageArea().contains(frame)) << frame.y() << "+" << frame.height();
+        if (afterMap) {
+            EXPECT_EQ(frames, translucentFrames);
+        } else {
+            translucentFrames = frames;
+        }
+        ASSERT_TRUE(UiDriver::tapBack());
         ASSERT_TRUE(waitUntil([&] { return UiDriver::topScreen() == root; }));
     }
 }

@@ -1,7 +1,6 @@
 #include "LookupScreenFixture.h"
 
 #include "lookups/JdccxDetailViewController.h"
-#include "platform/HttpClient.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
@@ -29,9 +28,9 @@ protected:
     std::shared_ptr<JdccxDetailViewController> screen;
 };
 
-// The map screen leaves the bar opaque for good; a result opened afterwards still lets its last
-// violation row be scrolled fully into view, and starts right under the bar, as it does under a
-// translucent bar.
+// The map screen leaves the bar opaque for good; a vehicle result opened afterwards still lets its
+// last violation row be scrolled fully into view, and starts right under the bar, as it does
+// under a translucent bar.
 TEST_F(VehicleResultUnderOpaqueBarTest, TheLastViolationRowCanBeScrolledIntoViewUnderEitherBar)
 {
     for (const bool translucent : {true, false}) {
@@ -45,12 +44,11 @@ TEST_F(VehicleResultUnderOpaqueBarTest, TheLastViolationRowCanBeScrolledIntoView
         TableView *table = screen->jdccxTableView();
         ASSERT_TRUE(waitUntil([&] { return table->numberOfSections() == 8; }));
 
-        const QRect page = inWindow(screen->view());
-        EXPECT_EQ(page.bottom(), host->window()->height() - 1) << "the view ends at the window's bottom";
+        EXPECT_EQ(inWindow(screen->view()).bottom(), host->window()->height() - 1)
+            << "the view ends at the window's bottom";
         table->setContentOffset(QPointF(0, 1e6));
         table->setContentOffset(table->restingContentOffset());
-        const IndexPath last{7, 6};
-        TableViewCell *cell = table->cellForRowAtIndexPath(last);
+        TableViewCell *cell = table->cellForRowAtIndexPath(IndexPath{7, 6});
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(inWindow(cell).bottom(), host->window()->height() - 1);
         EXPECT_GE(inWindow(cell).top(), NavigationBar::Height);

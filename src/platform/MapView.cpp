@@ -12,8 +12,8 @@
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <QVariantAnimation>
+#include <QWheelEvent>
 #include <cmath>
 
 const LocationCoordinate MapView::DefaultCenter{38.0428, 114.5149};
@@ -87,7 +87,8 @@ void MapView::zoomBy(double levels, const QPointF &anchor)
     const LocationCoordinate held = convertPoint(anchor);
     const double zoomLevel
         = qBound(MercatorProjection::MinimumZoomLevel, m_zoomLevel + levels, MercatorProjection::MaximumZoomLevel);
-    const QPointF centre = MercatorProjection::worldPoint(held, zoomLevel) - anchor + QPointF(width() / 2.0, height() / 2.0);
+    const QPointF centre
+        = MercatorProjection::worldPoint(held, zoomLevel) - anchor + QPointF(width() / 2.0, height() / 2.0);
     m_zoomLevel = zoomLevel;
     setCenterCoordinate(MercatorProjection::coordinate(centre, zoomLevel));
 }
@@ -352,7 +353,7 @@ void MapView::layoutCallout()
 void MapView::revealCallout()
 {
     // Like the platform's map, the map moves just enough to show a callout that would stick out.
-    const QRect area = rect().marginsRemoved(QMargins(kCalloutMargin, kCalloutMargin, kCalloutMargin, kCalloutMargin));
+    const QRect area = rect().marginsRemoved({kCalloutMargin, kCalloutMargin, kCalloutMargin, kCalloutMargin});
     const QRect callout = m_callout->geometry();
     const auto overflow = [](int low, int high, int areaLow, int areaHigh) {
         if (low < areaLow)

@@ -21,10 +21,13 @@ QGeoPositionInfo merged(const QGeoPositionInfo &earlier, const QGeoPositionInfo 
 {
     QGeoPositionInfo info = later;
     QGeoCoordinate coordinate = later.coordinate();
-    if (coordinate.type() != QGeoCoordinate::Coordinate3D && earlier.coordinate().type() == QGeoCoordinate::Coordinate3D)
+    const auto is3D = [](const QGeoPositionInfo &position) {
+        return position.coordinate().type() == QGeoCoordinate::Coordinate3D;
+    };
+    if (!is3D(later) && is3D(earlier))
         coordinate.setAltitude(earlier.coordinate().altitude());
     info.setCoordinate(coordinate);
-    if (!info.timestamp().isValid() || !info.timestamp().date().isValid())
+    if (!info.timestamp().isValid())
         info.setTimestamp(earlier.timestamp());
     for (auto attribute : {QGeoPositionInfo::Direction, QGeoPositionInfo::GroundSpeed,
                            QGeoPositionInfo::MagneticVariation, QGeoPositionInfo::HorizontalAccuracy,
@@ -58,19 +61,21 @@ void NmeaReplaySource::read(const QByteArray &log)
     for (const QByteArray &line : log.split('\n')) {
         const QByteArray sentence = line.trimmed();
         const std::optional<QTime> time = NmeaSentenceParser::timeOfDay(sentence);
-        std::optional<QGeoPositionInfo> fix = time ? parser.fix(sentence) : std::nullopt;
+        const std::optional<QGeoPositionInfo> fix = time ? parser.fix(sentence) : std::nullopt;
         if (!fix)
             continue;
-        // A GGA sentence carries the time of day only.
-        if (!fix->timestamp().date().isValid()) {
-            const QDate date = m_fixes.isEmpty() ? QDateTime::currentDateTimeUtc().date()
-                                                 : m_fixes.last().info.timestamp().date();
-            fix->setTimestamp(QDateTime(date, *time, Qt::UTC));
-        }
         if (!m_fixes.isEmpty() && m_fixes.last().time == *time)
             m_fixes.last().info = merged(m_fixes.last().info, *fix);
         else
             m_fixes.append({*time, *fix});
+    }
+    // A GGA sentence carries the time of day only: its date is the one of the fixes before it.
+    QDate date = QDateTime::currentDateTimeUtc().date();
+    for (Fix &fix : m_fixes) {
+        if (fix.info.timestamp().isValid())
+            date = fix.info.timestamp().date();
+        else
+            fix.info.setTimestamp(QDateTime(date, fix.time, Qt::UTC));
     }
 }
 

@@ -119,7 +119,8 @@ protected:
         auto *backdrop = list->view()->findChild<ImageView *>(QStringLiteral("_clearImg"));
         ASSERT_NE(backdrop, nullptr);
         ASSERT_TRUE(backdrop->isVisible());
-        EXPECT_EQ(inWindow(backdrop), QRect(0, NavigationBar::Height, 320, 504)) << "the panel covers the list under the bar";
+        EXPECT_EQ(inWindow(backdrop), QRect(0, NavigationBar::Height, 320, 504))
+            << "the panel covers the list under the bar";
         auto *firstCity = list->view()->findChild<QWidget *>(QStringLiteral("sjzSelect"));
         ASSERT_NE(firstCity, nullptr);
         EXPECT_EQ(inWindow(firstCity).top(), NavigationBar::Height);

@@ -24,7 +24,8 @@ QByteArray sentence(const QByteArray &body)
 // Latitudes 38°02.5680'N and on, one per fix; the invalid ones lie 300 km away at 40°45'N.
 QByteArray rmc(const char *time, char status, const char *latitude)
 {
-    return sentence(QByteArray("GPRMC,") + time + ',' + status + ',' + latitude + ",N,11430.8940,E,5.8,45.0,140514,,,A");
+    return sentence(QByteArray("GPRMC,") + time + ',' + status + ',' + latitude
+                    + ",N,11430.8940,E,5.8,45.0,140514,,,A");
 }
 
 QByteArray gga(const char *time, int quality, const char *latitude)

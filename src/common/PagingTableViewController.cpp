@@ -1,5 +1,6 @@
 #include "common/PagingTableViewController.h"
 
+#include "common/BarInset.h"
 #include "common/NetworkFailureAlert.h"
 #include "common/TableFooterView.h"
 #include "common/TableHeaderView.h"
@@ -27,6 +28,17 @@ void PagingTableViewController::viewDidLoad()
     setFooterView(new TableFooterView);
     createLists();
     startFirstLoad();
+}
+
+void PagingTableViewController::viewWillAppear(bool animated)
+{
+    STableViewController::viewWillAppear(animated);
+    // The list's frame is given for a view under the bar. Below an opaque bar the view starts
+    // lower: the list starts as much higher in it, right under the bar, and keeps its bottom.
+    TableView *table = tableView();
+    QRect frame = table->geometry();
+    frame.setTop(qRound(listFrame(view()->rect()).top()) - opaqueNavigationBarHeight(this));
+    table->setGeometry(frame);
 }
 
 void PagingTableViewController::startFirstLoad()

@@ -21,6 +21,7 @@ public:
     enum class ListRequest { FirstLoad, Refresh, LoadMore };
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
     // Enters the refreshing state and sends the first load a moment later.
     bool initTableData();

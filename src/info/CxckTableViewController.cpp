@@ -1,5 +1,6 @@
 #include "info/CxckTableViewController.h"
 
+#include "common/BarInset.h"
 #include "info/CityPanel.h"
 #include "info/CityTable.h"
 #include "platform/BarButtonItem.h"
@@ -58,7 +59,8 @@ void CxckTableViewController::initView()
         const auto operation = operations[i];
         choices.append({city.menuLabel, city.menuOperation, [this, operation] { (this->*operation)(); }});
     }
-    m_cityPanel = new CityPanel(view(), int(view()->rect().x()), kCityPanelTop, std::move(choices));
+    m_cityPanel = new CityPanel(view(), int(view()->rect().x()),
+                                 kCityPanelTop - opaqueNavigationBarHeight(this), std::move(choices));
     m_cityPanel->initView();
 }
 

@@ -1,5 +1,6 @@
 #include "info/SslkTableViewController.h"
 
+#include "common/BarInset.h"
 #include "common/Endpoints.h"
 #include "common/NetworkFailureAlert.h"
 #include "common/RoadConditionReply.h"
@@ -297,7 +298,8 @@ void SslkTableViewController::initView()
     }
     const CityEntry &highways = CityTable::highways();
     choices.append({highways.menuLabel, highways.menuOperation, [this] { gsSelect(); }});
-    m_cityPanel = new CityPanel(view(), int(view()->rect().x()), kCityMenuTop, std::move(choices));
+    m_cityPanel = new CityPanel(view(), int(view()->rect().x()),
+                                 kCityMenuTop - opaqueNavigationBarHeight(this), std::move(choices));
     m_cityPanel->initView();
 }
 

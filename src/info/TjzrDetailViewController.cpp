@@ -1,5 +1,6 @@
 #include "info/TjzrDetailViewController.h"
 
+#include "common/BarInset.h"
 #include "common/Base64AndImageHelp.h"
 #include "common/Endpoints.h"
 #include "common/PictureRecord.h"
@@ -43,6 +44,13 @@ void TjzrDetailViewController::viewDidLoad()
 {
     Screen::viewDidLoad();
     initTjzr();
+}
+
+void TjzrDetailViewController::viewWillAppear(bool animated)
+{
+    Screen::viewWillAppear(animated);
+    // The interface file places the explanation down to the window's bottom.
+    keepFramesInPlaceUnderNavigationBar(this);
 }
 
 void TjzrDetailViewController::initTjzr()

@@ -22,6 +22,7 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void initTjzr();
 
 private:

@@ -1,12 +1,11 @@
 #include "LocationService.h"
 
 #include "LocationServiceDelegate.h"
+#include "NmeaReplaySource.h"
 #include "Settings.h"
 #include "SystemLog.h"
 
-#include <QFile>
 #include <QGeoPositionInfoSource>
-#include <QNmeaPositionInfoSource>
 
 LocationService::LocationService() = default;
 
@@ -41,16 +40,11 @@ QGeoPositionInfoSource *LocationService::source()
     m_sourceMade = true;
     const QString replay = Settings::value("nmeaLog", QString());
     if (!replay.isEmpty()) {
-        auto *nmea = new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode, this);
-        // A child of the source, so it outlives the source's reader.
-        auto *file = new QFile(replay, nmea);
-        if (!file->open(QIODevice::ReadOnly)) {
+        m_source = NmeaReplaySource::fromFile(replay, this);
+        if (!m_source) {
             SystemLog::write(QStringLiteral("cannot read the NMEA log %1").arg(replay));
-            delete nmea;
             return nullptr;
         }
-        nmea->setDevice(file);
-        m_source = nmea;
     } else {
         m_source = QGeoPositionInfoSource::createDefaultSource(this);
     }

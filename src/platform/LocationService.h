@@ -11,8 +11,8 @@ class QGeoPositionInfoSource;
 
 // The device's location on Qt Positioning: started and stopped by its owner, it reports each
 // position, and each heading (the course over ground that comes with a position), to the delegate
-// of that moment on the main thread. With TAVRIN_NMEA_LOG naming an NMEA file, it replays that file
-// at the pace of its time stamps instead of asking the system.
+// of that moment on the main thread. With TAVRIN_NMEA_LOG naming an NMEA file, it replays the fixes
+// of that file at the pace of their time stamps instead of asking the system.
 class LocationService : public QObject
 {
     Q_OBJECT

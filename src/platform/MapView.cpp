@@ -10,8 +10,10 @@
 #include "UserLocationView.h"
 
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
 #include <QVariantAnimation>
+#include <QWheelEvent>
 #include <cmath>
 
 const LocationCoordinate MapView::DefaultCenter{38.0428, 114.5149};
@@ -20,6 +22,8 @@ namespace {
 constexpr double kPanSlop = 4;
 constexpr int kScaleMaxWidth = 100;
 constexpr int kCalloutMargin = 10;
+// One notch of a mouse wheel (120 eighths of a degree) zooms half a level.
+constexpr double kLevelsPerWheelNotch = 0.5;
 const QString kDefaultPinIdentifier = QStringLiteral("MapViewDefaultPin");
 
 // The longest "nice" length (1, 2 or 5 times a power of ten) of at most the given metres.
@@ -74,6 +78,19 @@ void MapView::setZoomLevel(double zoomLevel)
         return;
     m_zoomLevel = qBound(MercatorProjection::MinimumZoomLevel, zoomLevel, MercatorProjection::MaximumZoomLevel);
     layoutAll();
+}
+
+void MapView::zoomBy(double levels, const QPointF &anchor)
+{
+    if (!std::isfinite(levels))
+        return;
+    const LocationCoordinate held = convertPoint(anchor);
+    const double zoomLevel
+        = qBound(MercatorProjection::MinimumZoomLevel, m_zoomLevel + levels, MercatorProjection::MaximumZoomLevel);
+    const QPointF centre
+        = MercatorProjection::worldPoint(held, zoomLevel) - anchor + QPointF(width() / 2.0, height() / 2.0);
+    m_zoomLevel = zoomLevel;
+    setCenterCoordinate(MercatorProjection::coordinate(centre, zoomLevel));
 }
 
 void MapView::setCenterCoordinate(const LocationCoordinate &center)
@@ -240,6 +257,7 @@ void MapView::selectAnnotation(const std::shared_ptr<PointAnnotation> &annotatio
         m_callout->show();
         m_callout->raise();
         layoutCallout();
+        revealCallout();
     }
     if (m_delegate)
         m_delegate->didSelectAnnotationView(this, view);
@@ -332,6 +350,23 @@ void MapView::layoutCallout()
     m_callout->move(view->x() + view->width() / 2 - m_callout->width() / 2, view->y() - m_callout->height());
 }
 
+void MapView::revealCallout()
+{
+    // Like the platform's map, the map moves just enough to show a callout that would stick out.
+    const QRect area = rect().marginsRemoved({kCalloutMargin, kCalloutMargin, kCalloutMargin, kCalloutMargin});
+    const QRect callout = m_callout->geometry();
+    const auto overflow = [](int low, int high, int areaLow, int areaHigh) {
+        if (low < areaLow)
+            return low - areaLow;
+        return high > areaHigh ? std::min(high - areaHigh, low - areaLow) : 0;
+    };
+    const QPointF shift(overflow(callout.left(), callout.right(), area.left(), area.right()),
+                        overflow(callout.top(), callout.bottom(), area.top(), area.bottom()));
+    if (shift.isNull())
+        return;
+    setCenterCoordinate(convertPoint(QPointF(width() / 2.0, height() / 2.0) + shift));
+}
+
 void MapView::onViewTapped(AnnotationView *view)
 {
     selectAnnotation(view->annotation());
@@ -377,6 +412,44 @@ void MapView::mouseReleaseEvent(QMouseEvent *)
         deselectAnnotation(m_selected);
     m_pressed = false;
     m_panning = false;
+}
+
+void MapView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_pressed = false;
+    if (event->button() == Qt::LeftButton)
+        zoomBy(1, event->position());
+}
+
+void MapView::wheelEvent(QWheelEvent *event)
+{
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0) {
+        event->ignore();
+        return;
+    }
+    zoomBy(notches * kLevelsPerWheelNotch, event->position());
+    event->accept();
+}
+
+bool MapView::event(QEvent *event)
+{
+    if (pinch(event))
+        return true;
+    return QWidget::event(event);
+}
+
+// A pinch on a touchpad comes as a native zoom gesture: its value is the change of scale, which
+// is a change of zoom level of its logarithm to base two.
+bool MapView::pinch(QEvent *event)
+{
+    if (event->type() != QEvent::NativeGesture)
+        return false;
+    auto *gesture = static_cast<QNativeGestureEvent *>(event);
+    if (gesture->gestureType() != Qt::ZoomNativeGesture)
+        return false;
+    zoomBy(std::log2(1 + gesture->value()), gesture->position());
+    return true;
 }
 
 void MapView::paintEvent(QPaintEvent *)

@@ -17,7 +17,8 @@ class UserLocationView;
 
 // A map: a plain projected background (spherical Mercator, no tiles) with a graticule and a scale
 // bar, point annotations shown through reusable annotation views, a callout on the selected one,
-// and the device's position with three tracking modes. Dragging the background pans the map.
+// and the device's position with three tracking modes. Dragging the background pans the map; the
+// wheel, a double click (in, one level) and a touchpad's pinch zoom it about the point under the pointer.
 // Coordinates are used as given. The host screen forwards its appear and disappear events.
 class MapView : public QWidget
 {
@@ -43,6 +44,8 @@ public:
     double zoomLevel() const { return m_zoomLevel; }
     // Clamped to the levels of the projection.
     void setZoomLevel(double zoomLevel);
+    // Zooms by the levels given (negative: out), the coordinate under the point staying put.
+    void zoomBy(double levels, const QPointF &anchor);
     LocationCoordinate centerCoordinate() const { return m_center; }
     void setCenterCoordinate(const LocationCoordinate &center);
     // Ground metres per point at the centre.
@@ -80,11 +83,14 @@ public:
     UserLocationView *userLocationView() const { return m_userLocationView; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     AnnotationView *makeView(const std::shared_ptr<PointAnnotation> &annotation);
@@ -95,6 +101,8 @@ private:
     void layoutAll();
     void layoutUserLocation();
     void layoutCallout();
+    void revealCallout();
+    bool pinch(QEvent *event);
     bool followUser();
     void onViewTapped(AnnotationView *view);
     void onViewDragged(AnnotationView *view, const QPointF &distance);

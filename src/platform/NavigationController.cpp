@@ -86,6 +86,7 @@ void NavigationController::pushViewController(std::shared_ptr<Screen> controller
         showTop();
     if (shown) {
         controller->viewWillAppear(animated);
+        fitTopPage();
         if (previous)
             previous->viewDidDisappear(animated);
         controller->viewDidAppear(animated);
@@ -114,6 +115,7 @@ std::shared_ptr<Screen> NavigationController::popViewController(bool animated)
         showTop();
     if (shown) {
         top->viewWillAppear(animated);
+        fitTopPage();
         popped->viewDidDisappear(animated);
         top->viewDidAppear(animated);
         if (!before.isNull())
@@ -148,6 +150,15 @@ void NavigationController::showTop()
     page->setGeometry(m_pages->rect());
     m_pages->setCurrentWidget(page);
     refreshBar();
+}
+
+void NavigationController::fitTopPage()
+{
+    // A screen may size its own view while it is told it will appear (to the screen's size, say);
+    // like the platform, the stack then lays the view out in the area it has for it.
+    std::shared_ptr<Screen> top = topViewController();
+    if (top && top->isViewLoaded() && m_pages)
+        top->view()->setGeometry(m_pages->rect());
 }
 
 void NavigationController::detachView(Screen *screen)

@@ -43,6 +43,7 @@ Q_SIGNALS:
 private:
     void adopt(const std::shared_ptr<Screen> &screen);
     void showTop();
+    void fitTopPage();
     void detachView(Screen *screen);
     void releaseLater(std::shared_ptr<Screen> screen);
     void refreshBar();

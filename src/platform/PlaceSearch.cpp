@@ -34,6 +34,11 @@ bool PlaceSearch::poiSearchNearBy(const NearbySearchOption &option)
         || option.pageCapacity > MaximumPageCapacity || option.radius <= 0) {
         return false;
     }
+    if (option.pageIndex > 0) {
+        PlaceSearchResult result;
+        if (search(option, result) != NoError || option.pageIndex >= result.pageCount)
+            return false;
+    }
     QTimer::singleShot(0, this, [this, option] { answer(option); });
     return true;
 }

@@ -35,7 +35,8 @@ public:
     void setDelegate(PlaceSearchDelegate *delegate) { m_delegate = delegate; }
 
     // Refused (false) without a keyword, with a negative page index, a page size outside
-    // 1..MaximumPageCapacity or a radius that is not positive.
+    // 1..MaximumPageCapacity or a radius that is not positive, and for a page after the first that
+    // lies past the last page of the matches: there is no such page to ask for.
     bool poiSearchNearBy(const NearbySearchOption &option);
 
 private:

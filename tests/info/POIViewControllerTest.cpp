@@ -206,14 +206,18 @@ TEST_F(NearbyMapTest, SearchesAroundThePositionPagesAndReplacesThePins)
     EXPECT_TRUE(map->mapView()->calloutView()->isVisible());
     EXPECT_EQ(map->mapView()->calloutView()->text(), first->title());
 
-    // The next page holds the rest; past it an empty page clears the pins without an alert.
+    // The next page holds the rest; past it there is no page to ask for: the button goes off and
+    // the last page's pins stay, without an alert.
     ASSERT_TRUE(tap("_nextPageButton"));
     ASSERT_TRUE(waitUntil([&] { return pinTitles().size() == 4; }));
     EXPECT_EQ(map->currentPage(), 1);
+    const QStringList lastPage = pinTitles();
+    SystemLog::Capture log;
     ASSERT_TRUE(tap("_nextPageButton"));
-    ASSERT_TRUE(waitUntil([&] { return pinTitles().isEmpty(); }));
-    EXPECT_EQ(map->currentPage(), 2);
+    EXPECT_TRUE(log.contains(QStringLiteral("search failed!")));
+    EXPECT_FALSE(control("_nextPageButton")->isEnabled());
     spinEventLoop(20);
+    EXPECT_EQ(pinTitles(), lastPage);
     EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
 
     // Another keyword starts again at page 0, and its pins replace whatever was there.

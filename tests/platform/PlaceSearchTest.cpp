@@ -78,11 +78,15 @@ TEST(PlaceSearchTest, NearbySearchPagesTheMatchesNearestFirst)
     EXPECT_EQ(second->result.places.size(), 4);
     EXPECT_GE(MapView::DefaultCenter.distanceInMetersTo(second->result.places.first().coordinate), last);
 
-    // Past the last page: a page without places, not "nothing found".
-    const auto beyond = ask(search, nearby(QStringLiteral("餐厅"), 2));
-    ASSERT_TRUE(beyond);
-    EXPECT_EQ(beyond->code, PlaceSearch::NoError);
-    EXPECT_TRUE(beyond->result.places.isEmpty());
+    // Past the last page there is no page to ask for: refused at once, as is any later page of a
+    // keyword that matches nothing.
+    RecordingDelegate delegate;
+    search.setDelegate(&delegate);
+    EXPECT_FALSE(search.poiSearchNearBy(nearby(QStringLiteral("餐厅"), 2)));
+    EXPECT_FALSE(search.poiSearchNearBy(nearby(QStringLiteral("游乐场"), 1)));
+    spinEventLoop(50);
+    EXPECT_TRUE(delegate.answers.isEmpty());
+    search.setDelegate(nullptr);
 }
 
 TEST(PlaceSearchTest, CodesForNoMatchAndForNoStartPoint)

@@ -222,7 +222,7 @@ TEST_F(HttpClientTest, BadBodiesNeverCrashAndEndOnce)
         ASSERT_TRUE(waitForEnd(outcome, 8000)) << path.toStdString();
         ASSERT_TRUE(receiveWhatTheNetworkThreadSent()); // a second callback would show here
         EXPECT_EQ(outcome->completions + outcome->failures, 1);
-        EXPECT_EQ(outcome->failures == 1, c.fails) << path.toStdString();
+        EXPECT_EQ(outcome->failures == 1, c.fails) << path.toStdString() << " body " << outcome->body.size() << " of " << c.reply.body.size();
         if (!c.fails)
             EXPECT_EQ(outcome->body, c.reply.body);
         else

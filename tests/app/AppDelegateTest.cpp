@@ -1,3 +1,4 @@
+#include "support/ScopedEnvironment.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -11,20 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char *name, const QByteArray &value)
-        : m_name(name)
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnv() { qunsetenv(m_name); }
-
-private:
-    const char *m_name;
-};
 
 // Each test runs in a process of its own, so "before launch" really is before it.
 TEST(AppDelegateTest, ScreenSizeIsZeroBeforeLaunchAndThePointsAfterIt)
@@ -42,7 +29,7 @@ TEST(AppDelegateTest, LaunchReadsTheConfiguredDisplayModeOnceAndKeepsIt)
 {
     AppDelegate delegate;
     {
-        ScopedEnv mode("TAVRIN_DISPLAY_MODE", "750x1334@2");
+        ScopedEnvironment mode("TAVRIN_DISPLAY_MODE", "750x1334@2");
         delegate.didFinishLaunchingWithOptions(qApp, {});
     }
     EXPECT_EQ(AppDelegate::getScreenWidth(), 375.0);
@@ -64,9 +51,9 @@ TEST(AppDelegateTest, BaseAddressesComeFromTheSettings)
     EXPECT_TRUE(AppDelegate::getAppApiDomainName().startsWith(QStringLiteral("http://")));
     EXPECT_FALSE(AppDelegate::connectionTestHost().isEmpty());
 
-    ScopedEnv web("TAVRIN_WEB_DOMAIN_NAME", "http://127.0.0.1:8080/");
-    ScopedEnv api("TAVRIN_APP_API_DOMAIN_NAME", "http://10.0.0.1");
-    ScopedEnv host("TAVRIN_CONNECTION_TEST_HOST", "127.0.0.1");
+    ScopedEnvironment web("TAVRIN_WEB_DOMAIN_NAME", "http://127.0.0.1:8080/");
+    ScopedEnvironment api("TAVRIN_APP_API_DOMAIN_NAME", "http://10.0.0.1");
+    ScopedEnvironment host("TAVRIN_CONNECTION_TEST_HOST", "127.0.0.1");
     EXPECT_EQ(AppDelegate::getWebDomainName(), QStringLiteral("http://127.0.0.1:8080"));
     EXPECT_EQ(AppDelegate::getAppApiDomainName(), QStringLiteral("http://10.0.0.1"));
     EXPECT_EQ(AppDelegate::connectionTestHost(), QStringLiteral("127.0.0.1"));

@@ -1,4 +1,7 @@
+#include "support/HeldReply.h"
 #include "support/ServiceFixture.h"
+
+#include "support/WaitUntil.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -12,11 +15,27 @@ protected:
     {
         ServiceFixture::SetUp();
         service().reply(QStringLiteral("/phone/vemo/getSlide"), 200, R"({"status":1,"xx":[]})");
-        StandinReply large = StandinReply::json(QByteArray(4 * 1024 * 1024, 'x'));
-        large.delayMs = 2000;
-        service().reply(QStringLiteral("/large"), large);
-        service().reply(QStringLiteral("/phone/vemo/content"), 200, R"({"status":0})");
+        // Neither the list's first load nor the large replies come before the window closes.
+        service().handle(QStringLiteral("/large"), held.handler(StandinReply::json(QByteArray(4 * 1024 * 1024, 'x'))));
+        service().handle(QStringLiteral("/phone/vemo/content"), held.handler(StandinReply::json(R"({"status":0})")));
     }
+
+    void TearDown() override
+    {
+        held.releaseAll();
+        ServiceFixture::TearDown();
+    }
+
+    // Requests of the given path that have reached the stand-in.
+    int arrivedAt(const QByteArray &path) const
+    {
+        int count = 0;
+        for (int i = 0; i < held.arrived(); ++i)
+            count += held.request(i).path == path ? 1 : 0;
+        return count;
+    }
+
+    HeldReply held;
 };
 
 // The probe is the shipped program's run (AppMain::run) with work pending when its window closes.
@@ -26,6 +45,9 @@ TEST_F(AppProcessTest, TheShippedStartUpNamesItsVersionAndClosingWithWorkPending
     app.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     app.start(QStringLiteral(TAVRIN_SHUTDOWN_PROBE_BIN), {});
     ASSERT_TRUE(app.waitForStarted(10000));
+    const bool pending = waitUntil([&] { return arrivedAt("/large") >= 1; }, 60000);
+    app.write("close\n");
+    app.closeWriteChannel();
     const bool ended = app.waitForFinished(90000);
     if (!ended)
         app.kill();
@@ -34,6 +56,7 @@ TEST_F(AppProcessTest, TheShippedStartUpNamesItsVersionAndClosingWithWorkPending
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0) << errors.toStdString();
     EXPECT_FALSE(errors.contains("Sanitizer")) << errors.toStdString();
+    EXPECT_TRUE(pending) << "the requests never reached the stand-in";
 
     ASSERT_TRUE(service().waitForRequests(1));
     const StandinRequest slides = service().requestsTo(QStringLiteral("/phone/vemo/getSlide")).value(0);

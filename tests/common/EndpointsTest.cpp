@@ -1,4 +1,5 @@
 #include "common/Endpoints.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
@@ -8,30 +9,9 @@ namespace {
 // Points the service settings at fixed hosts for one test.
 class EndpointsTest : public ::testing::Test
 {
-protected:
-    void SetUp() override
-    {
-        save("TAVRIN_WEB_DOMAIN_NAME", "http://web.example/");
-        save("TAVRIN_APP_API_DOMAIN_NAME", "http://api.example");
-    }
-    void TearDown() override
-    {
-        for (const auto &[name, value, wasSet] : m_saved) {
-            if (wasSet)
-                qputenv(name, value);
-            else
-                qunsetenv(name);
-        }
-    }
-
 private:
-    void save(const char *name, const QByteArray &value)
-    {
-        m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
-        qputenv(name, value);
-    }
-    struct Saved { const char *name; QByteArray value; bool wasSet; };
-    std::vector<Saved> m_saved;
+    ScopedEnvironment m_web {"TAVRIN_WEB_DOMAIN_NAME", "http://web.example/"};
+    ScopedEnvironment m_api {"TAVRIN_APP_API_DOMAIN_NAME", "http://api.example"};
 };
 
 using Endpoints::IdPage;
@@ -109,8 +89,8 @@ TEST_F(EndpointsTest, ValuesCannotAddKeysOrLeaveTheirPlace)
 
 TEST_F(EndpointsTest, BaseAddressesAreReadWhenBuilt)
 {
-    qputenv("TAVRIN_WEB_DOMAIN_NAME", "http://127.0.0.1:8080");
-    qputenv("TAVRIN_APP_API_DOMAIN_NAME", "http://10.0.0.1//");
+    ScopedEnvironment web("TAVRIN_WEB_DOMAIN_NAME", "http://127.0.0.1:8080");
+    ScopedEnvironment api("TAVRIN_APP_API_DOMAIN_NAME", "http://10.0.0.1//");
     EXPECT_EQ(Endpoints::getSlide(), QByteArray("http://127.0.0.1:8080/phone/vemo/getSlide?ids=0,0,0,0,0"));
     EXPECT_EQ(Endpoints::srhJdc(), QByteArray("http://10.0.0.1:8001/phone/vemo/srhJdc?f=ios"));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "support/FastClock.h"
 #include "support/WaitUntil.h"
 
 #include <QElapsedTimer>
@@ -185,6 +186,8 @@ TEST(STableViewController, ShortListAsksForMoreOnEveryScrollUntilOneRuns)
 
 TEST(STableViewController, PinAndUnpinAnimateTheInset)
 {
+    // The 0.3 s of each animation pass in a quarter of that; at least two thirds of it must pass.
+    FastClock fast(0.25);
     auto list = makeList(3);
     list->setHeaderView(viewOfHeight(40));
     TableView *table = list->tableView();
@@ -193,14 +196,14 @@ TEST(STableViewController, PinAndUnpinAnimateTheInset)
     ASSERT_TRUE(list->refresh());
     EXPECT_LT(table->contentInset().top(), 40);
     ASSERT_TRUE(waitUntil([&] { return table->contentInset().top() == 40; }, 2000));
-    EXPECT_GE(clock.elapsed(), 200);
+    EXPECT_GE(clock.elapsed(), 50);
 
     clock.restart();
     list->allLoadingCompleted();
     EXPECT_FALSE(list->isRefreshing());
     EXPECT_GT(table->contentInset().top(), 0);
     ASSERT_TRUE(waitUntil([&] { return table->contentInset().top() == 0; }, 2000));
-    EXPECT_GE(clock.elapsed(), 200);
+    EXPECT_GE(clock.elapsed(), 50);
 }
 
 TEST(STableViewController, HeaderSitsAboveTheContentAndIsReplaced)

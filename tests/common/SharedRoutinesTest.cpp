@@ -88,7 +88,7 @@ TEST_F(SharedRoutinesTest, APickerGivenATemporaryListKeepsItsOwnCopy)
     ListSelectionAlert *picker = screen->alert.show(
         QStringList {QStringLiteral("石家庄"), QStringLiteral("唐山"), QStringLiteral("秦皇岛")},
         [](int) {}, [] {});
-    spinEventLoop(20);
+    ASSERT_TRUE(waitUntil([&] { return picker->isVisible(); }));
     TableView *table = picker->tableView();
     table->reloadData();
     ASSERT_EQ(table->numberOfRowsInSection(0), 3);

@@ -1,8 +1,8 @@
 #include "common/WebPageViewController.h"
 #include "platform/BrowserView.h"
 #include "platform/SystemLog.h"
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
+#include "support/HeldReply.h"
+#include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -12,23 +12,18 @@
 
 namespace {
 
-class WebPageViewControllerTest : public ServiceFixture
+const QString kWitness = QStringLiteral("/witness");
+
+class WebPageViewControllerTest : public ScreenFixture
 {
 protected:
-    void TearDown() override
-    {
-        host.reset();
-        spinEventLoop(50);
-        ServiceFixture::TearDown();
-    }
+    void releaseScreens() override { page.reset(); }
 
     std::shared_ptr<WebPageViewController> open(const QString &url)
     {
         page = std::make_shared<WebPageViewController>();
-        page->setTitle(QStringLiteral("头条新闻"));
         page->setUrl(url);
-        host = std::make_unique<ScreenHost>(page);
-        return page;
+        return push(page, QStringLiteral("头条新闻"));
     }
 
     // A loopback port with nothing listening on it.
@@ -39,8 +34,22 @@ protected:
         return probe.serverPort();
     }
 
+    // Loads a page of the service in a browser of its own, which logs nothing, and waits until it
+    // has loaded: a page the screen started loading before would have reported by then.
+    ::testing::AssertionResult loadALaterPage()
+    {
+        service().reply(kWitness, StandinReply::html("<html><body>later</body></html>"));
+        QWidget holder;
+        auto *later = new BrowserView(&holder);
+        bool loaded = false;
+        QObject::connect(later, &BrowserView::loadFinished, &holder, [&loaded] { loaded = true; });
+        later->load(QUrl(url(kWitness)));
+        if (waitUntil([&loaded] { return loaded; }, 30000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the later page never loaded";
+    }
+
     std::shared_ptr<WebPageViewController> page;
-    std::unique_ptr<ScreenHost> host;
 };
 
 TEST_F(WebPageViewControllerTest, LoadsTheServicePageAsGivenAndLogsFinish)
@@ -89,24 +98,30 @@ TEST_F(WebPageViewControllerTest, AnAddressThatCannotBeParsedLoadsNothing)
 {
     SystemLog::Capture log;
     open(QStringLiteral("http://[::1"));
-    spinEventLoop(500);
+    ASSERT_TRUE(loadALaterPage());
     EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
-    EXPECT_TRUE(service().requests().isEmpty());
+    // Only the later page (and its icon) asked the service for anything.
+    for (const StandinRequest &request : service().requests())
+        EXPECT_TRUE(request.path == kWitness.toUtf8() || request.path == "/favicon.ico") << request.target.toStdString();
 }
 
 TEST_F(WebPageViewControllerTest, AScreenClosedWhileItsPageLoadsIsNotCalledBack)
 {
-    StandinReply slow = StandinReply::html("<html><body>late</body></html>");
-    slow.delayMs = 800;
-    service().reply(QStringLiteral("/phone/vemo/show"), slow);
+    HeldReply held;
+    service().handle(QStringLiteral("/phone/vemo/show"), held.handler(StandinReply::html("<html><body>late</body></html>")));
     SystemLog::Capture log;
     open(url(QStringLiteral("/phone/vemo/show?catid=1&id=2")));
-    ASSERT_TRUE(waitUntil([&] { return !service().requests().isEmpty(); }, 30000));
+    ASSERT_TRUE(held.waitForArrivals(1, 30000));
     QPointer<BrowserView> browser = page->webView();
-    host.reset();
+    ASSERT_TRUE(UiDriver::tapBack());
+    ASSERT_TRUE(waitOnTop(root));
+    ASSERT_TRUE(waitForTransition());
     page.reset();
+    ASSERT_TRUE(waitForPostedEvents());
     EXPECT_TRUE(browser.isNull());
-    spinEventLoop(1200);
+    // The page's reply comes now, to a screen that is gone.
+    held.release();
+    ASSERT_TRUE(loadALaterPage());
     EXPECT_FALSE(log.contains(QStringLiteral("finish")));
 }
 

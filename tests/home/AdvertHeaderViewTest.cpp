@@ -10,6 +10,8 @@
 #include "platform/PageControl.h"
 #include "platform/Resources.h"
 #include "platform/ScrollView.h"
+#include "support/FastClock.h"
+#include "support/HeldReply.h"
 #include "support/ReplyBodies.h"
 #include "support/TableDriver.h"
 #include "support/UiDriver.h"
@@ -19,6 +21,7 @@
 #include "platform/ReplyLimits.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -87,13 +90,20 @@ protected:
 TEST_F(AdvertHeaderViewTest, ImagesArrivingOutOfOrderStillMapEachPageToItsOwnSlide)
 {
     const auto list = slides(5);
-    // Answer order 2, 0, 1, 4, 3, far enough apart to hold on a loaded machine.
-    serveSlides(list, {1000, 2000, 0, 4000, 3000});
+    HeldReply held;
+    serveSlides(list, &held);
     makeBanner();
     EXPECT_EQ(banner->titles(), QStringList({"头条0", "头条1", "头条2", "头条3", "头条4"}));
     EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("头条0"));
 
-    ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == 5; }, 15000));
+    // The service answers in the order 2, 0, 1, 4, 3, each once the one before has arrived.
+    for (int index : {2, 0, 1, 4, 3}) {
+        SCOPED_TRACE(index);
+        const QByteArray path = QStringLiteral("/slides/%1.png").arg(index).toUtf8();
+        ASSERT_TRUE(waitUntil([&] { return held.releaseFirst([&](const StandinRequest &r) { return r.path == path; }); }));
+        ASSERT_TRUE(waitUntil([&] { return slideButton(index) != nullptr; }));
+    }
+    ASSERT_EQ(slideButtonCount(), 5);
     // A page's button is made when its image arrives: their order is the order of arrival,
     // however many arrived between two looks.
     QList<int> arrival;
@@ -141,7 +151,7 @@ TEST_F(AdvertHeaderViewTest, ASecondStartWithTheServiceDownShowsTheStoredSlides)
     ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == 5; }));
     banner.reset();
 
-    service().stop();
+    stopService();
     makeBanner();
     EXPECT_EQ(banner->titles(), QStringList({"头条0", "头条1", "头条2", "头条3", "头条4"}));
     ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == 5; }));
@@ -176,6 +186,8 @@ TEST_F(AdvertHeaderViewTest, FirstStartWithoutNetworkShowsFivePlaceholderPages)
 
 TEST_F(AdvertHeaderViewTest, TheTimerTurnsPagesForthAndBackEveryFifthTick)
 {
+    // The test ticks the timer itself; the page turn's pace is not what it checks.
+    FastClock fast(0.02);
     serveSlides(slides(5));
     makeBanner();
     QList<int> pages;
@@ -199,8 +211,18 @@ TEST_F(AdvertHeaderViewTest, TheRunningTimerScrollsToTheNextPageAfterOneSecond)
 {
     serveSlides(slides(5));
     makeBanner();
-    banner->timer()->start();
     EXPECT_EQ(banner->timer()->interval(), 1000);
+    banner.reset();
+
+    // The same second, on a clock ten times as fast.
+    FastClock fast(0.1);
+    makeBanner();
+    QElapsedTimer clock;
+    clock.start();
+    banner->timer()->start();
+    EXPECT_EQ(banner->timer()->interval(), 100);
+    ASSERT_TRUE(waitUntil([&] { return banner->sv->contentOffset() != QPointF(0, 0); }, 4000));
+    EXPECT_GE(clock.elapsed(), 100) << "the page turns only once the second has passed";
     ASSERT_TRUE(waitUntil([&] { return banner->sv->contentOffset() == QPointF(W, 0); }, 4000));
     EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("头条1"));
     EXPECT_EQ(banner->PageControl->currentPage(), 1);
@@ -208,6 +230,8 @@ TEST_F(AdvertHeaderViewTest, TheRunningTimerScrollsToTheNextPageAfterOneSecond)
 
 TEST_F(AdvertHeaderViewTest, AManualScrollToPageThreeMovesCaptionAndDot)
 {
+    // Neither the settling's nor the page turn's pace is checked here.
+    FastClock fast(0.1);
     serveSlides(slides(5));
     makeBanner();
     ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == 5; }));
@@ -300,7 +324,7 @@ TEST_P(AdvertHeaderViewBadInput, NeverFailsAndNeverShowsAnotherPagesTitle)
     EXPECT_EQ(banner->titleLabel->text(), c.titles.value(0));
     const int buttons = c.slideButtons >= 0 ? c.slideButtons : int(c.taps.size());
     ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == buttons; }));
-    spinEventLoop(300); // let every image request end
+    ASSERT_TRUE(waitUntilNothingPending()); // every image request has ended
     EXPECT_EQ(slideButtonCount(), buttons);
 
     for (int page = 0; page < 5; ++page) {
@@ -364,8 +388,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AdvertHeaderViewTest, ABannerDestroyedWhileItsImagesLoadDropsItsRequests)
 {
-    // Images slower than the test: had the banner left them running, they would still be.
-    serveSlides(slides(5), {20000, 20000, 20000, 20000, 20000});
+    // Images held until the test ends: had the banner left them running, they would still be.
+    HeldReply held;
+    serveSlides(slides(5), &held);
     makeBanner();
     ASSERT_TRUE(service().waitForRequests(2));
     ASSERT_GT(HttpClient::instance().runningCount(), 0);
@@ -427,7 +452,7 @@ TEST_F(AdvertHeaderViewTest, AHugeSlideListCostsItsCaptionsAndFetchesOnlyTheFirs
         return count;
     };
     ASSERT_TRUE(waitUntil([&] { return shown() == AdvertHeaderView::MaximumSlideImages; }, 30000));
-    spinEventLoop(300);
+    ASSERT_TRUE(waitUntilNothingPending()); // every image request has ended
     EXPECT_EQ(shown(), AdvertHeaderView::MaximumSlideImages);
     EXPECT_EQ(service().requests().size(), 1 + AdvertHeaderView::MaximumSlideImages);
     EXPECT_EQ(tapPage(4), service().baseUrl() + QStringLiteral("/phone/vemo/show?catid=1&id=4"));
@@ -455,7 +480,7 @@ TEST_F(AdvertHeaderViewTest, BadSlideImagesLeaveTheirPagesEmptyAndAreNotStored)
 
     makeBanner();
     ASSERT_TRUE(waitUntil([&] { return slideButton(3) && slideButton(4); }, 15000));
-    spinEventLoop(300);
+    ASSERT_TRUE(waitUntilNothingPending()); // every image request has ended
     EXPECT_EQ(slideButtonCount(), 2);
     for (int page : {0, 1, 2})
         EXPECT_EQ(slideButton(page), nullptr) << page;

@@ -2,6 +2,7 @@
 
 #include "common/ScreenMetrics.h"
 #include "platform/MainScreen.h"
+#include "platform/NetworkThread.h"
 #include "support/WaitUntil.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ void HomeServiceFixture::SetUp()
 
 void HomeServiceFixture::TearDown()
 {
-    spinEventLoop(10);
+    spinEventLoop();
     ServiceFixture::TearDown();
 }
 
@@ -48,16 +49,25 @@ QJsonArray HomeServiceFixture::slideList(const QList<Slide> &slides) const
     return list;
 }
 
-void HomeServiceFixture::serveSlides(const QList<Slide> &slides, const QList<int> &imageDelays)
+void HomeServiceFixture::serveSlides(const QList<Slide> &slides, HeldReply *heldImages)
 {
     serveSlideList(QJsonDocument(QJsonObject {{"status", 1}, {"xx", slideList(slides)}}).toJson());
     for (int i = 0; i < slides.size(); ++i) {
         StandinReply image;
         image.body = png(slides.at(i).color);
         image.contentType = "image/png";
-        image.delayMs = imageDelays.value(i, 0);
-        service().reply(QStringLiteral("/slides/%1.png").arg(i), image);
+        const QString path = QStringLiteral("/slides/%1.png").arg(i);
+        if (heldImages)
+            service().handle(path, heldImages->handler(image));
+        else
+            service().reply(path, image);
     }
+}
+
+void HomeServiceFixture::stopService()
+{
+    NetworkThread::instance().closeIdleConnections();
+    service().stop();
 }
 
 void HomeServiceFixture::serveSlideList(const QByteArray &body)

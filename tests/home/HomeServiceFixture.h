@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/HeldReply.h"
 #include "support/ServiceFixture.h"
 
 #include <QByteArray>
@@ -27,9 +28,11 @@ protected:
     // n slides titled "头条0", "头条1", ..., each image its own colour at "/slides/<i>.png".
     static QList<Slide> slides(int n);
     QJsonArray slideList(const QList<Slide> &slides) const;
-    // Serves the list and each slide's image; delays (ms) per image index when given.
-    void serveSlides(const QList<Slide> &slides, const QList<int> &imageDelays = {});
+    // Serves the list and each slide's image; the images through the held replies when given.
+    void serveSlides(const QList<Slide> &slides, HeldReply *heldImages = nullptr);
     void serveSlideList(const QByteArray &body);
+    // The service waits out each kept-alive connection when it stops: they are closed first.
+    void stopService();
     QString articleUrl(const Slide &slide) const;
 
     static QByteArray png(const QColor &color, const QSize &size = QSize(640, 240));

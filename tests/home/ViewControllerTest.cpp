@@ -21,6 +21,7 @@
 #include "platform/SystemLog.h"
 #include "platform/TableView.h"
 #include "platform/Window.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ScreenHost.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
@@ -28,6 +29,7 @@
 #include <QMap>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -39,7 +41,8 @@ protected:
         while (UiDriver::visibleAlert())
             UiDriver::tapAlertButton(0);
         host.reset();
-        spinEventLoop(10);
+        spinEventLoop();
+        unreachableHost.reset();
         HomeServiceFixture::TearDown();
     }
 
@@ -91,10 +94,11 @@ protected:
         EXPECT_GT(checked, 0);
     }
 
-    void useUnreachableTestHost() { qputenv("TAVRIN_CONNECTION_TEST_HOST", "host.invalid"); }
+    void useUnreachableTestHost() { unreachableHost.emplace("TAVRIN_CONNECTION_TEST_HOST", "host.invalid"); }
 
     std::shared_ptr<ViewController> home;
     std::unique_ptr<ScreenHost> host;
+    std::optional<ScopedEnvironment> unreachableHost;
 };
 
 TEST_F(ViewControllerTest, ShowsTheBannerAboveThreeRowsOfFourTiles)
@@ -157,13 +161,14 @@ TEST_F(ViewControllerTest, AReusedCellShowsTheEntriesOfItsNewRow)
     serveSlides(slides(5));
     showHome();
     host->window()->resize(320, 120); // room for about one row, so rows scroll out and back
-    spinEventLoop(20);
     TableView *table = home->tableView();
+    ASSERT_TRUE(waitUntil([&] { return table->height() == 120; }));
     ASSERT_EQ(table->height(), 120);
 
+    // The table lays its rows out as the offset changes; cells it let go are deleted in the next turn.
     const auto scrollTo = [&](double y) {
         table->setContentOffset(QPointF(0, y));
-        spinEventLoop(20);
+        spinEventLoop();
     };
     scrollTo(60);
     TitleCell *firstRowCell = cellOfRow(0);
@@ -252,7 +257,7 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
             continue;
         SCOPED_TRACE(flag);
         home->actionWithFlag(static_cast<TitleCell *>(nullptr), flag);
-        spinEventLoop(10);
+        spinEventLoop(); // a tile opens its screen or its alert at once
         EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
         EXPECT_EQ(host->navigation()->viewControllers().size(), 1u);
     }
@@ -353,7 +358,8 @@ TEST_F(ViewControllerTest, AMissingMenuListGivesNoTilesButTheBanner)
 
 TEST_F(ViewControllerTest, AHomeScreenDestroyedWhileItsBannerImagesLoadIsNotCalledBack)
 {
-    serveSlides(slides(5), {20000, 20000, 20000, 20000, 20000});
+    HeldReply held; // the images come only when the test is over
+    serveSlides(slides(5), &held);
     showHome();
     ASSERT_TRUE(service().waitForRequests(3));
     QPointer<AdvertHeaderView> banner = home->advertHeaderView();

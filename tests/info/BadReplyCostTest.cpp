@@ -54,7 +54,7 @@ struct Cost
 // Runs the action, then turns the event loop until done() or the deadline.
 Cost measure(const std::function<void()> &action, const std::function<bool()> &done, int deadlineMs = 60000)
 {
-    spinEventLoop(200);
+    waitUntilSettled();
     const qint64 before = statusKilobytes("VmRSS:");
     resetPeak();
     QElapsedTimer clock;
@@ -72,7 +72,7 @@ Cost measure(const std::function<void()> &action, const std::function<bool()> &d
     longest = qMax(longest, clock.elapsed() - lastTick);
     lastTick = clock.elapsed();
     waitUntil(done, deadlineMs);
-    spinEventLoop(300);
+    waitUntilSettled();
     Cost cost;
     cost.peakMegabytes = (statusKilobytes("VmHWM:") - before) / 1024;
     cost.longestStallMs = longest;

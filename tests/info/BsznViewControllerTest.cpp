@@ -1,6 +1,5 @@
 #include "info/BsznViewController.h"
 
-#include "common/PushWithEmptyBackTitle.h"
 #include "common/WebPageViewController.h"
 #include "info/BsznDetailViewController.h"
 #include "platform/AlertView.h"
@@ -9,6 +8,7 @@
 #include "platform/SystemLog.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "support/HeldReply.h"
 #include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
@@ -25,10 +25,7 @@ protected:
     template <typename T>
     std::shared_ptr<T> open(std::shared_ptr<T> screen, const QString &title)
     {
-        screen->setTitle(title);
-        pushWithEmptyBackTitle(root.get(), screen);
-        EXPECT_TRUE(waitUntil([&] { return UiDriver::topScreen() == screen; }));
-        return screen;
+        return push(screen, title);
     }
 
     std::shared_ptr<BsznDetailViewController> openArticles(const QString &catid)
@@ -53,7 +50,7 @@ protected:
     {
         const auto before = UiDriver::topScreen();
         table->tapRowAtIndexPath(IndexPath{0, row});
-        spinEventLoop(10);
+        EXPECT_TRUE(waitForPostedEvents());
         const auto top = UiDriver::topScreen();
         if (top == before)
             return nullptr;
@@ -122,7 +119,7 @@ TEST_F(BsznViewControllerTest, RepliesWithoutDataShowOneRowThatOpensNothing)
         auto categories = open(std::make_shared<BsznViewController>(), QStringLiteral("办事指南"));
         auto articles = openArticles(QStringLiteral("9"));
         ASSERT_TRUE(waitUntil([&] { return service().requests().size() == 2; }));
-        spinEventLoop(100);
+        ASSERT_TRUE(waitUntilSettled());
         for (TableView *table : {categories->mainMenu(), articles->mainMenu()}) {
             EXPECT_EQ(rowTexts(table), c.rows);
             if (!c.rows.isEmpty()) {
@@ -171,7 +168,7 @@ TEST_F(BsznViewControllerTest, AFailedTransferShowsTheAlertAndLeavesTheListEmpty
         EXPECT_EQ(UiDriver::visibleAlert()->title(), QStringLiteral("提示！"));
         EXPECT_TRUE(UiDriver::visibleAlert()->message().endsWith(QStringLiteral("\n请确保网络连接正确！")));
         ASSERT_TRUE(UiDriver::tapAlertButton(QStringLiteral("OK")));
-        spinEventLoop(10);
+        ASSERT_TRUE(waitForPostedEvents());
     }
     EXPECT_EQ(categories->mainMenu()->numberOfRowsInSection(0), 0);
     EXPECT_EQ(articles->mainMenu()->numberOfRowsInSection(0), 0);
@@ -180,23 +177,25 @@ TEST_F(BsznViewControllerTest, AFailedTransferShowsTheAlertAndLeavesTheListEmpty
 
 TEST_F(BsznViewControllerTest, AScreenLeftMidRequestLivesUntilItsReplyThenGoes)
 {
-    StandinReply slow = StandinReply::json(R"({"status":1,"xx":[{"catid":1,"catname":"a"}],"news":[{"id":1}]})");
-    slow.delayMs = 500;
-    StandinReply slowFailure = slow;
-    slowFailure.drop = true;
+    StandinReply late = StandinReply::json(R"({"status":1,"xx":[{"catid":1,"catname":"a"}],"news":[{"id":1}]})");
+    StandinReply lateFailure = late;
+    lateFailure.drop = true;
     const struct { const char *name; StandinReply reply; bool alert; } cases[] = {
-        {"reply", slow, false},
-        {"failure", slowFailure, true},
+        {"reply", late, false},
+        {"failure", lateFailure, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        service().reply(QStringLiteral("/phone/vemo/getCategory"), c.reply);
-        service().reply(QStringLiteral("/phone/vemo/content"), c.reply);
+        HeldReply held;
+        service().handle(QStringLiteral("/phone/vemo/getCategory"), held.handler(c.reply));
+        service().handle(QStringLiteral("/phone/vemo/content"), held.handler(c.reply));
         std::weak_ptr<Screen> categories = open(std::make_shared<BsznViewController>(), QStringLiteral("办事指南"));
         std::weak_ptr<Screen> articles = openArticles(QStringLiteral("1"));
+        ASSERT_TRUE(held.waitForArrivals(2));
         host->navigation()->popToRootViewController(false);
         EXPECT_FALSE(categories.expired());
         EXPECT_FALSE(articles.expired());
+        held.releaseAll();
         ASSERT_TRUE(waitUntil([&] { return categories.expired() && articles.expired(); }));
         // A late failure still shows its alert, over whatever is shown.
         EXPECT_EQ(UiDriver::visibleAlert() != nullptr, c.alert);

@@ -43,7 +43,7 @@ TEST_F(CityRestrictionsTest, TabsLoadWhenFirstShownAndKeepTheirCity)
     EXPECT_EQ(container->tabButton(2)->text(), QStringLiteral("限行车型"));
 
     ASSERT_TRUE(waitForTarget(QStringLiteral("/phone/vemo_xianxing/weihao?cityid=130")));
-    spinEventLoop(200);
+    ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(targets().size(), 1);
 
     ASSERT_TRUE(pick(static_cast<XxwhViewController *>(tabs[0].get())->cityButton(), 1));
@@ -60,7 +60,7 @@ TEST_F(CityRestrictionsTest, TabsLoadWhenFirstShownAndKeepTheirCity)
     service().clearRequests();
     ASSERT_TRUE(UiDriver::tap(container->tabButton(0)));
     ASSERT_TRUE(UiDriver::tap(container->tabButton(1)));
-    spinEventLoop(300);
+    ASSERT_TRUE(waitUntilSettled());
     EXPECT_TRUE(targets().isEmpty());
     EXPECT_EQ((QStringList{cityOf(tabs[0]), cityOf(tabs[1]), cityOf(tabs[2])}), (QStringList{"唐山", "石家庄", "石家庄"}));
 

@@ -1,7 +1,7 @@
 #include "info/CxckTableViewController.h"
 
-#include "common/CxckCustomCell.h"
-#include "common/PushWithEmptyBackTitle.h"
+#include "ArticleListDriver.h"
+
 #include "common/TableFooterView.h"
 #include "common/TableHeaderView.h"
 #include "common/WebPageViewController.h"
@@ -15,6 +15,8 @@
 #include "platform/TableView.h"
 #include "platform/ViewStyle.h"
 #include "platform/Window.h"
+#include "support/FastClock.h"
+#include "support/HeldReply.h"
 #include "support/ScreenFixture.h"
 #include "support/TableDriver.h"
 #include "support/UiDriver.h"
@@ -55,6 +57,11 @@ const QByteArray kNoData = R"({"status":0})";
 class TravelReferenceTest : public ScreenFixture
 {
 protected:
+    // Timings no test here measures run four times faster; a test that measures one runs at
+    // its own RealTime.
+    FastClock m_fastClock{0.25};
+    static constexpr double RealTime = 1.0;
+
     void SetUp() override
     {
         ScreenFixture::SetUp();
@@ -70,10 +77,7 @@ protected:
     // Opens the travel reference the way the home menu does.
     std::shared_ptr<CxckTableViewController> open()
     {
-        screen = std::make_shared<CxckTableViewController>();
-        screen->setTitle(QStringLiteral("出行参考"));
-        pushWithEmptyBackTitle(root.get(), screen);
-        EXPECT_TRUE(waitUntil([this] { return UiDriver::topScreen() == screen; }));
+        screen = push(std::make_shared<CxckTableViewController>(), QStringLiteral("出行参考"));
         return screen;
     }
 
@@ -87,12 +91,12 @@ protected:
         service().clearRequests();
     }
 
-    void script(const QString &query, const QByteArray &body, int delayMs = 0)
+    void script(const QString &query, const QByteArray &body)
     {
-        StandinReply reply = StandinReply::json(body);
-        reply.delayMs = delayMs;
-        service().reply(QStringLiteral("/phone/vemo/content?catid=65&city=130&") + query, reply);
+        service().reply(target(query), StandinReply::json(body));
     }
+
+    static QString target(const QString &query) { return QStringLiteral("/phone/vemo/content?catid=65&city=130&") + query; }
 
     QStringList queries()
     {
@@ -111,56 +115,20 @@ protected:
     TableHeaderView *header() const { return screen->tableHeaderView(); }
     int rows() const { return table()->numberOfRowsInSection(0); }
 
-    void pull(double offset)
-    {
-        TableDriver driver;
-        driver.dragTo(table(), offset);
-        driver.release();
-    }
-
-    void scrollToEnd()
-    {
-        TableDriver driver;
-        driver.dragTo(table(), qMax(1.0, table()->contentSize().height() - table()->height()));
-        driver.release();
-    }
-
-    // The name, date and description labels of a row, brought into view first.
-    QStringList rowTexts(int row)
-    {
-        table()->setContentOffset(QPointF(0, table()->rectForRowAtIndexPath(IndexPath{0, row}).top()));
-        spinEventLoop(10);
-        auto *cell = qobject_cast<CxckCustomCell *>(table()->cellForRowAtIndexPath(IndexPath{0, row}));
-        if (!cell)
-            return {};
-        return {cell->name(), cell->date(), cell->dec()};
-    }
-
-    // Taps a row; the page it opened (title and address), or nothing.
-    std::optional<std::pair<QString, QString>> openRow(int row)
-    {
-        table()->tapRowAtIndexPath(IndexPath{0, row});
-        auto page = std::dynamic_pointer_cast<WebPageViewController>(UiDriver::topScreen());
-        if (!page)
-            return std::nullopt;
-        std::pair<QString, QString> opened{page->title(), page->url()};
-        host->navigation()->popViewController(false);
-        return opened;
-    }
-
     QString article(const QString &id) const
     {
         return url(QStringLiteral("/phone/vemo/show?catid=65&id=") + id);
     }
 
     std::shared_ptr<CxckTableViewController> screen;
+    ArticleListDriver list{[this] { return table(); }};
 };
 
 TEST_F(TravelReferenceTest, OpensLoadingAndFillsFromTheFirstPage)
 {
-    StandinReply slowFirstPage = StandinReply::json(newsPage(120, 20));
-    slowFirstPage.delayMs = 600;
-    service().reply(kFirstLoad, slowFirstPage);
+    FastClock firstLoadDelay(RealTime);
+    HeldReply firstPage;
+    service().handle(kFirstLoad, firstPage.handler(StandinReply::json(newsPage(120, 20))));
     QElapsedTimer clock;
     clock.start();
     open();
@@ -176,9 +144,10 @@ TEST_F(TravelReferenceTest, OpensLoadingAndFillsFromTheFirstPage)
     ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130")));
     EXPECT_GE(clock.elapsed(), 90);
     EXPECT_EQ(queries().first(), QStringLiteral("catid=65&city=130"));
+    firstPage.releaseAll();
     ASSERT_TRUE(waitUntil([this] { return rows() == 20 && !screen->isRefreshing(); }));
     EXPECT_FALSE(header()->activityIndicator->isAnimating());
-    EXPECT_EQ(rowTexts(0), (QStringList{"标题120", "2014-05-120", "描述120"}));
+    EXPECT_EQ(list.rowTexts(0), (QStringList{"标题120", "2014-05-120", "描述120"}));
     EXPECT_EQ(table()->rowHeight(), 90);
     EXPECT_EQ(table()->geometry(), QRect(0, 65, screen->view()->width(), screen->view()->height() - 60));
     EXPECT_TRUE(waitUntil([this] { return table()->contentInset().top() == 0; }));
@@ -187,12 +156,19 @@ TEST_F(TravelReferenceTest, OpensLoadingAndFillsFromTheFirstPage)
 TEST_F(TravelReferenceTest, OpeningSendsExactlyOneRequestEvenWhenTheFirstReplyIsSlow)
 {
     // A short first page: were showing the pinned header taken for a scroll, it would load more.
-    for (const int delayMs : {0, 1500}) {
-        SCOPED_TRACE(delayMs);
-        StandinReply firstPage = StandinReply::json(newsPage(120, 3));
-        firstPage.delayMs = delayMs;
-        service().reply(kFirstLoad, firstPage);
+    for (const bool slow : {false, true}) {
+        SCOPED_TRACE(slow);
+        HeldReply firstPage;
+        service().handle(kFirstLoad, firstPage.handler(StandinReply::json(newsPage(120, 3))));
+        if (!slow)
+            firstPage.releaseAll();
         open();
+        if (slow) {
+            // The reply comes only once the pinned header is in view.
+            ASSERT_TRUE(waitUntil([this] { return table()->contentOffset().y() == -48; }));
+            ASSERT_TRUE(firstPage.waitForArrivals(1));
+            firstPage.releaseAll();
+        }
         ASSERT_TRUE(waitUntil([this] { return rows() == 3 && !screen->isRefreshing(); }, 8000));
         ASSERT_TRUE(waitUntil([this] { return table()->contentInset().top() == 0; }));
         ASSERT_TRUE(waitUntilNothingPending());
@@ -217,6 +193,8 @@ TEST_F(TravelReferenceTest, TheListShowsLightGreyBelowItsLastRow)
 {
     openWithFirstPage(newsPage(120, 2));
     ASSERT_TRUE(waitUntil([this] { return table()->contentInset().top() == 0; }));
+    // The slide in draws a snapshot over the list until it has played out.
+    ASSERT_TRUE(waitForTransition());
     const QImage shown = host->window()->grab().toImage();
     const QPoint belowRows = table()->mapTo(host->window(), QPoint(table()->width() / 2, 2 * 90 + 150));
     ASSERT_TRUE(shown.rect().contains(belowRows));
@@ -239,7 +217,8 @@ TEST_F(TravelReferenceTest, ReleaseAtTheThresholdRefreshesAfterHalfASecond)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.release);
         openWithFirstPage(newsPage(120, 20));
-        script(QStringLiteral("cid=120"), newsPage(125, 5), 300);
+        FastClock refreshDelay(RealTime);
+        script(QStringLiteral("cid=120"), newsPage(125, 5));
 
         TableDriver driver;
         driver.dragTo(table(), c.release);
@@ -249,18 +228,19 @@ TEST_F(TravelReferenceTest, ReleaseAtTheThresholdRefreshesAfterHalfASecond)
         driver.release();
         EXPECT_EQ(screen->isRefreshing(), c.refreshes);
         if (!c.refreshes) {
-            spinEventLoop(800);
+            // A refresh would be a delayed call, then a request: pending until it ended.
+            ASSERT_TRUE(waitUntil([this] { return nothingPending() && list.atRest(); }));
             EXPECT_FALSE(queries().contains(QStringLiteral("catid=65&city=130&cid=120")));
         } else {
             EXPECT_EQ(header()->title->text(), QStringLiteral("Loading..."));
             // A second pull while refreshing changes nothing.
-            pull(-90);
+            list.dragTo(-90);
             EXPECT_EQ(header()->title->text(), QStringLiteral("Loading..."));
             ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130&cid=120")));
             EXPECT_GE(clock.elapsed(), 450);
             ASSERT_TRUE(waitUntil([this] { return rows() == 5; }));
             EXPECT_EQ(queries().count(QStringLiteral("catid=65&city=130&cid=120")), 1);
-            EXPECT_EQ(rowTexts(0).value(0), QStringLiteral("标题125"));
+            EXPECT_EQ(list.rowTexts(0).value(0), QStringLiteral("标题125"));
         }
         host->navigation()->popViewController(false);
         service().clearRequests();
@@ -270,10 +250,11 @@ TEST_F(TravelReferenceTest, ReleaseAtTheThresholdRefreshesAfterHalfASecond)
 TEST_F(TravelReferenceTest, CursorsComeFromTheLatestPageAdded)
 {
     openWithFirstPage(newsPage(120, 20));
+    FastClock loadMoreDelay(RealTime);
     script(QStringLiteral("lid=101"), newsPage(100, 20));
     QElapsedTimer clock;
     clock.start();
-    scrollToEnd();
+    list.scrollToEnd();
     EXPECT_TRUE(screen->isLoadingMore());
     EXPECT_TRUE(screen->tableFooterView()->activityIndicator->isAnimating());
     ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130&lid=101")));
@@ -284,7 +265,7 @@ TEST_F(TravelReferenceTest, CursorsComeFromTheLatestPageAdded)
 
     // The appended page, not the top row, gives the next refresh its id.
     table()->setContentOffset(QPointF(0, 0));
-    pull(-60);
+    list.dragTo(-60);
     ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130&cid=100")));
     EXPECT_FALSE(queries().contains(QStringLiteral("catid=65&city=130&cid=120")));
 }
@@ -297,8 +278,8 @@ TEST_F(TravelReferenceTest, RepliesWithoutData)
         // First load: the single no-data row, which opens nothing.
         openWithFirstPage(body);
         ASSERT_EQ(rows(), 1);
-        EXPECT_EQ(rowTexts(0), (QStringList{"无出行信息", "", ""}));
-        EXPECT_FALSE(openRow(0));
+        EXPECT_EQ(list.rowTexts(0), (QStringList{"无出行信息", "", ""}));
+        EXPECT_FALSE(list.openRow(0));
         EXPECT_FALSE(table()->indexPathForSelectedRow().has_value());
         host->navigation()->popViewController(false);
     }
@@ -306,7 +287,7 @@ TEST_F(TravelReferenceTest, RepliesWithoutData)
     // Load more without data leaves the list; refresh without data empties it.
     openWithFirstPage(newsPage(120, 20));
     script(QStringLiteral("lid=101"), kNoData);
-    scrollToEnd();
+    list.scrollToEnd();
     ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130&lid=101")));
     ASSERT_TRUE(waitUntil([this] { return !screen->isLoadingMore(); }));
     EXPECT_EQ(rows(), 20);
@@ -314,7 +295,7 @@ TEST_F(TravelReferenceTest, RepliesWithoutData)
 
     table()->setContentOffset(QPointF(0, 0));
     script(QStringLiteral("cid=120"), kNoData);
-    pull(-60);
+    list.dragTo(-60);
     ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130&cid=120")));
     ASSERT_TRUE(waitUntil([this] { return !screen->isRefreshing(); }));
     EXPECT_EQ(rows(), 0);
@@ -332,7 +313,7 @@ TEST_F(TravelReferenceTest, LoadMoreEndsForGoodAtEightyOneRows)
         openWithFirstPage(newsPage(200, c.firstPage));
         const QString loadMore = QStringLiteral("lid=%1").arg(200 - c.firstPage + 1);
         script(loadMore, newsPage(100, 20));
-        scrollToEnd();
+        list.scrollToEnd();
         ASSERT_TRUE(waitUntil([&] { return rows() == c.firstPage + 20 && !screen->isLoadingMore(); }));
         EXPECT_EQ(screen->canLoadMore(), c.stillLoads);
         EXPECT_EQ(screen->tableFooterView()->infoLabel->isVisible(), !c.stillLoads);
@@ -340,11 +321,12 @@ TEST_F(TravelReferenceTest, LoadMoreEndsForGoodAtEightyOneRows)
         // A shorter list after a refresh does not bring load more back.
         table()->setContentOffset(QPointF(0, 0));
         script(QStringLiteral("cid=100"), newsPage(300, 3));
-        pull(-60);
+        list.dragTo(-60);
         ASSERT_TRUE(waitUntil([this] { return rows() == 3 && !screen->isRefreshing(); }));
         service().clearRequests();
         table()->setContentOffset(QPointF(0, 1));
-        spinEventLoop(1200);
+        // A load more is a delayed call, then a request: pending until it ended.
+        ASSERT_TRUE(waitUntil([this] { return nothingPending() && list.atRest() && !screen->isLoadingMore(); }));
         EXPECT_EQ(!queries().isEmpty(), c.stillLoads);
         EXPECT_EQ(screen->tableFooterView()->infoLabel->isVisible(), !c.stillLoads);
         waitUntil([this] { return !screen->isLoadingMore(); });
@@ -370,7 +352,7 @@ TEST_F(TravelReferenceTest, FailureKeepsTheHeaderPinnedUntilACityReplyArrives)
             // One row: nothing new scrolls into view to end the state early.
             openWithFirstPage(newsPage(120, 1));
             service().reply(QStringLiteral("/phone/vemo/content?catid=65&city=130&cid=120"), dropped);
-            pull(-60);
+            list.dragTo(-60);
         }
         ASSERT_TRUE(waitUntil([] { return UiDriver::visibleAlert() != nullptr; }));
         AlertView *alert = UiDriver::visibleAlert();
@@ -386,14 +368,16 @@ TEST_F(TravelReferenceTest, FailureKeepsTheHeaderPinnedUntilACityReplyArrives)
         driver.dragTo(table(), -90);
         EXPECT_EQ(header()->title->text(), QStringLiteral("Loading..."));
         driver.release();
-        spinEventLoop(700);
+        // A refresh would be a delayed call, then a request: pending until it ended.
+        ASSERT_TRUE(waitUntil([this] { return nothingPending() && list.atRest(); }));
         EXPECT_FALSE(queries().join(' ').contains(QStringLiteral("cid=")));
         EXPECT_TRUE(screen->isRefreshing());
 
         service().reply(QStringLiteral("/phone/vemo/content?catid=65&city=135"), 200, newsPage(50, 2));
         screen->navigationItem()->rightBarButtonItem()->trigger();
-        spinEventLoop(450);
-        ASSERT_TRUE(UiDriver::tap(screen->view()->findChild<Button *>(QStringLiteral("bdSelect"))));
+        auto *baoding = screen->view()->findChild<Button *>(QStringLiteral("bdSelect"));
+        ASSERT_TRUE(waitUntil([&] { return ViewStyle::alpha(baoding) == 1.0; }));
+        ASSERT_TRUE(UiDriver::tap(baoding));
         EXPECT_EQ(UiDriver::topTitle(), QStringLiteral("保定出行参考"));
         ASSERT_TRUE(waitUntil([this] { return !screen->isRefreshing(); }));
         EXPECT_EQ(rows(), 2);
@@ -407,8 +391,9 @@ TEST_F(TravelReferenceTest, FailureKeepsTheHeaderPinnedUntilACityReplyArrives)
 TEST_F(TravelReferenceTest, AnEmptyListAskedForARowEndsTheRefresh)
 {
     openWithFirstPage(newsPage(120, 20));
-    script(QStringLiteral("cid=120"), newsPage(125, 5), 3000);
-    pull(-60);
+    HeldReply refresh;
+    service().handle(target(QStringLiteral("cid=120")), refresh.handler(StandinReply::json(newsPage(125, 5))));
+    list.dragTo(-60);
     ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130&cid=120")));
     ASSERT_TRUE(screen->isRefreshing());
     // The old rows are still drawn; scrolling asks for a row of the emptied list.
@@ -416,22 +401,22 @@ TEST_F(TravelReferenceTest, AnEmptyListAskedForARowEndsTheRefresh)
     EXPECT_FALSE(screen->isRefreshing());
     EXPECT_FALSE(header()->activityIndicator->isAnimating());
     // A tap on an old row does nothing while the list waits.
-    EXPECT_FALSE(openRow(2));
+    EXPECT_FALSE(list.openRow(2));
+    refresh.releaseAll();
     ASSERT_TRUE(waitUntil([this] { return rows() == 5; }));
 }
 
 TEST_F(TravelReferenceTest, ReopeningStartsAfreshAndALateReplyReachesOnlyItsOwnScreen)
 {
-    service().reply(kFirstLoad, [] {
-        StandinReply reply = StandinReply::json(newsPage(120, 20));
-        reply.delayMs = 600;
-        return reply;
-    }());
+    HeldReply late;
+    service().handle(kFirstLoad, late.handler(StandinReply::json(newsPage(120, 20))));
     open();
+    ASSERT_TRUE(late.waitForArrivals(1));
     std::weak_ptr<CxckTableViewController> first = screen;
     host->navigation()->popViewController(false);
     screen.reset();
     EXPECT_FALSE(first.expired()); // its request holds it
+    late.releaseAll();
     ASSERT_TRUE(waitUntil([&] { return first.expired(); }, 5000));
 
     service().reply(kFirstLoad, 200, newsPage(80, 3));
@@ -496,7 +481,7 @@ TEST_F(TravelReferenceTest, CityPanelFansOutFadesAndTakesTouches)
     EXPECT_FALSE(backdrop->isVisible());
     ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=131")));
     ASSERT_TRUE(waitUntil([this] { return rows() == 1; }));
-    spinEventLoop(450);
+    ASSERT_TRUE(waitUntil([&] { return ViewStyle::alpha(buttons[1]) == 0.0; }));
     // Faded out, the buttons take no touches.
     EXPECT_NE(window->childAt(overlap), buttons[1]);
 }
@@ -505,11 +490,11 @@ TEST_F(TravelReferenceTest, NoDataRowThenNewsRowsEachOpenTheirOwnPage)
 {
     openWithFirstPage(kNoData);
     script(QStringLiteral("lid=0"), newsPage(120, 20));
-    scrollToEnd();
+    list.scrollToEnd();
     ASSERT_TRUE(waitUntil([this] { return rows() == 21; }));
-    EXPECT_FALSE(openRow(0));
-    EXPECT_EQ(openRow(1), std::make_pair(QStringLiteral("标题120"), article("120")));
-    EXPECT_EQ(openRow(20), std::make_pair(QStringLiteral("标题101"), article("101")));
+    EXPECT_FALSE(list.openRow(0));
+    EXPECT_EQ(list.openRow(1), std::make_pair(QStringLiteral("标题120"), article("120")));
+    EXPECT_EQ(list.openRow(20), std::make_pair(QStringLiteral("标题101"), article("101")));
 }
 
 TEST_F(TravelReferenceTest, OddEntriesKeepRowsAndAddressesPaired)
@@ -538,16 +523,16 @@ TEST_F(TravelReferenceTest, OddEntriesKeepRowsAndAddressesPaired)
         openWithFirstPage(c.body);
         ASSERT_EQ(rows(), c.rows);
         for (const auto &[row, id] : c.pages) {
-            const auto opened = openRow(row);
+            const auto opened = list.openRow(row);
             ASSERT_TRUE(opened);
             EXPECT_EQ(opened->second, article(id)) << row;
         }
         if (c.rows == 3) {
-            EXPECT_EQ(rowTexts(2), (QStringList{"", "", "a"}));
+            EXPECT_EQ(list.rowTexts(2), (QStringList{"", "", "a"}));
         }
         service().clearRequests();
-        scrollToEnd();
-        pull(-60);
+        list.scrollToEnd();
+        list.dragTo(-60);
         ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130&") + c.refresh));
         ASSERT_TRUE(waitForQuery(QStringLiteral("catid=65&city=130&") + c.loadMore));
         waitUntil([this] { return !screen->isLoadingMore() && !screen->isRefreshing(); });
@@ -558,18 +543,25 @@ TEST_F(TravelReferenceTest, OddEntriesKeepRowsAndAddressesPaired)
 TEST_F(TravelReferenceTest, RepliesApplyInTheOrderTheyArrive)
 {
     openWithFirstPage(newsPage(120, 20));
-    script(QStringLiteral("cid=120"), newsPage(130, 10), 900);
+    HeldReply refresh;
+    service().handle(target(QStringLiteral("cid=120")), refresh.handler(StandinReply::json(newsPage(130, 10))));
     script(QStringLiteral("lid=101"), newsPage(100, 20));
-    scrollToEnd();
+    list.scrollToEnd();
     table()->setContentOffset(QPointF(0, 0));
-    pull(-60);
+    list.dragTo(-60);
+    // The refresh reply is let go only once the load more has been applied.
+    ASSERT_TRUE(waitUntil([&] {
+        return queries().contains(QStringLiteral("catid=65&city=130&lid=101")) && !screen->isLoadingMore()
+            && refresh.arrived() == 1;
+    }));
+    refresh.releaseAll();
     ASSERT_TRUE(waitUntil([this] { return rows() == 30; }));
     // The refresh emptied the list, the load more filled it, the late refresh reply came below.
     ASSERT_EQ(rows(), 30);
-    EXPECT_EQ(openRow(0)->second, article("100"));
-    EXPECT_EQ(openRow(19)->second, article("81"));
-    EXPECT_EQ(openRow(20)->second, article("130"));
-    EXPECT_EQ(openRow(29)->second, article("121"));
+    EXPECT_EQ(list.openRow(0)->second, article("100"));
+    EXPECT_EQ(list.openRow(19)->second, article("81"));
+    EXPECT_EQ(list.openRow(20)->second, article("130"));
+    EXPECT_EQ(list.openRow(29)->second, article("121"));
 }
 
 } // namespace

@@ -1,37 +1,19 @@
 #include "info/FindBusDetailViewController.h"
 #include "info/FindBusViewController.h"
 
-#include "common/PushWithEmptyBackTitle.h"
 #include "platform/AlertView.h"
 #include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "support/HeldReply.h"
 #include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
-#include <QSemaphore>
 #include <gtest/gtest.h>
 
 namespace {
-
-// A reply the service holds back until the test lets it go (or ten seconds pass).
-class HeldReply
-{
-public:
-    StandinService::Handler handler(StandinReply reply)
-    {
-        return [this, reply](const StandinRequest &) {
-            m_release.tryAcquire(1, 10000);
-            return reply;
-        };
-    }
-    void release() { m_release.release(); }
-
-private:
-    QSemaphore m_release;
-};
 
 const QString kGroups = QStringLiteral("/phone/vemo_service/type");
 const QString kGroupsTarget = QStringLiteral("/phone/vemo_service/type?type=jcbs");
@@ -43,10 +25,7 @@ protected:
     template <typename T>
     std::shared_ptr<T> open(std::shared_ptr<T> screen, const QString &title)
     {
-        screen->setTitle(title);
-        pushWithEmptyBackTitle(root.get(), screen);
-        EXPECT_TRUE(waitUntil([&] { return UiDriver::topScreen() == screen; }));
-        return screen;
+        return push(screen, title);
     }
 
     std::shared_ptr<FindBusViewController> openGroups(const QByteArray &reply)
@@ -152,7 +131,7 @@ TEST_F(AirportBusTest, RepliesWithoutGroupsShowWhatTheyCan)
             EXPECT_EQ(UiDriver::topScreen() == screen, c.typeids.isEmpty());
         }
         host->navigation()->popToRootViewController(false);
-        spinEventLoop(10);
+        ASSERT_TRUE(waitForPostedEvents());
         service().clearRequests();
     }
 }
@@ -186,7 +165,7 @@ TEST_F(AirportBusTest, AGroupsScreenLeftMidRequestIsKeptUntilItsReplyAndFailure)
             ASSERT_TRUE(service().waitForRequests(1));
             host->navigation()->popViewController(false);
         }
-        spinEventLoop(10);
+        ASSERT_TRUE(waitForPostedEvents());
         EXPECT_FALSE(left.expired()) << "the connection holds the screen it reports to";
         held.release();
         ASSERT_TRUE(waitUntil([&] { return left.expired(); }, 10000));
@@ -246,7 +225,7 @@ TEST_F(AirportBusTest, LinesWithoutDataOrKeys)
         EXPECT_EQ(headers, c.headers);
         EXPECT_EQ(rows, c.rows);
         host->navigation()->popToRootViewController(false);
-        spinEventLoop(10);
+        ASSERT_TRUE(waitForPostedEvents());
     }
 }
 
@@ -267,7 +246,7 @@ TEST_F(AirportBusTest, ALinesScreenLeftMidRequestTakesItsLateReplyAlone)
             ASSERT_TRUE(service().waitForRequests(1));
             host->navigation()->popViewController(false);
         }
-        spinEventLoop(10);
+        ASSERT_TRUE(waitForPostedEvents());
         EXPECT_FALSE(left.expired()) << "the request holds the screen its callbacks update";
         held.release();
         ASSERT_TRUE(waitUntil([&] { return left.expired(); }, 10000));

@@ -1,6 +1,5 @@
 #include "info/JgbmViewController.h"
 
-#include "common/PushWithEmptyBackTitle.h"
 #include "platform/AlertView.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -8,8 +7,8 @@
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
+#include "support/HeldReply.h"
+#include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -34,38 +33,27 @@ QByteArray page(const QString &city, const QString &page, const QJsonValue &page
     return QJsonDocument(reply).toJson(QJsonDocument::Compact);
 }
 
-class JgbmViewControllerTest : public ServiceFixture
+class JgbmViewControllerTest : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        ServiceFixture::SetUp();
+        ScreenFixture::SetUp();
         // Every city has three pages unless a test says otherwise.
         service().setFallback([](const StandinRequest &request) {
             return StandinReply::json(page(request.queryValue("aid"), request.queryValue("page"), QJsonValue(3)));
         });
-        root = std::make_shared<Screen>();
-        host = std::make_unique<ScreenHost>(root);
     }
 
-    void TearDown() override
+    void releaseScreens() override
     {
         screen.reset();
         host->navigation()->popToRootViewController(false);
-        spinEventLoop(100);
-        while (UiDriver::visibleAlert())
-            UiDriver::tapAlertButton(0);
-        host.reset();
-        root.reset();
-        ServiceFixture::TearDown();
     }
 
     void open()
     {
-        screen = std::make_shared<JgbmViewController>();
-        screen->setTitle(QStringLiteral("交管部门联系方式"));
-        pushWithEmptyBackTitle(root.get(), screen);
-        ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == screen; }));
+        screen = push(std::make_shared<JgbmViewController>(), QStringLiteral("交管部门联系方式"));
     }
 
     // Opens the screen and waits for its first page.
@@ -123,17 +111,14 @@ protected:
         EXPECT_EQ(queries(), QStringList{expectedQuery});
     }
 
-    std::shared_ptr<Screen> root;
-    std::unique_ptr<ScreenHost> host;
     std::shared_ptr<JgbmViewController> screen;
 };
 
 TEST_F(JgbmViewControllerTest, OpensOnPageOneOfTheDefaultCityWithFourLineRows)
 {
-    StandinReply slow = StandinReply::json(R"({"status":1,"pagetotal":3,"xx":[
-        {"name":"石家庄交警支队","zbdh":"0311-12345678","address":"中华大街1号"},{"name":"A","zbdh":"B","address":"C"}]})");
-    slow.delayMs = 400;
-    service().reply(kDirectory, slow);
+    HeldReply firstPage;
+    service().handle(kDirectory, firstPage.handler(StandinReply::json(R"({"status":1,"pagetotal":3,"xx":[
+        {"name":"石家庄交警支队","zbdh":"0311-12345678","address":"中华大街1号"},{"name":"A","zbdh":"B","address":"C"}]})")));
     open();
     Button *city = screen->cityBtn();
     ASSERT_NE(city, nullptr);
@@ -147,6 +132,7 @@ TEST_F(JgbmViewControllerTest, OpensOnPageOneOfTheDefaultCityWithFourLineRows)
     EXPECT_TRUE(rowTexts().isEmpty());
     EXPECT_EQ(pageLabel(), QStringLiteral("1"));
     EXPECT_EQ(pageButtons(), std::make_pair(false, false));
+    firstPage.releaseAll();
 
     ASSERT_TRUE(waitUntil([this] { return rowTexts().size() == 2; }));
     EXPECT_EQ(queries(), QStringList{"aid=130&page=1"});
@@ -160,7 +146,7 @@ TEST_F(JgbmViewControllerTest, OpensOnPageOneOfTheDefaultCityWithFourLineRows)
 
     // A tap only highlights the row.
     table()->tapRowAtIndexPath(IndexPath{0, 1});
-    spinEventLoop(10);
+    ASSERT_TRUE(waitForPostedEvents());
     EXPECT_EQ(UiDriver::topScreen(), screen);
     EXPECT_EQ(table()->indexPathForSelectedRow(), (IndexPath{0, 1}));
 }
@@ -275,31 +261,36 @@ TEST_F(JgbmViewControllerTest, PagetotalIsTakenFromEveryReplyAndKeptAfterAFailur
 TEST_F(JgbmViewControllerTest, EveryReplyIsAppendedInTheOrderOfArrival)
 {
     openWithFirstPage();
-    StandinReply slow = StandinReply::json(page("131", "1", QJsonValue(3)));
-    slow.delayMs = 800;
-    service().reply(kDirectory + QStringLiteral("?aid=131&page=1"), slow);
+    HeldReply earlier;
+    service().handle(kDirectory + QStringLiteral("?aid=131&page=1"), earlier.handler(StandinReply::json(page("131", "1", QJsonValue(3)))));
     ASSERT_TRUE(UiDriver::tap(screen->cityBtn()));
     ASSERT_TRUE(UiDriver::chooseRow(1));
     ASSERT_TRUE(UiDriver::tap(screen->cityBtn()));
     ASSERT_TRUE(UiDriver::cancelPicker());
+    // The later request answers first; the earlier one only then.
+    ASSERT_TRUE(waitUntil([this] { return names().size() == 1; }));
+    ASSERT_TRUE(earlier.waitForArrivals(1));
+    earlier.releaseAll();
     ASSERT_TRUE(waitUntil([this] { return names().size() == 2; }));
     EXPECT_EQ(names(), (QStringList{"130-1", "131-1"}));
 }
 
 TEST_F(JgbmViewControllerTest, AScreenLeftMidRequestLivesUntilItsReplyThenGoes)
 {
-    StandinReply slow = StandinReply::json(page("130", "1", QJsonValue(3)));
-    slow.delayMs = 500;
-    StandinReply slowFailure = slow;
-    slowFailure.drop = true;
-    for (const StandinReply &reply : {slow, slowFailure}) {
+    StandinReply late = StandinReply::json(page("130", "1", QJsonValue(3)));
+    StandinReply lateFailure = late;
+    lateFailure.drop = true;
+    for (const StandinReply &reply : {late, lateFailure}) {
         SCOPED_TRACE(reply.drop ? "failure" : "reply");
-        service().reply(kDirectory, reply);
+        HeldReply held;
+        service().handle(kDirectory, held.handler(reply));
         open();
+        ASSERT_TRUE(held.waitForArrivals(1));
         std::weak_ptr<JgbmViewController> left = screen;
         host->navigation()->popViewController(false);
         screen.reset();
         EXPECT_FALSE(left.expired());
+        held.releaseAll();
         ASSERT_TRUE(waitUntil([&] { return left.expired(); }));
         EXPECT_EQ(UiDriver::visibleAlert() != nullptr, reply.drop);
         while (UiDriver::visibleAlert())

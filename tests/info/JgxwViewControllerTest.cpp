@@ -1,18 +1,17 @@
 #include "info/JgxwViewController.h"
 
-#include "common/CxckCustomCell.h"
-#include "common/PushWithEmptyBackTitle.h"
+#include "ArticleListDriver.h"
+
 #include "common/TableFooterView.h"
 #include "common/TableHeaderView.h"
-#include "common/WebPageViewController.h"
 #include "platform/ActivityIndicator.h"
 #include "platform/AlertView.h"
 #include "platform/NavigationController.h"
 #include "platform/SystemLog.h"
 #include "platform/TableView.h"
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
-#include "support/TableDriver.h"
+#include "support/FastClock.h"
+#include "support/HeldReply.h"
+#include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -40,37 +39,33 @@ QByteArray newsPage(int first, int count)
     return QJsonDocument(QJsonObject{{"status", 1}, {"news", news}}).toJson(QJsonDocument::Compact);
 }
 
-class TrafficNewsTest : public ServiceFixture
+class TrafficNewsTest : public ScreenFixture
 {
 protected:
+    // No test here measures the list's delays: they run four times faster.
+    FastClock m_fastClock{0.25};
+
     void SetUp() override
     {
-        ServiceFixture::SetUp();
+        ScreenFixture::SetUp();
         service().setFallback([](const StandinRequest &) { return StandinReply::json(kNoData); });
-        root = std::make_shared<Screen>();
-        host = std::make_unique<ScreenHost>(root);
     }
 
     void TearDown() override
     {
-        // Requests still on their way hold their screens; they end before the service goes.
+        // Requests still on their way hold their screens; they end (and a failure shows) before
+        // the window and the service go.
         std::weak_ptr<JgxwViewController> last = screen;
         screen.reset();
-        host.reset();
-        root.reset();
+        host->navigation()->popToRootViewController(false);
         waitUntil([&] { return last.expired(); });
-        while (UiDriver::visibleAlert())
-            UiDriver::tapAlertButton(0);
-        ServiceFixture::TearDown();
+        ScreenFixture::TearDown();
     }
 
     void open(const QByteArray &firstPage)
     {
         service().reply(kFirstLoad, 200, firstPage);
-        screen = std::make_shared<JgxwViewController>();
-        screen->setTitle(QStringLiteral("交管新闻"));
-        pushWithEmptyBackTitle(root.get(), screen);
-        ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == screen; }));
+        screen = push(std::make_shared<JgxwViewController>(), QStringLiteral("交管新闻"));
         ASSERT_TRUE(waitUntil([this] { return !screen->isRefreshing() && !screen->isLoadingMore(); }));
         service().clearRequests();
     }
@@ -93,45 +88,10 @@ protected:
     TableView *table() const { return screen->tableView(); }
     int rows() const { return table()->numberOfRowsInSection(0); }
 
-    void pull()
-    {
-        table()->setContentOffset(QPointF(0, 0));
-        TableDriver driver;
-        driver.dragTo(table(), -60);
-        driver.release();
-    }
-
-    void scrollToEnd()
-    {
-        TableDriver driver;
-        driver.dragTo(table(), qMax(1.0, table()->contentSize().height() - table()->height()));
-        driver.release();
-    }
-
-    std::optional<std::pair<QString, QString>> openRow(int row)
-    {
-        table()->tapRowAtIndexPath(IndexPath{0, row});
-        auto page = std::dynamic_pointer_cast<WebPageViewController>(UiDriver::topScreen());
-        if (!page)
-            return std::nullopt;
-        std::pair<QString, QString> opened{page->title(), page->url()};
-        host->navigation()->popViewController(false);
-        return opened;
-    }
-
-    QStringList rowTexts(int row)
-    {
-        table()->setContentOffset(QPointF(0, table()->rectForRowAtIndexPath(IndexPath{0, row}).top()));
-        spinEventLoop(10);
-        auto *cell = qobject_cast<CxckCustomCell *>(table()->cellForRowAtIndexPath(IndexPath{0, row}));
-        return cell ? QStringList{cell->name(), cell->date(), cell->dec()} : QStringList{};
-    }
-
     QString article(const QString &id) const { return url(QStringLiteral("/phone/vemo/show?catid=65&id=") + id); }
 
-    std::shared_ptr<Screen> root;
-    std::unique_ptr<ScreenHost> host;
     std::shared_ptr<JgxwViewController> screen;
+    ArticleListDriver list{[this] { return table(); }};
 };
 
 TEST_F(TrafficNewsTest, CursorsComeFromTheLatestPageAdded)
@@ -140,17 +100,17 @@ TEST_F(TrafficNewsTest, CursorsComeFromTheLatestPageAdded)
     EXPECT_EQ(UiDriver::topTitle(), QStringLiteral("交管新闻"));
     EXPECT_EQ(table()->rowHeight(), 90);
     EXPECT_EQ(table()->geometry(), QRect(0, 65, screen->view()->width(), screen->view()->height() - 60));
-    EXPECT_EQ(rowTexts(0), (QStringList{"新闻500", "2014-05-02", "摘要500"}));
-    EXPECT_EQ(openRow(3), std::make_pair(QStringLiteral("新闻497"), article("497")));
+    EXPECT_EQ(list.rowTexts(0), (QStringList{"新闻500", "2014-05-02", "摘要500"}));
+    EXPECT_EQ(list.openRow(3), std::make_pair(QStringLiteral("新闻497"), article("497")));
 
     script(QStringLiteral("lid=481"), newsPage(480, 20));
-    scrollToEnd();
+    list.scrollToEnd();
     ASSERT_TRUE(waitUntil([this] { return rows() == 40 && !screen->isLoadingMore(); }));
-    EXPECT_EQ(openRow(39)->second, article("461"));
+    EXPECT_EQ(list.openRow(39)->second, article("461"));
 
     SystemLog::Capture log;
     script(QStringLiteral("cid=480"), newsPage(505, 5));
-    pull();
+    list.pull();
     ASSERT_TRUE(waitForQuery(QStringLiteral("posid=2&cid=480")));
     EXPECT_FALSE(queries().contains(QStringLiteral("posid=2&cid=500")));
     ASSERT_TRUE(waitUntil([this] { return rows() == 5 && !screen->isRefreshing(); }));
@@ -161,12 +121,12 @@ TEST_F(TrafficNewsTest, IdsAreSentAsIntegersAndAddressedAsReceived)
 {
     open(R"({"status":1,"news":[{"id":"0042","title":"零零四二"},{"id":"0041abc"}]})");
     ASSERT_EQ(rows(), 2);
-    EXPECT_EQ(openRow(0), std::make_pair(QStringLiteral("零零四二"), article("0042")));
-    EXPECT_EQ(openRow(1)->second, article("0041abc"));
-    scrollToEnd();
+    EXPECT_EQ(list.openRow(0), std::make_pair(QStringLiteral("零零四二"), article("0042")));
+    EXPECT_EQ(list.openRow(1)->second, article("0041abc"));
+    list.scrollToEnd();
     ASSERT_TRUE(waitForQuery(QStringLiteral("posid=2&lid=41")));
     ASSERT_TRUE(waitUntil([this] { return !screen->isLoadingMore(); }));
-    pull();
+    list.pull();
     ASSERT_TRUE(waitForQuery(QStringLiteral("posid=2&cid=42")));
 }
 
@@ -174,9 +134,9 @@ TEST_F(TrafficNewsTest, RepliesWithoutNews)
 {
     open(kNoData);
     ASSERT_EQ(rows(), 1);
-    EXPECT_EQ(rowTexts(0), (QStringList{"无交管新闻", "", ""}));
-    EXPECT_FALSE(openRow(0));
-    pull();
+    EXPECT_EQ(list.rowTexts(0), (QStringList{"无交管新闻", "", ""}));
+    EXPECT_FALSE(list.openRow(0));
+    list.pull();
     ASSERT_TRUE(waitForQuery(QStringLiteral("posid=2&cid=0")));
     ASSERT_TRUE(waitUntil([this] { return !screen->isRefreshing(); }));
     // A refresh without data leaves no no-data row.
@@ -193,7 +153,7 @@ TEST_F(TrafficNewsTest, LoadMoreEndsForGoodAtEightyOneRows)
 {
     open(newsPage(300, 61));
     script(QStringLiteral("lid=240"), newsPage(239, 20));
-    scrollToEnd();
+    list.scrollToEnd();
     ASSERT_TRUE(waitUntil([this] { return rows() == 81 && !screen->isLoadingMore(); }));
     EXPECT_FALSE(screen->canLoadMore());
     EXPECT_TRUE(screen->tableFooterView()->infoLabel->isVisible());
@@ -204,16 +164,16 @@ TEST_F(TrafficNewsTest, ScreenDestroyedMidRequest)
     for (const bool fails : {false, true}) {
         SCOPED_TRACE(fails);
         StandinReply reply = StandinReply::json(newsPage(500, 20));
-        reply.delayMs = 500;
         reply.drop = fails;
-        service().reply(kFirstLoad, reply);
-        auto opened = std::make_shared<JgxwViewController>();
+        HeldReply held;
+        service().handle(kFirstLoad, held.handler(reply));
+        auto opened = push(std::make_shared<JgxwViewController>());
         std::weak_ptr<JgxwViewController> watched = opened;
-        pushWithEmptyBackTitle(root.get(), opened);
-        ASSERT_TRUE(waitUntil([this] { return !service().requestsTo(kContent).isEmpty(); }));
+        ASSERT_TRUE(held.waitForArrivals(1));
         host->navigation()->popViewController(false);
         opened.reset();
         EXPECT_FALSE(watched.expired());
+        held.releaseAll();
         ASSERT_TRUE(waitUntil([&] { return watched.expired(); }));
         EXPECT_EQ(UiDriver::visibleAlert() != nullptr, fails);
         while (UiDriver::visibleAlert())

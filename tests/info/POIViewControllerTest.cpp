@@ -2,7 +2,6 @@
 #include "info/POIViewController.h"
 #include "info/RootViewController.h"
 
-#include "common/PushWithEmptyBackTitle.h"
 #include "platform/AlertView.h"
 #include "platform/AnnotationView.h"
 #include "platform/Button.h"
@@ -19,8 +18,8 @@
 #include "platform/TextField.h"
 #include "platform/UserLocationView.h"
 #include "platform/Window.h"
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
+#include "support/ScopedEnvironment.h"
+#include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -34,37 +33,19 @@ const QByteArray kCityWalk = TAVRIN_STANDIN_DATA_DIR "/location/city-walk.nmea";
 
 // The map screen as a user reaches it: the convenience menu over a root screen, its first row
 // opening the map. The location service replays the sample walk.
-class NearbyMapTest : public ServiceFixture
+class NearbyMapTest : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        ServiceFixture::SetUp();
-        m_hadReplay = qEnvironmentVariableIsSet("TAVRIN_NMEA_LOG");
-        m_oldReplay = qgetenv("TAVRIN_NMEA_LOG");
-        qputenv("TAVRIN_NMEA_LOG", kCityWalk);
-        root = std::make_shared<Screen>();
-        host = std::make_unique<ScreenHost>(root);
-        menu = std::make_shared<RootViewController>();
-        menu->setTitle(QStringLiteral("便民服务"));
-        pushWithEmptyBackTitle(root.get(), menu);
-        EXPECT_TRUE(waitUntil([&] { return UiDriver::topScreen() == menu; }));
+        ScreenFixture::SetUp();
+        menu = push(std::make_shared<RootViewController>(), QStringLiteral("便民服务"));
     }
 
-    void TearDown() override
+    void releaseScreens() override
     {
-        while (UiDriver::visibleAlert())
-            UiDriver::tapAlertButton(0);
         map.reset();
         menu.reset();
-        host.reset();
-        root.reset();
-        spinEventLoop(10);
-        if (m_hadReplay)
-            qputenv("TAVRIN_NMEA_LOG", m_oldReplay);
-        else
-            qunsetenv("TAVRIN_NMEA_LOG");
-        ServiceFixture::TearDown();
     }
 
     void openMap()
@@ -78,7 +59,7 @@ protected:
     void leaveMap()
     {
         ASSERT_TRUE(UiDriver::tapBack());
-        ASSERT_TRUE(waitUntil([&] { return UiDriver::topScreen() == menu; }));
+        ASSERT_TRUE(waitOnTop(menu));
     }
 
     template <typename T = Button>
@@ -112,14 +93,21 @@ protected:
         return titles;
     }
 
-    std::shared_ptr<Screen> root;
-    std::unique_ptr<ScreenHost> host;
+    // Waits until the location service has reported once more (it keeps running while hidden).
+    ::testing::AssertionResult waitForNextReport() const
+    {
+        const UserLocation before = map->locationService()->userLocation();
+        if (waitUntil([&] { return map->locationService()->userLocation().timestamp != before.timestamp; }, 10000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no location report";
+    }
+
     std::shared_ptr<RootViewController> menu;
     std::shared_ptr<POIViewController> map;
 
 private:
-    bool m_hadReplay = false;
-    QByteArray m_oldReplay;
+    // The location service replays the sample walk.
+    ScopedEnvironment m_replay{"TAVRIN_NMEA_LOG", kCityWalk};
 };
 
 TEST_F(NearbyMapTest, LoadsWithItsFieldsAndMakesTheBarOpaqueForGood)
@@ -171,7 +159,8 @@ TEST_F(NearbyMapTest, ASearchBeforeAnyPositionLooksAroundZeroAndFindsNothing)
     ASSERT_TRUE(tap("nearbyButton"));
     EXPECT_TRUE(log.contains(QStringLiteral("search failed!")));
     EXPECT_FALSE(control("_nextPageButton")->isEnabled());
-    spinEventLoop(50);
+    // A search would answer through the event loop.
+    ASSERT_TRUE(waitForPostedEvents());
     EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
 }
 
@@ -216,7 +205,7 @@ TEST_F(NearbyMapTest, SearchesAroundThePositionPagesAndReplacesThePins)
     ASSERT_TRUE(tap("_nextPageButton"));
     EXPECT_TRUE(log.contains(QStringLiteral("search failed!")));
     EXPECT_FALSE(control("_nextPageButton")->isEnabled());
-    spinEventLoop(20);
+    ASSERT_TRUE(waitForPostedEvents());
     EXPECT_EQ(pinTitles(), lastPage);
     EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
 
@@ -273,7 +262,7 @@ TEST_F(NearbyMapTest, LocationModesStartStopAndLogAsTheyShould)
         EXPECT_EQ(mapView->userTrackingMode(), step.mode);
         EXPECT_EQ(mapView->showsUserLocation(), step.showsUser);
         if (&step == &steps[0]) {
-            spinEventLoop(300);
+            ASSERT_TRUE(waitForPostedEvents());
             EXPECT_EQ(map->position(), (LocationCoordinate{0, 0}));
             EXPECT_FALSE(mapView->userLocationView()->isVisible()) << "no position to show yet";
         }
@@ -300,7 +289,8 @@ TEST_F(NearbyMapTest, TheSameMapComesBackAndNothingReachesItWhileHidden)
     leaveMap();
     EXPECT_TRUE(map->locationService()->isRunning()) << "leaving never stops the location service";
     const LocationCoordinate whenLeft = map->position();
-    spinEventLoop(1200);
+    ASSERT_TRUE(waitForNextReport());
+    ASSERT_TRUE(waitForNextReport());
     EXPECT_EQ(map->position(), whenLeft) << "reports while hidden are dropped";
 
     openMap();
@@ -314,7 +304,8 @@ TEST_F(NearbyMapTest, TheSameMapComesBackAndNothingReachesItWhileHidden)
     control<TextField>("_nearbyText")->setText(QStringLiteral("餐厅"));
     ASSERT_TRUE(tap("nearbyButton"));
     leaveMap();
-    spinEventLoop(50);
+    // The search answers through the event loop.
+    ASSERT_TRUE(waitForPostedEvents());
     EXPECT_EQ(pinTitles().size(), 2);
     EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
 }
@@ -328,7 +319,7 @@ TEST_F(NearbyMapTest, TheMenuGoingMidSearchTakesTheMapAlongSafely)
     map.reset();
     host->navigation()->popToRootViewController(false);
     menu.reset();
-    spinEventLoop(100);
+    ASSERT_TRUE(waitForPostedEvents());
     EXPECT_TRUE(gone.expired());
     EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
 }

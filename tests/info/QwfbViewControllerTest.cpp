@@ -1,6 +1,5 @@
 #include "info/QwfbViewController.h"
 
-#include "common/PushWithEmptyBackTitle.h"
 #include "info/CsxxViewController.h"
 #include "info/JgxwViewController.h"
 #include "platform/ImageView.h"
@@ -36,10 +35,8 @@ protected:
 
 TEST_F(OfficialReleasesTest, TwoRowsOpenTheRestrictionsAndTheNews)
 {
-    menu = std::make_shared<QwfbViewController>();
-    menu->setTitle(QStringLiteral("权威发布"));
-    pushWithEmptyBackTitle(root.get(), menu);
-    ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == menu; }));
+    menu = push(std::make_shared<QwfbViewController>(), QStringLiteral("权威发布"));
+    ASSERT_EQ(UiDriver::topScreen(), menu);
     TableView *table = menu->topLevel();
     ASSERT_EQ(table->numberOfRowsInSection(0), 2);
     EXPECT_EQ(table->rowHeight(), 40);

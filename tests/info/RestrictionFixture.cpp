@@ -6,6 +6,7 @@
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "support/HeldReply.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -49,19 +50,33 @@ void RestrictionFixture::pop()
     host->navigation()->popViewController(false);
 }
 
-void RestrictionFixture::script(const QString &target, const QByteArray &body, int delayMs)
-{
-    StandinReply reply = StandinReply::json(body);
-    reply.delayMs = delayMs;
-    service().reply(target, reply);
-}
-
-void RestrictionFixture::scriptFailure(const QString &target, int delayMs)
+namespace {
+StandinReply failure()
 {
     StandinReply reply = StandinReply::json(R"({"status":1})");
-    reply.delayMs = delayMs;
     reply.drop = true;
-    service().reply(target, reply);
+    return reply;
+}
+}
+
+void RestrictionFixture::script(const QString &target, const QByteArray &body)
+{
+    service().reply(target, StandinReply::json(body));
+}
+
+void RestrictionFixture::scriptFailure(const QString &target)
+{
+    service().reply(target, failure());
+}
+
+void RestrictionFixture::hold(const QString &target, const QByteArray &body, HeldReply &held)
+{
+    service().handle(target, held.handler(StandinReply::json(body)));
+}
+
+void RestrictionFixture::holdFailure(const QString &target, HeldReply &held)
+{
+    service().handle(target, held.handler(failure()));
 }
 
 QStringList RestrictionFixture::targets() const

@@ -10,6 +10,7 @@
 #include <vector>
 
 class Button;
+class HeldReply;
 class Label;
 
 // A screen of the city restrictions, opened on a navigation stack and talking to the stand-in;
@@ -24,8 +25,11 @@ protected:
     void show(std::shared_ptr<Screen> screen);
     void pop();
 
-    void script(const QString &target, const QByteArray &body, int delayMs = 0);
-    void scriptFailure(const QString &target, int delayMs = 0);
+    void script(const QString &target, const QByteArray &body);
+    void scriptFailure(const QString &target);
+    // The reply (or the failure) waits until held lets it go.
+    void hold(const QString &target, const QByteArray &body, HeldReply &held);
+    void holdFailure(const QString &target, HeldReply &held);
     // Every request target received so far, in order.
     QStringList targets() const;
     bool waitForTarget(const QString &target, int timeoutMs = 5000) const;

@@ -2,7 +2,6 @@
 #include "info/POIViewController.h"
 #include "info/RootViewController.h"
 
-#include "common/PushWithEmptyBackTitle.h"
 #include "common/WebPageViewController.h"
 #include "platform/ImageView.h"
 #include "platform/Label.h"
@@ -23,10 +22,7 @@ protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
-        menu = std::make_shared<RootViewController>();
-        menu->setTitle(QStringLiteral("便民服务"));
-        pushWithEmptyBackTitle(root.get(), menu);
-        EXPECT_TRUE(waitUntil([&] { return UiDriver::topScreen() == menu; }));
+        menu = push(std::make_shared<RootViewController>(), QStringLiteral("便民服务"));
     }
 
     void releaseScreens() override

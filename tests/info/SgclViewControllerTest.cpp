@@ -11,8 +11,7 @@
 #include "platform/PropertyList.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
+#include "support/ScreenFixture.h"
 #include "support/TableDriver.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
@@ -39,26 +38,19 @@ PropertyList renamedMenuWithExtraRows()
         "<key>C</key><array><string>c0</string><string>c1</string></array></dict>"));
 }
 
-class SgclViewControllerTest : public ServiceFixture
+class SgclViewControllerTest : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        ServiceFixture::SetUp();
+        ScreenFixture::SetUp();
         ScreenMetrics::record(320, 568);
         Application::clearOpenedUrls();
-        menu = std::make_shared<SgclViewController>();
-        menu->setTitle(QStringLiteral("事故处理"));
-        host = std::make_unique<ScreenHost>(menu);
+        menu = push(std::make_shared<SgclViewController>(), QStringLiteral("事故处理"));
         ASSERT_TRUE(waitUntil([&] { return menu->tableView() && menu->tableView()->isVisible(); }));
     }
 
-    void TearDown() override
-    {
-        menu.reset();
-        host.reset();
-        ServiceFixture::TearDown();
-    }
+    void releaseScreens() override { menu.reset(); }
 
     TableViewCell *cellAt(TableView *table, int section, int row)
     {
@@ -73,7 +65,9 @@ protected:
         const size_t before = host->navigation()->viewControllers().size();
         // The menu may still be sliding back in from the last screen.
         EXPECT_TRUE(waitUntil([&] { return TableDriver().tapRow(menu->tableView(), IndexPath{section, row}); }));
-        if (!waitUntil([&] { return host->navigation()->viewControllers().size() > before; }, 500))
+        // A row opens its screen as it is tapped; what the tap posted runs first.
+        EXPECT_TRUE(waitForPostedEvents());
+        if (host->navigation()->viewControllers().size() == before)
             return nullptr;
         return UiDriver::topScreen();
     }
@@ -81,11 +75,10 @@ protected:
     void back()
     {
         UiDriver::tapBack();
-        waitUntil([&] { return host->navigation()->viewControllers().size() == 1u; });
+        EXPECT_TRUE(waitOnTop(menu));
     }
 
     std::shared_ptr<SgclViewController> menu;
-    std::unique_ptr<ScreenHost> host;
 };
 
 TEST(SgclSectionOrderTest, SectionsFollowTheFixedOrderWhateverOrderTheResourceKeeps)

@@ -1,6 +1,5 @@
 #include "info/SslkTableViewController.h"
 
-#include "common/PushWithEmptyBackTitle.h"
 #include "common/TableFooterView.h"
 #include "common/TableHeaderView.h"
 #include "info/SslkCustomCell.h"
@@ -18,7 +17,9 @@
 #include "platform/TableView.h"
 #include "platform/ViewStyle.h"
 #include "support/ScreenFixture.h"
-#include "support/TableDriver.h"
+#include "support/FastClock.h"
+#include "support/HeldReply.h"
+#include "support/PagingListDriver.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -61,6 +62,9 @@ QByteArray body(const QJsonArray &list)
 class RoadConditionsTest : public ScreenFixture
 {
 protected:
+    // No test here measures the list's delays: they run four times faster.
+    FastClock m_fastClock{0.25};
+
     void SetUp() override
     {
         ScreenFixture::SetUp();
@@ -76,10 +80,7 @@ protected:
     // Opens the road conditions the way the home menu does.
     void open()
     {
-        screen = std::make_shared<SslkTableViewController>();
-        screen->setTitle(QStringLiteral("高速实时路况"));
-        pushWithEmptyBackTitle(root.get(), screen);
-        ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == screen; }));
+        screen = push(std::make_shared<SslkTableViewController>(), QStringLiteral("高速实时路况"));
     }
 
     // Opens the screen and waits until its first page is shown and nothing loads any more.
@@ -92,20 +93,18 @@ protected:
         service().clearRequests();
     }
 
-    // Lets replies and the load more a short list asks for run out.
+    // Lets replies, the unpinning and the load more a short list asks for run out.
     void settle()
     {
-        spinEventLoop(100);
         ASSERT_TRUE(waitUntil([this] {
-            return HttpClient::instance().runningCount() == 0 && !screen->isRefreshing() && !screen->isLoadingMore();
+            return nothingPending() && list.atRest() && table()->contentInset().top() == 0 && !screen->isRefreshing()
+                && !screen->isLoadingMore();
         }));
     }
 
-    void script(const QString &query, const QByteArray &reply, int delayMs = 0)
+    void script(const QString &query, const QByteArray &reply)
     {
-        StandinReply scripted = StandinReply::json(reply);
-        scripted.delayMs = delayMs;
-        service().reply(kSslk + QLatin1Char('?') + query, scripted);
+        service().reply(kSslk + QLatin1Char('?') + query, StandinReply::json(reply));
     }
 
     QStringList queries()
@@ -125,28 +124,7 @@ protected:
     TableHeaderView *header() const { return screen->tableHeaderView(); }
     int sections() const { return table()->numberOfSections(); }
 
-    void pull()
-    {
-        table()->setContentOffset(QPointF(0, 0));
-        TableDriver driver;
-        driver.dragTo(table(), -60);
-        driver.release();
-    }
-
-    void scrollToEnd()
-    {
-        TableDriver driver;
-        driver.dragTo(table(), qMax(1.0, table()->contentSize().height() - table()->height()));
-        driver.release();
-    }
-
-    SslkCustomCell *cell(int section)
-    {
-        const IndexPath path{section, 0};
-        table()->setContentOffset(QPointF(0, table()->rectForRowAtIndexPath(path).top()));
-        spinEventLoop(10);
-        return qobject_cast<SslkCustomCell *>(table()->cellForRowAtIndexPath(path));
-    }
+    SslkCustomCell *cell(int section) { return list.showRow<SslkCustomCell>(IndexPath{section, 0}); }
 
     // What a report's row shows: status name, place, time, text.
     QStringList rowTexts(int section)
@@ -172,13 +150,14 @@ protected:
     }
 
     std::shared_ptr<SslkTableViewController> screen;
+    PagingListDriver list{[this] { return table(); }};
 };
 
 TEST_F(RoadConditionsTest, OpensWithTheHighwaysAtOnceAndShowsEachReportInItsOwnSection)
 {
-    StandinReply slow = StandinReply::json(body({report(250, 3), report(249, QStringLiteral("0"))}));
-    slow.delayMs = 400;
-    service().reply(kSslk + QStringLiteral("?city=3364"), slow);
+    HeldReply held;
+    service().handle(kSslk + QStringLiteral("?city=3364"),
+                     held.handler(StandinReply::json(body({report(250, 3), report(249, QStringLiteral("0"))}))));
     open();
     EXPECT_EQ(UiDriver::topTitle(), QStringLiteral("高速实时路况"));
     EXPECT_EQ(screen->navigationItem()->rightBarButtonItem()->title(), QStringLiteral("城市"));
@@ -188,6 +167,7 @@ TEST_F(RoadConditionsTest, OpensWithTheHighwaysAtOnceAndShowsEachReportInItsOwnS
     EXPECT_EQ(table()->contentInset().top(), 0);
     ASSERT_TRUE(waitForQuery(QStringLiteral("city=3364")));
     EXPECT_EQ(queries().first(), QStringLiteral("city=3364"));
+    held.releaseAll();
 
     ASSERT_TRUE(waitUntil([this] { return sections() == 2; }));
     EXPECT_EQ(table()->numberOfRowsInSection(0), 1);
@@ -218,7 +198,7 @@ TEST_F(RoadConditionsTest, FirstLoadsWithoutDataShowOneEntryAndRefreshFromOneHun
         table()->tapRowAtIndexPath(IndexPath{0, 0});
         EXPECT_EQ(UiDriver::topScreen(), screen);
 
-        pull();
+        list.pull();
         ASSERT_TRUE(waitForQuery(QStringLiteral("city=3364&sslklid=100")));
         settle();
         host->navigation()->popViewController(false);
@@ -248,14 +228,14 @@ TEST_F(RoadConditionsTest, RefreshRaisesTheNewestIdOnlyWhenItGrows)
         SCOPED_TRACE(c.refreshFirstId);
         openWithFirstPage(reports(250, 3));
         script(QStringLiteral("city=3364&sslklid=350"), reports(c.refreshFirstId, 2));
-        pull();
+        list.pull();
         ASSERT_TRUE(waitForQuery(QStringLiteral("city=3364&sslklid=350")));
         settle();
         // The reply replaced the whole list.
         ASSERT_EQ(sections(), 2);
         EXPECT_EQ(rowTexts(0).value(3), QStringLiteral("路况%1").arg(c.refreshFirstId));
         service().clearRequests();
-        pull();
+        list.pull();
         ASSERT_TRUE(waitForQuery(QStringLiteral("city=3364&sslklid=%1").arg(c.nextRefresh)));
         settle();
         host->navigation()->popViewController(false);
@@ -268,7 +248,7 @@ TEST_F(RoadConditionsTest, RefreshWithoutDataEmptiesTheList)
         SCOPED_TRACE(noData.constData());
         openWithFirstPage(reports(250, 3));
         script(QStringLiteral("city=3364&sslklid=350"), noData);
-        pull();
+        list.pull();
         ASSERT_TRUE(waitForQuery(QStringLiteral("city=3364&sslklid=350")));
         settle();
         EXPECT_EQ(sections(), 0);
@@ -289,7 +269,7 @@ TEST_F(RoadConditionsTest, LoadMoreSendsTheOldestIdAndStopsForGoodAtEightyOne)
         openWithFirstPage(reports(200, c.firstPage));
         const int oldest = 200 - c.firstPage + 1;
         script(QStringLiteral("city=3364&sslklid=%1").arg(oldest), reports(oldest - 1, 20));
-        scrollToEnd();
+        list.scrollToEnd();
         ASSERT_TRUE(waitForQuery(QStringLiteral("city=3364&sslklid=%1").arg(oldest)));
         ASSERT_TRUE(waitUntil([&] { return sections() == c.firstPage + 20 && !screen->isLoadingMore(); }));
         EXPECT_EQ(screen->canLoadMore(), c.stillLoads);
@@ -297,12 +277,13 @@ TEST_F(RoadConditionsTest, LoadMoreSendsTheOldestIdAndStopsForGoodAtEightyOne)
 
         // Neither a refresh nor a city choice brings load more back.
         script(QStringLiteral("city=3364&sslklid=300"), reports(210, 2));
-        pull();
+        list.pull();
         ASSERT_TRUE(waitUntil([this] { return sections() == 2; }));
         settle();
         service().clearRequests();
-        scrollToEnd();
-        spinEventLoop(800);
+        list.scrollToEnd();
+        // A load more is a delayed call, then a request: pending until it ended.
+        ASSERT_TRUE(waitUntil([this] { return nothingPending() && list.atRest() && !screen->isLoadingMore(); }));
         EXPECT_EQ(queries().join(' ').contains(QStringLiteral("sslklid=209")), c.stillLoads);
         EXPECT_EQ(screen->canLoadMore(), c.stillLoads);
         settle();
@@ -315,23 +296,18 @@ TEST_F(RoadConditionsTest, LoadMoreWithoutDataLeavesTheListAndTheCapAlone)
     // Two first loads under way at once fill the list past the cap; no load more has set it yet.
     // The highways answer only once the city's request is there, so that both replies land after
     // the choice emptied the list.
-    auto citySent = std::make_shared<std::atomic_bool>(false);
-    service().handle(kSslk + QStringLiteral("?city=131"), [citySent](const StandinRequest &) {
-        citySent->store(true);
-        return StandinReply::json(reports(600, 45));
-    });
-    service().handle(kSslk + QStringLiteral("?city=3364"), [citySent](const StandinRequest &) {
-        for (int waited = 0; !citySent->load() && waited < 15000; waited += 10)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return StandinReply::json(reports(300, 45));
-    });
+    HeldReply highways;
+    script(QStringLiteral("city=131"), reports(600, 45));
+    service().handle(kSslk + QStringLiteral("?city=3364"), highways.handler(StandinReply::json(reports(300, 45))));
     open();
     choose(QStringLiteral("tsSelect"));
+    ASSERT_TRUE(waitForQuery(QStringLiteral("city=131")));
+    highways.releaseAll();
     ASSERT_TRUE(waitUntil([this] { return sections() == 90; }));
     settle();
     ASSERT_TRUE(screen->canLoadMore());
     service().clearRequests();
-    scrollToEnd();
+    list.scrollToEnd();
     // Which first load answers last decides the oldest id; either way the load more goes out.
     ASSERT_TRUE(waitUntil([this] { return queries().join(' ').contains(QStringLiteral("city=131&sslklid=")); }));
     settle();
@@ -352,7 +328,7 @@ TEST_F(RoadConditionsTest, AfterANoDataFirstLoadLoadMoreAppendsBelowTheEntry)
     // The place name stays the one of the last reply with data.
     EXPECT_EQ(rowTexts(0), (QStringList{"畅通", "高速公路", "当前", "无路况信息"}));
     script(QStringLiteral("city=131&sslklid=119"), reports(118, 3));
-    scrollToEnd();
+    list.scrollToEnd();
     ASSERT_TRUE(waitForQuery(QStringLiteral("city=131&sslklid=119")));
     ASSERT_TRUE(waitUntil([this] { return sections() == 4; }));
     EXPECT_EQ(rowTexts(1).value(3), QStringLiteral("路况118"));
@@ -392,10 +368,10 @@ TEST_F(RoadConditionsTest, OddReportsKeepTheListsParallel)
     EXPECT_EQ(rowTexts(4), (QStringList{"", "高速公路", "20141105", "12345"}));
     EXPECT_EQ(rowTexts(5), (QStringList{"畅通", "高速公路", "11-05 08:24", "最后一条"}));
     // The last report's id pages on.
-    scrollToEnd();
+    list.scrollToEnd();
     ASSERT_TRUE(waitForQuery(QStringLiteral("city=3364&sslklid=24")));
     settle();
-    pull();
+    list.pull();
     ASSERT_TRUE(waitForQuery(QStringLiteral("city=3364&sslklid=130")));
 }
 
@@ -455,7 +431,7 @@ TEST_F(RoadConditionsTest, AFailedRefreshStaysPinnedUntilACityChoiceGetsItsReply
     StandinReply dropped = StandinReply::json(reports(300, 2));
     dropped.drop = true;
     service().reply(kSslk + QStringLiteral("?city=3364&sslklid=350"), dropped);
-    pull();
+    list.pull();
     ASSERT_TRUE(waitUntil([] { return UiDriver::visibleAlert() != nullptr; }));
     EXPECT_EQ(UiDriver::visibleAlert()->title(), QStringLiteral("提示！"));
     EXPECT_TRUE(UiDriver::visibleAlert()->message().endsWith(QStringLiteral("\n请确保网络连接正确！")));
@@ -466,8 +442,9 @@ TEST_F(RoadConditionsTest, AFailedRefreshStaysPinnedUntilACityChoiceGetsItsReply
 
     // Further pulls are refused.
     service().clearRequests();
-    pull();
-    spinEventLoop(800);
+    list.pull();
+    // A refresh would be a delayed call, then a request: pending until it ended.
+    ASSERT_TRUE(waitUntil([this] { return nothingPending() && list.atRest(); }));
     EXPECT_FALSE(queries().contains(QStringLiteral("city=3364&sslklid=350")));
 
     script(QStringLiteral("city=135"), reports(800, 2));
@@ -477,24 +454,28 @@ TEST_F(RoadConditionsTest, AFailedRefreshStaysPinnedUntilACityChoiceGetsItsReply
     EXPECT_EQ(sections(), 2);
     EXPECT_FALSE(header()->activityIndicator->isAnimating());
     script(QStringLiteral("city=135&sslklid=900"), reports(820, 1));
-    pull();
+    list.pull();
     ASSERT_TRUE(waitForQuery(QStringLiteral("city=135&sslklid=900")));
 }
 
 TEST_F(RoadConditionsTest, RepliesForAnEarlierCityAreStillApplied)
 {
     openWithFirstPage(reports(120, 2));
-    script(QStringLiteral("city=131"), reports(520, 3), 700);
+    HeldReply earlier;
+    service().handle(kSslk + QStringLiteral("?city=131"), earlier.handler(StandinReply::json(reports(520, 3))));
     script(QStringLiteral("city=132"), reports(720, 2));
     choose(QStringLiteral("tsSelect"));
     choose(QStringLiteral("qhdSelect"));
     // The later city answers first; the earlier city's reply is appended below it.
+    ASSERT_TRUE(waitUntil([this] { return sections() == 2 && queries().contains(QStringLiteral("city=132")); }));
+    ASSERT_TRUE(earlier.waitForArrivals(1));
+    earlier.releaseAll();
     ASSERT_TRUE(waitUntil([this] { return sections() == 5; }));
     EXPECT_EQ(rowTexts(0).value(3), QStringLiteral("路况720"));
     EXPECT_EQ(rowTexts(4).value(3), QStringLiteral("路况518"));
     EXPECT_EQ(UiDriver::topTitle(), QStringLiteral("秦皇岛实时路况"));
     // The newest id is the one of the last first-load reply.
-    pull();
+    list.pull();
     ASSERT_TRUE(waitForQuery(QStringLiteral("city=132&sslklid=620")));
 }
 
@@ -502,7 +483,7 @@ TEST_F(RoadConditionsTest, LogsTheRequestsAndTheIds)
 {
     SystemLog::Capture log;
     openWithFirstPage(body({report(12, 3), report(11, 2)}));
-    pull();
+    list.pull();
     ASSERT_TRUE(waitForQuery(QStringLiteral("city=3364&sslklid=112")));
     settle();
     EXPECT_TRUE(log.contains(QStringLiteral("Top Link:") + url(QStringLiteral("/phone/vemo/sslk?city=3364&sslklid=112"))));
@@ -514,15 +495,18 @@ TEST_F(RoadConditionsTest, AScreenLeftMidRequestIsNeverReached)
 {
     // First load: nothing holds the screen, it goes at once and its late reply reaches nobody.
     {
-        script(QStringLiteral("city=3364"), reports(120, 2), 2500);
+        HeldReply late;
+        service().handle(kSslk + QStringLiteral("?city=3364"), late.handler(StandinReply::json(reports(120, 2))));
         open();
-        ASSERT_TRUE(waitForQuery(QStringLiteral("city=3364")));
+        ASSERT_TRUE(late.waitForArrivals(1));
         std::weak_ptr<SslkTableViewController> left = screen;
         host->navigation()->popViewController(false);
         screen.reset();
-        ASSERT_TRUE(waitUntil([&] { return left.expired(); }, 2000));
-        ASSERT_TRUE(waitUntil([] { return HttpClient::instance().runningCount() == 0; }));
-        spinEventLoop(100);
+        // Held, it would stay until the reply is let go below.
+        ASSERT_TRUE(waitUntil([&] { return left.expired(); }, 10000));
+        late.releaseAll();
+        ASSERT_TRUE(waitUntilNothingPending());
+        ASSERT_TRUE(waitForPostedEvents());
         EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
         service().clearReplies();
     }
@@ -542,18 +526,19 @@ TEST_F(RoadConditionsTest, AScreenLeftMidRequestIsNeverReached)
         SCOPED_TRACE(c.name);
         openWithFirstPage(reports(120, 20));
         StandinReply late = StandinReply::json(reports(130, 5));
-        late.delayMs = 1500;
         late.drop = c.fails;
-        service().reply(kSslk + QLatin1Char('?') + c.query, late);
+        HeldReply held;
+        service().handle(kSslk + QLatin1Char('?') + c.query, held.handler(late));
         if (c.refresh)
-            pull();
+            list.pull();
         else
-            scrollToEnd();
+            list.scrollToEnd();
         ASSERT_TRUE(waitForQuery(c.query));
         std::weak_ptr<SslkTableViewController> left = screen;
         host->navigation()->popViewController(false);
         screen.reset();
         EXPECT_FALSE(left.expired());
+        held.releaseAll();
         ASSERT_TRUE(waitUntil([&] { return left.expired(); }));
         EXPECT_EQ(UiDriver::visibleAlert() != nullptr, c.fails);
         while (UiDriver::visibleAlert())

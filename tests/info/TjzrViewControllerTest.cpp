@@ -7,6 +7,7 @@
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "support/HeldReply.h"
 #include "support/ScreenFixture.h"
 #include "support/TableDriver.h"
 #include "support/UiDriver.h"
@@ -169,12 +170,9 @@ TEST_F(TjzrViewControllerTest, LongTextsWrapToFortyLines)
 
 TEST_F(TjzrViewControllerTest, ScreensLeftBeforeTheirReplyTakeItSafely)
 {
-    StandinReply slow = StandinReply::json(R"({"status":1,"xx":[{"title":"t"}]})");
-    slow.delayMs = 300;
-    service().reply(kList, slow);
-    StandinReply slowDiagram = StandinReply::json(diagram(""));
-    slowDiagram.delayMs = 300;
-    service().reply(diagramTarget(0), slowDiagram);
+    HeldReply late;
+    service().handle(kList, late.handler(StandinReply::json(R"({"status":1,"xx":[{"title":"t"}]})")));
+    service().handle(diagramTarget(0), late.handler(StandinReply::json(diagram(""))));
 
     openList();
     openDetail(0);
@@ -184,6 +182,7 @@ TEST_F(TjzrViewControllerTest, ScreensLeftBeforeTheirReplyTakeItSafely)
     host->navigation()->popToRootViewController(false);
     list.reset();
     detail.reset();
+    late.releaseAll();
     // The pending requests keep their screens until the replies have been applied to them.
     ASSERT_TRUE(waitUntil([&] { return leftList.expired() && leftDetail.expired(); }, 5000));
     EXPECT_EQ(UiDriver::visibleAlert(), nullptr);

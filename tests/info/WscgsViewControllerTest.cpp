@@ -1,6 +1,5 @@
 #include "info/WscgsViewController.h"
 
-#include "common/PushWithEmptyBackTitle.h"
 #include "info/BsznViewController.h"
 #include "info/JgbmViewController.h"
 #include "lookups/WfjfcxViewController.h"
@@ -10,8 +9,7 @@
 #include "platform/Resources.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
+#include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -19,38 +17,28 @@
 
 namespace {
 
-class WscgsViewControllerTest : public ServiceFixture
+class WscgsViewControllerTest : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        ServiceFixture::SetUp();
+        ScreenFixture::SetUp();
         service().setFallback([](const StandinRequest &) { return StandinReply::json(R"({"status":0})"); });
-        root = std::make_shared<Screen>();
-        host = std::make_unique<ScreenHost>(root);
-        menu = std::make_shared<WscgsViewController>();
-        menu->setTitle(QStringLiteral("网上车管所"));
-        pushWithEmptyBackTitle(root.get(), menu);
-        EXPECT_TRUE(waitUntil([this] { return UiDriver::topScreen() == menu; }));
+        menu = push(std::make_shared<WscgsViewController>(), QStringLiteral("网上车管所"));
     }
 
-    void TearDown() override
+    void releaseScreens() override
     {
         // The services opened ask the stand-in once; let those requests end first.
         host->navigation()->popToRootViewController(false);
         menu.reset();
-        spinEventLoop(300);
-        while (UiDriver::visibleAlert())
-            UiDriver::tapAlertButton(0);
-        host.reset();
-        root.reset();
-        ServiceFixture::TearDown();
+        EXPECT_TRUE(waitUntilNothingPending());
+        EXPECT_TRUE(waitForPostedEvents());
+        dismissAlerts();
     }
 
     TableView *table() const { return menu->tableView(); }
 
-    std::shared_ptr<Screen> root;
-    std::unique_ptr<ScreenHost> host;
     std::shared_ptr<WscgsViewController> menu;
 };
 
@@ -62,7 +50,7 @@ TEST_F(WscgsViewControllerTest, ListsTheThreeServicesInFileOrderEachWithItsIcon)
     // Reloading hands the same cells out again: each keeps one icon and one label.
     for (int pass = 0; pass < 3; ++pass) {
         table()->reloadData();
-        spinEventLoop(10);
+        ASSERT_TRUE(waitForPostedEvents());
         for (int row = 0; row < 3; ++row) {
             SCOPED_TRACE(row);
             TableViewCell *cell = table()->cellForRowAtIndexPath(IndexPath{0, row});
@@ -98,8 +86,9 @@ TEST_F(WscgsViewControllerTest, EachRowOpensItsServiceAndStaysHighlighted)
         EXPECT_EQ(UiDriver::topTitle(), c.title);
         EXPECT_TRUE(UiDriver::backButtonText().isEmpty());
         ASSERT_TRUE(UiDriver::tapBack());
-        ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == menu; }));
-        spinEventLoop(400);
+        ASSERT_TRUE(waitOnTop(menu));
+        ASSERT_TRUE(waitForTransition());
+        ASSERT_TRUE(waitForPostedEvents());
         EXPECT_EQ(table()->indexPathForSelectedRow(), (IndexPath{0, c.row}));
     }
 }
@@ -107,7 +96,7 @@ TEST_F(WscgsViewControllerTest, EachRowOpensItsServiceAndStaysHighlighted)
 TEST_F(WscgsViewControllerTest, ARowBeyondTheThreeOpensNothing)
 {
     menu->didSelectRowAtIndexPath(table(), IndexPath{0, 3});
-    spinEventLoop(10);
+    ASSERT_TRUE(waitForPostedEvents());
     EXPECT_EQ(host->navigation()->viewControllers().size(), 2u);
 }
 

@@ -1,6 +1,5 @@
 #include "info/XsxtViewController.h"
 
-#include "common/PushWithEmptyBackTitle.h"
 #include "info/XsbdViewController.h"
 #include "platform/HttpClient.h"
 #include "platform/Label.h"
@@ -23,10 +22,7 @@ protected:
     {
         ScreenFixture::SetUp();
         service().setFallback([](const StandinRequest &) { return StandinReply::json(R"({"status":0})"); });
-        menu = std::make_shared<XsxtViewController>();
-        menu->setTitle(QStringLiteral("新手学堂"));
-        pushWithEmptyBackTitle(root.get(), menu);
-        ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == menu; }));
+        menu = push(std::make_shared<XsxtViewController>(), QStringLiteral("新手学堂"));
     }
 
     void releaseScreens() override
@@ -53,7 +49,7 @@ TEST_F(NoviceSchoolTest, ListsTheMenuInFileOrderAndOnlyTheFirstRowOpensTheHandbo
     // The other rows open nothing and stay highlighted.
     TableDriver driver;
     ASSERT_TRUE(driver.tapRow(table(), IndexPath{0, 2}));
-    spinEventLoop(100);
+    ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(UiDriver::topScreen(), menu);
     EXPECT_EQ(table()->indexPathForSelectedRow(), (IndexPath{0, 2}));
 

@@ -6,6 +6,7 @@
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 #include "platform/TextMetrics.h"
+#include "support/HeldReply.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -33,7 +34,8 @@ protected:
         screen = std::make_shared<XxcxViewController>();
         show(screen);
         ASSERT_TRUE(waitForTarget(kFirstLoad));
-        spinEventLoop(150);
+        // Replies that change nothing give no sign of having landed.
+        ASSERT_TRUE(waitUntilSettled());
     }
 
     TableView *table() const { return screen->xxcxTableView(); }
@@ -111,7 +113,7 @@ TEST_F(VehicleTypesTest, CancellingThePickerKeepsTheChosenCitysList)
     ASSERT_TRUE(pick(screen->cityButton(), -1));
     EXPECT_EQ(screen->cityButton()->titleForState(Button::State::Normal), QStringLiteral("石家庄"));
     EXPECT_EQ(screen->selectedCity(), QStringLiteral("130"));
-    spinEventLoop(300);
+    ASSERT_TRUE(waitUntilSettled());
     EXPECT_TRUE(targets().isEmpty());
     EXPECT_EQ(shownRows(), QStringList{"货车\n保定的限行"});
 }
@@ -119,12 +121,15 @@ TEST_F(VehicleTypesTest, CancellingThePickerKeepsTheChosenCitysList)
 TEST_F(VehicleTypesTest, ScreenDestroyedMidRequest)
 {
     open(R"({"status":0})");
-    script(QStringLiteral("/phone/vemo_xianxing/chexing?cityid=131"), R"({"status":1,"c":[{"c":"晚到","t":"货车"}]})", 500);
+    HeldReply late;
+    hold(QStringLiteral("/phone/vemo_xianxing/chexing?cityid=131"), R"({"status":1,"c":[{"c":"晚到","t":"货车"}]})", late);
     ASSERT_TRUE(pick(screen->cityButton(), 1));
+    ASSERT_TRUE(late.waitForArrivals(1));
     std::weak_ptr<XxcxViewController> watched = screen;
     pop();
     screen.reset();
     EXPECT_FALSE(watched.expired());
+    late.releaseAll();
     ASSERT_TRUE(waitUntil([&] { return watched.expired(); }));
 }
 

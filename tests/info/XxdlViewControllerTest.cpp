@@ -2,9 +2,11 @@
 
 #include "RestrictionFixture.h"
 #include "platform/Button.h"
+#include "platform/HttpClient.h"
 #include "platform/Label.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "support/HeldReply.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -48,7 +50,8 @@ protected:
         show(screen);
         ASSERT_TRUE(waitForTarget(kFirstRoads));
         ASSERT_TRUE(waitForTarget(kDistricts130));
-        spinEventLoop(150);
+        // Replies that change nothing give no sign of having landed.
+        ASSERT_TRUE(waitUntilSettled());
     }
 
     TableView *table() const { return screen->xxdlTableView(); }
@@ -73,7 +76,8 @@ protected:
 
 TEST_F(RestrictedRoadsTest, FirstLoadAsksForTheDistrictsAndThePresetDistrictTogether)
 {
-    script(kDistricts130, kShijiazhuang, 400);
+    HeldReply districts;
+    hold(kDistricts130, kShijiazhuang, districts);
     script(kFirstRoads, roadList({"中山路（单行）", "和平路（单行）"}));
     screen = std::make_shared<XxdlViewController>();
     show(screen);
@@ -82,6 +86,7 @@ TEST_F(RestrictedRoadsTest, FirstLoadAsksForTheDistrictsAndThePresetDistrictToge
     ASSERT_TRUE(waitForTarget(kFirstRoads));
     EXPECT_TRUE(targets().contains(kDistricts130));
     ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{"中山路（单行）", "和平路（单行）"}; }));
+    districts.releaseAll();
     EXPECT_EQ(table()->rowHeight(), 40);
     EXPECT_EQ(screen->title(), QStringLiteral("限行道路"));
     EXPECT_EQ(table()->findChild<QWidget *>(QStringLiteral("roadsHeader"))->geometry().size(), QSize(320, 40));
@@ -89,7 +94,7 @@ TEST_F(RestrictedRoadsTest, FirstLoadAsksForTheDistrictsAndThePresetDistrictToge
     // The districts, in reply order, replace the preset; no second roads request follows.
     ASSERT_TRUE(waitUntil([this] { return screen->districtNames().size() == 3; }));
     EXPECT_EQ(screen->selectedField(), QStringLiteral("540"));
-    spinEventLoop(300);
+    ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(targets().count(kFirstRoads), 1);
     EXPECT_EQ(targets().size(), 2);
     ASSERT_TRUE(UiDriver::tap(screen->fieldButton()));
@@ -113,11 +118,14 @@ TEST_F(RestrictedRoadsTest, ChoicesWithoutDataShowTheirOwnText)
     ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{"没有限行信息"}; }));
 
     // A city choice: its districts first, then the roads of its first district, without data.
-    script(QStringLiteral("/phone/vemo/getLinkage?cityid=131"),
-           R"({"status":1,"linkage":[{"linkageid":"550","name":"路南区"},{"linkageid":"551","name":"路北区"}]})", 300);
+    HeldReply districts;
+    hold(QStringLiteral("/phone/vemo/getLinkage?cityid=131"),
+         R"({"status":1,"linkage":[{"linkageid":"550","name":"路南区"},{"linkageid":"551","name":"路北区"}]})", districts);
     service().clearRequests();
     ASSERT_TRUE(pick(screen->cityButton(), 1));
     EXPECT_EQ(title(screen->cityButton()), QStringLiteral("唐山"));
+    ASSERT_TRUE(districts.waitForArrivals(1));
+    districts.releaseAll();
     ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{"今日没有限行信息"}; }));
     EXPECT_EQ(targets(), (QStringList{"/phone/vemo/getLinkage?cityid=131", roads("550", "131")}));
     EXPECT_EQ(title(screen->fieldButton()), QStringLiteral("路南区"));
@@ -151,7 +159,7 @@ TEST_F(RestrictedRoadsTest, CancelledPickersPutTheirDefaultsBackWithoutARequest)
     EXPECT_EQ(screen->selectedCity(), QStringLiteral("130"));
     EXPECT_EQ(screen->selectedField(), QStringLiteral("590"));
     EXPECT_EQ(screen->selectedType(), QStringLiteral("129"));
-    spinEventLoop(300);
+    ASSERT_TRUE(waitUntilSettled());
     EXPECT_TRUE(targets().isEmpty());
     EXPECT_EQ(shownRows(), QStringList{"东风路（禁行）"});
 }
@@ -192,29 +200,42 @@ TEST_F(RestrictedRoadsTest, OddRoadListsAndLateReplies)
     ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{"甲", "7"}; }));
 
     // Of two type choices in a row, only the later one's reply lands.
-    script(roads("540", "130"), roadList({"禁行甲"}), 700);
+    HeldReply earlier;
+    hold(roads("540", "130"), roadList({"禁行甲"}), earlier);
     script(roads("540", "131"), R"({"status":1,"c":{"c":"不是列表"}})");
     ASSERT_TRUE(pick(screen->typeButton(), 1));
     ASSERT_TRUE(pick(screen->typeButton(), 2));
     ASSERT_TRUE(waitForTarget(roads("540", "131")));
-    spinEventLoop(1100);
+    // The earlier choice's reply comes last.
+    ASSERT_TRUE(earlier.waitForArrivals(1));
+    ASSERT_TRUE(waitUntil([] { return HttpClient::instance().runningCount() == 1; }));
+    earlier.releaseAll();
+    ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(rows(), 0);
 
     // A city choice drops a roads reply still on its way, and its roads wait for its districts.
-    script(roads("540", "129"), roadList({"旧城的路"}), 600);
-    script(QStringLiteral("/phone/vemo/getLinkage?cityid=136"), R"({"status":1,"linkage":[{"linkageid":"600","name":"桥东区"}]})", 300);
+    HeldReply oldRoads;
+    HeldReply newDistricts;
+    hold(roads("540", "129"), roadList({"旧城的路"}), oldRoads);
+    hold(QStringLiteral("/phone/vemo/getLinkage?cityid=136"), R"({"status":1,"linkage":[{"linkageid":"600","name":"桥东区"}]})",
+         newDistricts);
     script(roads("600", "129"), roadList({"张家口的路"}));
     ASSERT_TRUE(pick(screen->typeButton(), 0));
     ASSERT_TRUE(pick(screen->cityButton(), 6));
+    ASSERT_TRUE(newDistricts.waitForArrivals(1));
+    EXPECT_FALSE(targets().contains(roads("600", "129")));
+    newDistricts.releaseAll();
     ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{"张家口的路"}; }));
-    spinEventLoop(800);
+    oldRoads.releaseAll();
+    ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(shownRows(), QStringList{"张家口的路"});
 }
 
 TEST_F(RestrictedRoadsTest, ScreenDestroyedMidRequest)
 {
-    script(kDistricts130, kShijiazhuang, 500);
-    scriptFailure(kFirstRoads, 500);
+    HeldReply late;
+    hold(kDistricts130, kShijiazhuang, late);
+    holdFailure(kFirstRoads, late);
     auto opened = std::make_shared<XxdlViewController>();
     std::weak_ptr<XxdlViewController> watched = opened;
     show(opened);
@@ -222,6 +243,7 @@ TEST_F(RestrictedRoadsTest, ScreenDestroyedMidRequest)
     pop();
     opened.reset();
     EXPECT_FALSE(watched.expired());
+    late.releaseAll();
     ASSERT_TRUE(waitUntil([&] { return watched.expired(); }));
     ASSERT_NE(UiDriver::visibleAlert(), nullptr);
     UiDriver::tapAlertButton(0);

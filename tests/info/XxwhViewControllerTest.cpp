@@ -6,6 +6,7 @@
 #include "platform/Label.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "support/HeldReply.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -35,7 +36,7 @@ protected:
         show(screen);
         ASSERT_TRUE(waitForTarget(kToday));
         // Replies that change nothing give no sign of having landed.
-        spinEventLoop(150);
+        ASSERT_TRUE(waitUntilSettled());
     }
 
     TableView *table() const { return screen->xxwhTableView(); }
@@ -102,7 +103,6 @@ TEST_F(TailNumbersTest, DaysAreLookedUpByTheirCalendarKeys)
 TEST_F(TailNumbersTest, AStatusOtherThanZeroOrOneShowsNothing)
 {
     open(QDate(2026, 5, 7), R"({"status":2,"2026-05-07":{"weihao":"2和7"}})");
-    spinEventLoop(200);
     EXPECT_TRUE(screen->dayTexts().isEmpty());
     EXPECT_EQ(table()->numberOfRowsInSection(0), 1);
     EXPECT_EQ(rowText(), QString());
@@ -133,7 +133,7 @@ TEST_F(TailNumbersTest, ACityChoiceLoadsItAndCancellingOnlyPutsTheButtonBack)
     ASSERT_TRUE(pick(screen->cityButton(), -1));
     EXPECT_EQ(screen->cityButton()->titleForState(Button::State::Normal), QStringLiteral("石家庄"));
     EXPECT_EQ(screen->selectedCity(), QStringLiteral("130"));
-    spinEventLoop(300);
+    ASSERT_TRUE(waitUntilSettled());
     EXPECT_TRUE(targets().isEmpty());
     EXPECT_EQ(rowText(), QStringLiteral("4和9"));
 
@@ -149,14 +149,18 @@ TEST_F(TailNumbersTest, OnlyTheLatestChoiceLands)
     const auto reply = [&](const char *tail) {
         return QStringLiteral(R"({"status":1,"%1":{"weihao":"%2"}})").arg(today, QString::fromUtf8(tail)).toUtf8();
     };
-    script(QStringLiteral("/phone/vemo_xianxing/weihao?cityid=131"), reply("唐山"), 700);
-    scriptFailure(QStringLiteral("/phone/vemo_xianxing/weihao?cityid=132"), 500);
+    // The earlier choices answer last.
+    HeldReply earlier;
+    hold(QStringLiteral("/phone/vemo_xianxing/weihao?cityid=131"), reply("唐山"), earlier);
+    holdFailure(QStringLiteral("/phone/vemo_xianxing/weihao?cityid=132"), earlier);
     script(QStringLiteral("/phone/vemo_xianxing/weihao?cityid=135"), reply("保定"));
     ASSERT_TRUE(pick(screen->cityButton(), 1));
     ASSERT_TRUE(pick(screen->cityButton(), 2));
     ASSERT_TRUE(pick(screen->cityButton(), 5));
     ASSERT_TRUE(waitUntil([this] { return rowText() == QStringLiteral("保定"); }));
-    spinEventLoop(1000);
+    ASSERT_TRUE(earlier.waitForArrivals(2));
+    earlier.releaseAll();
+    ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(screen->dayTexts(), (QStringList{"保定", "不限行", "不限行"}));
     // The superseded failure says nothing either.
     EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
@@ -166,10 +170,11 @@ TEST_F(TailNumbersTest, ScreenDestroyedMidRequest)
 {
     for (const bool fails : {false, true}) {
         SCOPED_TRACE(fails);
+        HeldReply late;
         if (fails)
-            scriptFailure(kToday, 500);
+            holdFailure(kToday, late);
         else
-            script(kToday, R"({"status":0})", 500);
+            hold(kToday, R"({"status":0})", late);
         auto opened = std::make_shared<XxwhViewController>();
         std::weak_ptr<XxwhViewController> watched = opened;
         show(opened);
@@ -178,6 +183,7 @@ TEST_F(TailNumbersTest, ScreenDestroyedMidRequest)
         opened.reset();
         // The request holds the hidden screen until its reply, which updates only that screen.
         EXPECT_FALSE(watched.expired());
+        late.releaseAll();
         ASSERT_TRUE(waitUntil([&] { return watched.expired(); }));
         EXPECT_EQ(UiDriver::visibleAlert() != nullptr, fails);
         if (fails) {

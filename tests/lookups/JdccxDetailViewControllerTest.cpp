@@ -8,6 +8,7 @@
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "support/HeldReply.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -47,8 +48,7 @@ protected:
 
     bool waitForReply()
     {
-        return api->waitForRequests(1) && waitUntil([this] { return HttpClient::instance().runningCount() == 0; })
-            && (spinEventLoop(20), true);
+        return api->waitForRequests(1) && waitUntilSettled();
     }
 
     static JdccxDetail defaultEntries()
@@ -224,16 +224,18 @@ TEST_F(JdccxDetailViewControllerTest, ScreenDestroyedMidRequestHearsNothing)
 {
     for (const QByteArray &body : {QByteArray(R"({"status":3,"msg":"late"})"), QByteArray(R"({"status":1,"HPHM":"x"})")}) {
         api->clearRequests();
-        StandinReply slow = StandinReply::json(body);
-        slow.delayMs = 400;
-        api->reply(kPath, slow);
+        HeldReply late;
+        api->handle(kPath, late.handler(StandinReply::json(body)));
         openResult(defaultEntries());
         std::weak_ptr<JdccxDetailViewController> gone = screen;
         ASSERT_TRUE(api->waitForRequests(1));
         host->navigation()->popViewController(false);
         screen.reset();
         ASSERT_TRUE(waitUntil([&gone] { return gone.expired(); }));
-        spinEventLoop(600);
+        late.releaseAll();
+        // The reply has come and gone unheard.
+        ASSERT_TRUE(late.waitForArrivals(1));
+        ASSERT_TRUE(waitUntilSettled());
         EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
         EXPECT_EQ(UiDriver::topScreen(), root);
     }

@@ -221,4 +221,6 @@ TEST_F(JdccxViewControllerTest, SearchSendsTheEntriesAsTheyStandAndShowsTheRegis
     ASSERT_TRUE(UiDriver::tap(form->searchBtn()));
     ASSERT_TRUE(api->waitForRequests(1));
     EXPECT_TRUE(api->requests().first().formValue("hphminfo").endsWith(QStringLiteral("_冀A_小型汽车_")));
+    // The sample answers from this test's frame: its reply ends before the test does.
+    ASSERT_TRUE(waitUntilSettled());
 }

@@ -16,33 +16,16 @@
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 #include "platform/TextView.h"
+#include "support/HeldReply.h"
 #include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
 #include <QLineEdit>
-#include <QSemaphore>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
-
-// A reply the service holds back until the test lets it go (or ten seconds pass).
-class HeldReply
-{
-public:
-    StandinService::Handler handler(StandinReply reply)
-    {
-        return [this, reply](const StandinRequest &) {
-            m_release.tryAcquire(1, 10000);
-            return reply;
-        };
-    }
-    void release() { m_release.release(); }
-
-private:
-    QSemaphore m_release;
-};
 
 const QString kAsk = QStringLiteral("/phone/vemo/ask");
 const QString kAskList = QStringLiteral("/phone/vemo/asklist");
@@ -52,12 +35,6 @@ const QString kQuestion = QStringLiteral("请问驾驶证到期怎么换证呢")
 class PoliceOnlineTest : public ScreenFixture
 {
 protected:
-    static void dismissAlerts()
-    {
-        while (UiDriver::visibleAlert())
-            UiDriver::tapAlertButton(0);
-    }
-
     // The container as the home tile opens it, its prompt answered with the number.
     std::shared_ptr<JjzxViewController> openContainer(const QString &phone, const QString &button = QStringLiteral("确定"))
     {
@@ -199,7 +176,7 @@ TEST_F(PoliceOnlineTest, TheQuestionIsCheckedBeforeItIsSent)
             EXPECT_EQ(alert->message(), c.refusal);
             EXPECT_EQ(alert->buttonTitles(), QStringList{"OK"});
             dismissAlerts();
-            spinEventLoop(50);
+            ASSERT_TRUE(waitUntilSettled());
             EXPECT_EQ(service().requestsTo(kAsk).size(), 0);
         }
         EXPECT_EQ(zxly->askField->text(), c.question) << "the text stays in place";
@@ -238,7 +215,7 @@ TEST_F(PoliceOnlineTest, TheQuestionIsPostedEncodedAndOnlyTheTextOneConfirms)
             dismissAlerts();
         } else {
             ASSERT_TRUE(waitUntil([&] { return zxly.use_count() <= 2; }));
-            spinEventLoop(20);
+            ASSERT_TRUE(waitUntilSettled());
             EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
         }
         const StandinRequest posted = service().requestsTo(kAsk).first();
@@ -291,7 +268,7 @@ TEST_F(PoliceOnlineTest, AFailedPostShowsItsAlertEvenAfterTheContainerWasLeft)
     zxly.reset();
     container.reset();
     host->navigation()->popViewController(false);
-    spinEventLoop(10);
+    ASSERT_TRUE(waitForPostedEvents());
     EXPECT_FALSE(left.expired()) << "the connection holds the form";
     held.release();
     ASSERT_TRUE(waitUntil([&] { return left.expired(); }, 10000));
@@ -353,7 +330,7 @@ TEST_F(MessageListTest, BothListsShowTheirRowsAndOpenTheirDetails)
         EXPECT_EQ(view->findChild<Label *>("guestCaption")->text(), QStringLiteral("客户编号:"));
         host->navigation()->popToRootViewController(false);
         container.reset();
-        spinEventLoop(10);
+        ASSERT_TRUE(waitForPostedEvents());
         service().clearRequests();
     }
 }
@@ -383,7 +360,7 @@ TEST_F(MessageListTest, RepliesWithoutMessages)
         container->setSelectedIndex(2);
         ASSERT_TRUE(service().waitForRequests(1));
         ASSERT_TRUE(waitUntil([&] { return list.use_count() <= 2; }, 10000));
-        spinEventLoop(20);
+        ASSERT_TRUE(waitUntilSettled());
         EXPECT_EQ(rowTexts(list->lyTableView()), c.rows);
         if (c.rows == QStringList{"无信息"}) {
             // The no-data row opens an empty message.
@@ -396,7 +373,7 @@ TEST_F(MessageListTest, RepliesWithoutMessages)
         }
         host->navigation()->popToRootViewController(false);
         container.reset();
-        spinEventLoop(10);
+        ASSERT_TRUE(waitForPostedEvents());
         service().clearRequests();
     }
 }
@@ -417,7 +394,7 @@ TEST_F(MessageListTest, AFailedListShowsTheAlertAndNoRows)
         dismissAlerts();
         host->navigation()->popToRootViewController(false);
         container.reset();
-        spinEventLoop(10);
+        ASSERT_TRUE(waitForPostedEvents());
         service().clearRequests();
     }
 }
@@ -447,7 +424,7 @@ TEST_F(MessageListTest, AListReplacedBeforeItsReplyIsNeverTouched)
             EXPECT_EQ(old.expired(), tab == 1);
             held.release();
             ASSERT_TRUE(waitUntil([&] { return old.expired(); }, 10000));
-            spinEventLoop(20);
+            ASSERT_TRUE(waitUntilSettled());
             EXPECT_TRUE(fresh->items.isEmpty());
             EXPECT_FALSE(fresh->isViewLoaded());
             // A late failure of a request with callbacks still shows its alert.
@@ -455,7 +432,7 @@ TEST_F(MessageListTest, AListReplacedBeforeItsReplyIsNeverTouched)
             dismissAlerts();
             host->navigation()->popToRootViewController(false);
             container.reset();
-            spinEventLoop(10);
+            ASSERT_TRUE(waitForPostedEvents());
             service().clearRequests();
         }
     }

@@ -9,6 +9,7 @@
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "platform/TextField.h"
+#include "support/HeldReply.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -37,11 +38,14 @@ protected:
     }
 
     // The result for two entries, with the reply the service will give.
-    void openResult(const QByteArray &body, int delayMs = 0)
+    void openResult(const QByteArray &body)
     {
-        StandinReply reply = StandinReply::json(body);
-        reply.delayMs = delayMs;
-        service().reply(kPath, reply);
+        service().reply(kPath, StandinReply::json(body));
+        openResult();
+    }
+
+    void openResult()
+    {
         result = std::make_shared<JszcxDetailViewController>();
         result->setJszcxDetail({QStringLiteral("130100123456"), QStringLiteral("130102198001011234")});
         open(result, QStringLiteral("驾驶证查询"));
@@ -49,8 +53,7 @@ protected:
 
     bool waitForReply()
     {
-        return service().waitForRequests(1)
-            && waitUntil([] { return HttpClient::instance().runningCount() == 0; }) && (spinEventLoop(20), true);
+        return service().waitForRequests(1) && waitUntilSettled();
     }
 
     QStringList rows() const
@@ -146,13 +149,17 @@ TEST_F(JszcxViewControllerTest, TransferFailureShowsTheSharedAlert)
 
 TEST_F(JszcxViewControllerTest, ScreenDestroyedMidRequestHearsNothing)
 {
-    openResult(R"({"status":1,"LZRQ":"late"})", 400);
+    HeldReply late;
+    service().handle(kPath, late.handler(StandinReply::json(R"({"status":1,"LZRQ":"late"})")));
+    openResult();
     std::weak_ptr<JszcxDetailViewController> gone = result;
     ASSERT_TRUE(service().waitForRequests(1));
     host->navigation()->popViewController(false);
     result.reset();
     ASSERT_TRUE(waitUntil([&gone] { return gone.expired(); }));
-    spinEventLoop(600);
+    // The reply comes and goes unheard.
+    late.releaseAll();
+    ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
     EXPECT_EQ(UiDriver::topScreen(), root);
 }

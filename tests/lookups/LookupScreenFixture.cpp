@@ -1,6 +1,5 @@
 #include "LookupScreenFixture.h"
 
-#include "common/PushWithEmptyBackTitle.h"
 #include "common/ScreenMetrics.h"
 #include "platform/MainScreen.h"
 #include "platform/Label.h"
@@ -16,7 +15,7 @@ void LookupScreenFixture::SetUp()
 {
     ScreenFixture::SetUp();
     ASSERT_TRUE(m_home.isValid());
-    qputenv("TAVRIN_HOME_DIRECTORY", m_home.path().toUtf8());
+    m_settings.set("TAVRIN_HOME_DIRECTORY", m_home.path().toUtf8());
     api = startApiService();
     ASSERT_NE(api, nullptr);
     // As launch records them.
@@ -26,14 +25,12 @@ void LookupScreenFixture::SetUp()
 void LookupScreenFixture::TearDown()
 {
     ScreenFixture::TearDown();
-    qunsetenv("TAVRIN_HOME_DIRECTORY");
+    m_settings.restore();
 }
 
 void LookupScreenFixture::open(std::shared_ptr<Screen> screen, const QString &title)
 {
-    screen->setTitle(title);
-    pushWithEmptyBackTitle(root.get(), screen);
-    ASSERT_TRUE(waitUntil([screen] { return UiDriver::topScreen() == screen; }));
+    push(std::move(screen), title);
 }
 
 QStringList LookupScreenFixture::sectionTitles(TableView *table)
@@ -54,7 +51,9 @@ QString LookupScreenFixture::rowText(TableView *table, int section, int row)
     if (section >= table->numberOfSections() || row >= table->numberOfRowsInSection(section))
         return {};
     table->setContentOffset(QPointF(0, table->rectForRowAtIndexPath(indexPath).top() - table->contentInset().top()));
-    spinEventLoop(10);
+    // What the move posted (a relayout) runs first; the cell may come only then.
+    waitForPostedEvents();
+    waitUntil([&] { return table->cellForRowAtIndexPath(indexPath) != nullptr; }, 2000);
     TableViewCell *cell = table->cellForRowAtIndexPath(indexPath);
     return cell ? cell->textLabel()->text() : QString();
 }

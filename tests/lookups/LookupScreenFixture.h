@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ScopedEnvironment.h"
 #include "support/ScreenFixture.h"
 
 #include <QStringList>
@@ -32,4 +33,5 @@ protected:
 
 private:
     QTemporaryDir m_home;
+    ScopedEnvironment m_settings;
 };

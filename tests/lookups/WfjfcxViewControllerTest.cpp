@@ -1,6 +1,5 @@
 #include "lookups/WfjfcxViewController.h"
 
-#include "common/PushWithEmptyBackTitle.h"
 #include "lookups/WfjfcxDetailViewController.h"
 #include "platform/AlertView.h"
 #include "platform/Button.h"
@@ -9,8 +8,8 @@
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 #include "platform/TextField.h"
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
+#include "support/HeldReply.h"
+#include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -22,30 +21,22 @@ namespace {
 const QString kCodes = QStringLiteral("/phone/vemo/getWfdm");
 const QStringList kCaptions{"违法行为", "扣分分数", "罚款金额", "行政处罚", "处罚措施", "罚款备注"};
 
-class WfjfcxViewControllerTest : public ServiceFixture
+class WfjfcxViewControllerTest : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        ServiceFixture::SetUp();
-        root = std::make_shared<Screen>();
-        host = std::make_unique<ScreenHost>(root);
-        entry = std::make_shared<WfjfcxViewController>();
-        entry->setTitle(QStringLiteral("违法计分查询"));
-        pushWithEmptyBackTitle(root.get(), entry);
-        EXPECT_TRUE(waitUntil([this] { return UiDriver::topScreen() == entry; }));
+        ScreenFixture::SetUp();
+        entry = push(std::make_shared<WfjfcxViewController>(), QStringLiteral("违法计分查询"));
     }
 
-    void TearDown() override
+    void releaseScreens() override
     {
+        // Results left mid-request live until their reply, whose failure alert shows then.
         host->navigation()->popToRootViewController(false);
         entry.reset();
-        spinEventLoop(100);
-        while (UiDriver::visibleAlert())
-            UiDriver::tapAlertButton(0);
-        host.reset();
-        root.reset();
-        ServiceFixture::TearDown();
+        EXPECT_TRUE(waitUntilSettled());
+        dismissAlerts();
     }
 
     // Types the text, taps "查询信息" and returns the result screen pushed.
@@ -92,8 +83,6 @@ protected:
         return section;
     }
 
-    std::shared_ptr<Screen> root;
-    std::unique_ptr<ScreenHost> host;
     std::shared_ptr<WfjfcxViewController> entry;
 };
 
@@ -182,14 +171,15 @@ TEST_F(WfjfcxViewControllerTest, RepliesWithoutDataAndBadEntries)
 
 TEST_F(WfjfcxViewControllerTest, BeforeTheReplyAndAfterAFailureTheTableIsEmpty)
 {
-    StandinReply slowFailure = StandinReply::json(R"({"status":1,"xx":[{"code":"1"}]})");
-    slowFailure.delayMs = 400;
-    slowFailure.drop = true;
-    service().reply(kCodes, slowFailure);
+    StandinReply failure = StandinReply::json(R"({"status":1,"xx":[{"code":"1"}]})");
+    failure.drop = true;
+    HeldReply held;
+    service().handle(kCodes, held.handler(failure));
     auto result = search(QStringLiteral("1"));
     ASSERT_NE(result, nullptr);
     TableView *table = result->wfjfcxDetailTableView();
     EXPECT_EQ(table->numberOfSections(), 0);
+    held.releaseAll();
     ASSERT_TRUE(waitUntil([] { return UiDriver::visibleAlert() != nullptr; }));
     EXPECT_EQ(UiDriver::visibleAlert()->title(), QStringLiteral("提示！"));
     EXPECT_TRUE(UiDriver::visibleAlert()->message().endsWith(QStringLiteral("\n请确保网络连接正确！")));
@@ -200,16 +190,20 @@ TEST_F(WfjfcxViewControllerTest, BeforeTheReplyAndAfterAFailureTheTableIsEmpty)
 
 TEST_F(WfjfcxViewControllerTest, AResultLeftMidRequestLivesUntilItsReplyThenGoes)
 {
-    StandinReply slow = StandinReply::json(R"({"status":1,"xx":[{"code":"1"}]})");
-    slow.delayMs = 500;
-    StandinReply slowFailure = slow;
-    slowFailure.drop = true;
-    for (const StandinReply &reply : {slow, slowFailure}) {
+    StandinReply late = StandinReply::json(R"({"status":1,"xx":[{"code":"1"}]})");
+    StandinReply lateFailure = late;
+    lateFailure.drop = true;
+    for (const StandinReply &reply : {late, lateFailure}) {
         SCOPED_TRACE(reply.drop ? "failure" : "reply");
-        service().reply(kCodes, reply);
+        HeldReply held;
+        service().handle(kCodes, held.handler(reply));
         std::weak_ptr<WfjfcxDetailViewController> left = search(QStringLiteral("1"));
         ASSERT_FALSE(left.expired());
+        ASSERT_TRUE(held.waitForArrivals(1));
         ASSERT_TRUE(UiDriver::tapBack());
+        ASSERT_TRUE(waitForPostedEvents());
+        EXPECT_FALSE(left.expired()) << "the request holds the result until its reply";
+        held.releaseAll();
         ASSERT_TRUE(waitUntil([&] { return left.expired(); }));
         EXPECT_EQ(UiDriver::visibleAlert() != nullptr, reply.drop);
         while (UiDriver::visibleAlert())

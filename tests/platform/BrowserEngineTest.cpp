@@ -54,7 +54,8 @@ TEST_P(BrowserEngineUnusableModuleTest, LeavesTheViewEmptyAndLogsWhy)
     QObject::connect(view, &BrowserView::loadFailed, &window, [&](const QString &) { ++reports; });
     view->load(QUrl(QStringLiteral("http://127.0.0.1:1/phone/vemo/show?catid=1&id=2")));
     window.show();
-    spinEventLoop(100);
+    // Whatever the load queued has run: a view without an engine has nothing that reports later.
+    spinEventLoop();
 
     EXPECT_FALSE(view->hasEngine());
     EXPECT_TRUE(view->findChildren<QWidget *>().isEmpty());

@@ -1,9 +1,11 @@
 #include "platform/CalendarDate.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDate>
 #include <QTime>
 #include <gtest/gtest.h>
 #include <ctime>
+#include <optional>
 
 namespace {
 
@@ -12,24 +14,18 @@ class ScopedTimeZone
 {
 public:
     explicit ScopedTimeZone(const QByteArray &zone)
-        : m_had(qEnvironmentVariableIsSet("TZ"))
-        , m_old(qgetenv("TZ"))
     {
-        qputenv("TZ", zone);
+        m_zone.emplace("TZ", zone);
         tzset();
     }
     ~ScopedTimeZone()
     {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
+        m_zone.reset();
         tzset();
     }
 
 private:
-    bool m_had;
-    QByteArray m_old;
+    std::optional<ScopedEnvironment> m_zone;
 };
 
 QDateTime localNoon(int year, int month, int day)

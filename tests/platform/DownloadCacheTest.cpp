@@ -1,13 +1,15 @@
 #include "support/HttpTestSupport.h"
 
 #include "platform/DownloadCache.h"
+#include "platform/NetworkThread.h"
 #include "support/ServiceFixture.h"
 
 #include "platform/ReplyLimits.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
-#include <QThread>
 #include <sys/stat.h>
 
 class DownloadCacheTest : public ServiceFixture
@@ -30,6 +32,28 @@ protected:
         auto outcome = startRecording(request);
         EXPECT_TRUE(waitForEnd(outcome));
         return request;
+    }
+
+    // The service waits out each kept-alive connection when it stops: they are closed first.
+    void stopService()
+    {
+        NetworkThread::instance().closeIdleConnections();
+        service().stop();
+    }
+
+    // Moves every stored entry's expiry back by the time given, as if that time had passed
+    // since it was stored.
+    static void letTimePass(const QDir &storage, qint64 milliseconds)
+    {
+        for (const QString &name : storage.entryList({QStringLiteral("*.meta")}, QDir::Files)) {
+            QFile meta(storage.filePath(name));
+            ASSERT_TRUE(meta.open(QIODevice::ReadWrite));
+            QJsonObject object = QJsonDocument::fromJson(meta.readAll()).object();
+            if (object.contains(QStringLiteral("expires")))
+                object.insert(QStringLiteral("expires"), object.value(QStringLiteral("expires")).toDouble() - milliseconds);
+            ASSERT_TRUE(meta.resize(0));
+            meta.write(QJsonDocument(object).toJson(QJsonDocument::Compact));
+        }
     }
 
     QTemporaryDir folder;
@@ -69,7 +93,7 @@ TEST_F(DownloadCacheTest, TheStoredCopyServesWhenTheServiceIsDownAndSurvivesARes
 {
     service().reply(QStringLiteral("/image.png"), 200, "PNGBYTES", {{"Content-Type", "image/png"}});
     fetch(QStringLiteral("/image.png"));
-    service().stop();
+    stopService();
 
     DownloadCache::waitForDiskWrites(); // as when the program ends
     cache = DownloadCache(folder.path() + QStringLiteral("/resource")); // as on the next run
@@ -97,18 +121,24 @@ TEST_F(DownloadCacheTest, EntriesOlderThanTheMaximumAgeAreForgotten)
 {
     service().reply(QStringLiteral("/short"), 200, "short-lived");
     service().reply(QStringLiteral("/long"), 200, "long-lived");
+    const QDateTime before = QDateTime::currentDateTimeUtc();
     fetch(QStringLiteral("/short"), 1);
     fetch(QStringLiteral("/long"));
-    QThread::msleep(1200);
+    const QDateTime after = QDateTime::currentDateTimeUtc();
+    const std::optional<DownloadCache::Entry> shortLived = cache.cachedMetadata(QUrl(url(QStringLiteral("/short"))));
+    ASSERT_TRUE(shortLived.has_value());
+    EXPECT_GE(shortLived->expires, before.addSecs(1));
+    EXPECT_LE(shortLived->expires, after.addSecs(1));
 
     const QDir storage(folder.path() + QStringLiteral("/resource"));
     DownloadCache::waitForDiskWrites();
     EXPECT_EQ(storage.entryList(QDir::Files).size(), 4);
+    letTimePass(storage, 1200);
     cache = DownloadCache(storage.path()); // start-up sweeps expired entries away
     DownloadCache::waitForDiskWrites();
     EXPECT_EQ(storage.entryList(QDir::Files).size(), 2);
 
-    service().stop();
+    stopService();
     auto expired = fetch(QStringLiteral("/short"));
     EXPECT_TRUE(expired->error().has_value());
     auto kept = fetch(QStringLiteral("/long"));
@@ -123,7 +153,7 @@ TEST_F(DownloadCacheTest, SynchronousGetReturnsTheBodyTheStoredBodyOrNothing)
     EXPECT_EQ(online->responseData(), QByteArray(R"({"xx":[]})"));
     EXPECT_FALSE(online->didUseCachedResponse());
 
-    service().stop();
+    stopService();
     auto offline = cachedRequest(QStringLiteral("/getSlide"));
     offline->startSynchronous();
     EXPECT_FALSE(offline->error().has_value());
@@ -201,7 +231,7 @@ TEST_F(DownloadCacheTest, AStoredBodyOverTheBoundIsNeitherServedNorKept)
 {
     service().reply(QStringLiteral("/image.png"), 200, "PNGBYTES");
     fetch(QStringLiteral("/image.png"));
-    service().stop();
+    stopService();
     DownloadCache::waitForDiskWrites();
 
     // As an earlier version, without the bound, may have left it.

@@ -1,10 +1,12 @@
 #include "platform/HomeDirectory.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -26,12 +28,13 @@ protected:
     {
         ASSERT_TRUE(temporary.isValid());
         home = temporary.filePath(QStringLiteral("nested/home"));
-        qputenv("TAVRIN_HOME_DIRECTORY", home.toUtf8());
+        setting.emplace("TAVRIN_HOME_DIRECTORY", home.toUtf8());
     }
-    void TearDown() override { qunsetenv("TAVRIN_HOME_DIRECTORY"); }
+    void TearDown() override { setting.reset(); }
 
     QTemporaryDir temporary;
     QString home;
+    std::optional<ScopedEnvironment> setting;
 };
 
 TEST_F(HomeDirectoryTest, TheSettingNamesTheFolderElseTheUsersDataFolder)

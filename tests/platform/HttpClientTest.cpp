@@ -3,7 +3,10 @@
 #include "platform/Device.h"
 #include "platform/HttpClient.h"
 #include "platform/ReplyLimits.h"
+#include "NetworkThreadDrain.h"
+#include "platform/NetworkThread.h"
 #include "support/FastClock.h"
+#include "support/HeldReply.h"
 #include "support/ServiceFixture.h"
 
 #include <QCoreApplication>
@@ -55,7 +58,7 @@ TEST_F(HttpClientTest, TransportFailuresCarryTheirTexts)
     for (const auto &c : cases) {
         auto outcome = getRecording(c.url);
         ASSERT_TRUE(waitForEnd(outcome, 8000)) << c.url.toStdString();
-        spinEventLoop(20); // a second callback would show here
+        ASSERT_TRUE(receiveWhatTheNetworkThreadSent()); // a second callback would show here
         if (c.failure.isEmpty()) {
             EXPECT_EQ(outcome->completions, 1) << c.url.toStdString();
             EXPECT_EQ(outcome->body, QByteArray(R"({"status":1})"));
@@ -71,9 +74,9 @@ TEST_F(HttpClientTest, AReplySlowerThanTenSecondsTimesOut)
 {
     // Ten seconds of the platform's clock pass in one.
     FastClock fast(0.1);
-    StandinReply slow = StandinReply::json(R"({"status":1})");
-    slow.delayMs = 3000;
-    service().reply(QStringLiteral("/slow"), slow);
+    // The reply comes only when the test is over.
+    HeldReply held;
+    service().handle(QStringLiteral("/slow"), held.handler(StandinReply::json(R"({"status":1})")));
     QElapsedTimer clock;
     clock.start();
     auto outcome = getRecording(url(QStringLiteral("/slow")));
@@ -86,20 +89,24 @@ TEST_F(HttpClientTest, AReplySlowerThanTenSecondsTimesOut)
 
 TEST_F(HttpClientTest, AFifthRequestWaitsUntilOneOfFourEnds)
 {
-    StandinReply slow = StandinReply::json(R"({"status":1})");
-    slow.delayMs = 800;
-    service().reply(QStringLiteral("/slow"), slow);
+    HeldReply held;
+    service().handle(QStringLiteral("/slow"), held.handler(StandinReply::json(R"({"status":1})")));
     std::vector<std::shared_ptr<HttpOutcome>> outcomes;
     for (int i = 0; i < 5; ++i)
         outcomes.push_back(getRecording(url(QStringLiteral("/slow?n=%1").arg(i))));
 
-    ASSERT_TRUE(service().waitForRequests(4));
-    spinEventLoop(400);
+    ASSERT_TRUE(held.waitForArrivals(4));
+    // Every transfer the client began has reached the network thread: a fifth would be running.
+    ASSERT_TRUE(receiveWhatTheNetworkThreadSent());
     EXPECT_EQ(service().requests().size(), 4);
     EXPECT_EQ(HttpClient::instance().runningCount(), 4);
     EXPECT_EQ(HttpClient::instance().waitingCount(), 1);
 
-    ASSERT_TRUE(waitUntil([&] { return outcomes[4]->ended(); }, 5000));
+    held.release(2);
+    ASSERT_TRUE(held.waitForArrivals(5));
+    held.releaseAll();
+    ASSERT_TRUE(waitUntil([&] { return std::all_of(outcomes.begin(), outcomes.end(),
+                                                   [](const auto &outcome) { return outcome->ended(); }); }));
     const auto received = service().requests();
     ASSERT_EQ(received.size(), 5);
     EXPECT_EQ(received[4].target, QByteArray("/slow?n=4")); // waiting requests start in order
@@ -185,28 +192,37 @@ TEST_F(HttpClientTest, BadBodiesNeverCrashAndEndOnce)
     huge += "{}]}";
     StandinReply drop = StandinReply::json(huge);
     drop.drop = true;
-    StandinReply trickle = StandinReply::json(R"({"status":1})");
-    trickle.delayMs = 1500;
+    const StandinReply late = StandinReply::json(R"({"status":1})");
 
-    const struct { StandinReply reply; bool fails; } cases[] = {
+    const struct { StandinReply reply; bool fails; bool held = false; } cases[] = {
         {StandinReply::json(""), false},
         {StandinReply::json("not json at all"), false},
         {StandinReply::json("\"just a string\""), false},
         {StandinReply::json(R"({"status":1,"c":[{"id":1},)"), false},
         {StandinReply::json(notUtf8), false},
         {StandinReply::json(huge), false},
-        {trickle, false},
+        {late, false, true},
         {drop, true},
     };
     int index = 0;
     for (const auto &c : cases) {
         const QString path = QStringLiteral("/bad%1").arg(index++);
-        service().reply(path, c.reply);
+        HeldReply held;
+        if (c.held)
+            service().handle(path, held.handler(c.reply));
+        else
+            service().reply(path, c.reply);
         auto outcome = getRecording(url(path));
+        if (c.held) {
+            // The reply comes only after the request has been waiting at the service.
+            ASSERT_TRUE(held.waitForArrivals(1));
+            EXPECT_FALSE(outcome->ended());
+            held.release();
+        }
         ASSERT_TRUE(waitForEnd(outcome, 8000)) << path.toStdString();
-        spinEventLoop(20);
+        ASSERT_TRUE(receiveWhatTheNetworkThreadSent()); // a second callback would show here
         EXPECT_EQ(outcome->completions + outcome->failures, 1);
-        EXPECT_EQ(outcome->failures == 1, c.fails) << path.toStdString();
+        EXPECT_EQ(outcome->failures == 1, c.fails) << path.toStdString() << " body " << outcome->body.size() << " of " << c.reply.body.size();
         if (!c.fails)
             EXPECT_EQ(outcome->body, c.reply.body);
         else
@@ -216,19 +232,21 @@ TEST_F(HttpClientTest, BadBodiesNeverCrashAndEndOnce)
 
 TEST_F(HttpClientTest, CancelFailsOnceWithItsTextAndClearingCallsNothing)
 {
-    StandinReply slow = StandinReply::json(R"({"status":1})");
-    slow.delayMs = 3000;
-    service().reply(QStringLiteral("/slow"), slow);
+    HeldReply held;
+    service().handle(QStringLiteral("/slow"), held.handler(StandinReply::json(R"({"status":1})")));
 
     auto running = HttpRequest::create(QUrl(url(QStringLiteral("/slow?n=1"))));
     auto cancelled = startRecording(running);
     auto cleared = HttpRequest::create(QUrl(url(QStringLiteral("/slow?n=2"))));
     auto silent = startRecording(cleared);
-    ASSERT_TRUE(service().waitForRequests(2));
+    ASSERT_TRUE(held.waitForArrivals(2));
     running->cancel();
     cleared->clearDelegatesAndCancel();
     ASSERT_TRUE(waitForEnd(cancelled));
-    spinEventLoop(200);
+    // The replies come now, to transfers that are no longer there.
+    held.releaseAll();
+    ASSERT_TRUE(waitUntilNothingPending());
+    ASSERT_TRUE(receiveWhatTheNetworkThreadSent());
     EXPECT_EQ(cancelled->failures, 1);
     EXPECT_EQ(cancelled->completions, 0);
     EXPECT_EQ(cancelled->failure, QStringLiteral("The request was cancelled"));
@@ -255,9 +273,8 @@ struct Screen final : HttpRequestDelegate
 
 TEST_F(HttpClientTest, ACallbackKeepsWhatItCapturesAliveUntilItRan)
 {
-    StandinReply slow = StandinReply::json(R"({"status":1})");
-    slow.delayMs = 300;
-    service().reply(QStringLiteral("/slow"), slow);
+    HeldReply held;
+    service().handle(QStringLiteral("/slow"), held.handler(StandinReply::json(R"({"status":1})")));
 
     auto screen = std::make_shared<Screen>();
     std::weak_ptr<Screen> watch = screen;
@@ -271,16 +288,17 @@ TEST_F(HttpClientTest, ACallbackKeepsWhatItCapturesAliveUntilItRan)
         request->startAsynchronous();
     }
     screen.reset(); // the screen left the navigation stack
+    ASSERT_TRUE(held.waitForArrivals(1));
     EXPECT_FALSE(watch.expired());
+    held.release();
     ASSERT_TRUE(waitUntil([&] { return ranWhileAlive; }));
     EXPECT_TRUE(waitUntil([&] { return watch.expired(); }, 1000)); // released after the callback
 }
 
 TEST_F(HttpClientTest, ADelegateIsCalledOnceAndNeverAfterItIsGone)
 {
-    StandinReply slow = StandinReply::json(R"({"status":1})");
-    slow.delayMs = 300;
-    service().reply(QStringLiteral("/slow"), slow);
+    HeldReply held;
+    service().handle(QStringLiteral("/slow"), held.handler(StandinReply::json(R"({"status":1})")));
 
     auto live = std::make_shared<Screen>();
     auto liveRequest = HttpRequest::create(QUrl(url(QStringLiteral("/slow?live"))));
@@ -295,8 +313,10 @@ TEST_F(HttpClientTest, ADelegateIsCalledOnceAndNeverAfterItIsGone)
     gone.reset(); // destroyed mid-request: the request must not keep it nor call it
     EXPECT_TRUE(goneWatch.expired());
 
+    ASSERT_TRUE(held.waitForArrivals(2));
+    held.releaseAll();
     ASSERT_TRUE(waitUntil([&] { return liveRequest->isFinished() && goneRequest->isFinished(); }));
-    spinEventLoop(50);
+    ASSERT_TRUE(receiveWhatTheNetworkThreadSent());
     EXPECT_EQ(live->finished, 1);
     EXPECT_EQ(live->failed, 0);
     EXPECT_EQ(live->body, QByteArray(R"({"status":1})"));
@@ -317,6 +337,8 @@ TEST_F(HttpClientTest, SynchronousGetBlocksWithoutRunningTheEventLoop)
     EXPECT_FALSE(request->error().has_value());
     EXPECT_EQ(request->responseData(), QByteArray(R"({"xx":[]})"));
 
+    // The service waits out a kept-alive connection when it stops.
+    NetworkThread::instance().closeIdleConnections();
     service().stop();
     auto failing = HttpRequest::create(QUrl(url(QStringLiteral("/sync"))));
     failing->startSynchronous();
@@ -403,7 +425,7 @@ TEST_F(HttpClientTest, ARepliedBodyIsBoundedAndOneThatDoesNotInflateFails)
         service().reply(path, c.reply);
         auto outcome = getRecording(url(path));
         ASSERT_TRUE(waitForEnd(outcome, 15000));
-        spinEventLoop(20);
+        ASSERT_TRUE(receiveWhatTheNetworkThreadSent()); // a second callback would show here
         EXPECT_EQ(outcome->completions + outcome->failures, 1);
         if (c.body) {
             EXPECT_EQ(outcome->completions, 1) << outcome->failure.toStdString();
@@ -417,9 +439,9 @@ TEST_F(HttpClientTest, ARepliedBodyIsBoundedAndOneThatDoesNotInflateFails)
 
 TEST_F(HttpClientTest, CancellingManyRequestsAtOnceStartsNoneOfTheWaitingOnes)
 {
-    StandinReply slow = StandinReply::json(R"({"status":1})");
-    slow.delayMs = 3000;
-    service().reply(QStringLiteral("/slow"), slow);
+    // Held until the test ends: no reply can end a running request before the cancelling does.
+    HeldReply held;
+    service().handle(QStringLiteral("/slow"), held.handler(StandinReply::json(R"({"status":1})")));
     constexpr int count = 30000;
     std::vector<std::shared_ptr<HttpRequest>> requests;
     requests.reserve(count);
@@ -442,7 +464,9 @@ TEST_F(HttpClientTest, CancellingManyRequestsAtOnceStartsNoneOfTheWaitingOnes)
     ASSERT_TRUE(waitUntil([&] { return std::all_of(requests.begin(), requests.end(),
                                                    [](const auto &r) { return r->isFinished(); }); },
                           30000));
-    spinEventLoop(100);
+    // Had a cancelling started a waiting request, it would be running or at the service by now.
+    ASSERT_TRUE(receiveWhatTheNetworkThreadSent());
+    EXPECT_EQ(HttpClient::instance().runningCount(), 0);
     EXPECT_EQ(service().requests().size(), HttpClient::MaxConcurrentRequests); // nothing more started
     std::cout << "cancelled " << count << " waiting requests in " << cancelling << " ms\n";
 }

@@ -101,7 +101,7 @@ TEST_F(ListSelectionAlertTest, ChoosingARowDismissesFirstAndNeverCancels)
 
     alert->cancel(); // already dismissed: nothing more happens
     alert->chooseRow(2);
-    spinEventLoop(50);
+    spinEventLoop(); // a choice handed on later would run in this turn
     EXPECT_EQ(cancels, 0);
     EXPECT_EQ(chosen, QList<int>{1});
 }

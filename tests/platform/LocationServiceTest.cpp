@@ -1,3 +1,4 @@
+#include "support/ScopedEnvironment.h"
 #include "support/WaitUntil.h"
 
 #include "platform/LocationService.h"
@@ -13,28 +14,39 @@ namespace {
 
 const QString kCityWalk = QStringLiteral(TAVRIN_STANDIN_DATA_DIR "/location/city-walk.nmea");
 
-// Points the service at an NMEA file for the life of the object.
-class ReplayFile
+// The walk with its fixes 50 ms apart instead of half a second: the service replays a log at the
+// pace of its time stamps, and the pace is not what these tests check.
+QString quickWalk(const QTemporaryDir &folder)
 {
-public:
-    explicit ReplayFile(const QString &path)
-        : m_had(qEnvironmentVariableIsSet("TAVRIN_NMEA_LOG"))
-        , m_old(qgetenv("TAVRIN_NMEA_LOG"))
-    {
-        qputenv("TAVRIN_NMEA_LOG", path.toUtf8());
+    QFile walk(kCityWalk);
+    if (!walk.open(QIODevice::ReadOnly))
+        return QString();
+    const QString path = folder.filePath(QStringLiteral("quick-walk.nmea"));
+    QFile quick(path);
+    if (!quick.open(QIODevice::WriteOnly))
+        return QString();
+    int fix = 0;
+    for (QByteArray line : walk.readAll().split('\n')) {
+        line = line.trimmed();
+        const qsizetype star = line.lastIndexOf('*');
+        if (!line.startsWith('$') || star < 0)
+            continue;
+        QList<QByteArray> fields = line.mid(1, star - 1).split(',');
+        const int centiseconds = 8 * 360000 + 30 * 6000 + 5 * fix++;
+        fields[1] = QStringLiteral("%1%2%3.%4")
+                        .arg(centiseconds / 360000, 2, 10, QLatin1Char('0'))
+                        .arg(centiseconds / 6000 % 60, 2, 10, QLatin1Char('0'))
+                        .arg(centiseconds / 100 % 60, 2, 10, QLatin1Char('0'))
+                        .arg(centiseconds % 100, 2, 10, QLatin1Char('0'))
+                        .toLatin1();
+        const QByteArray sentence = fields.join(',');
+        char checksum = 0;
+        for (char c : sentence)
+            checksum ^= c;
+        quick.write('$' + sentence + '*' + QByteArray::number(uchar(checksum), 16).toUpper().rightJustified(2, '0') + "\r\n");
     }
-    ~ReplayFile()
-    {
-        if (m_had)
-            qputenv("TAVRIN_NMEA_LOG", m_old);
-        else
-            qunsetenv("TAVRIN_NMEA_LOG");
-    }
-
-private:
-    bool m_had;
-    QByteArray m_old;
-};
+    return path;
+}
 
 class RecordingDelegate : public LocationServiceDelegate
 {
@@ -47,8 +59,10 @@ public:
 
 TEST(LocationServiceTest, ReplaysTheNmeaLogAsLocationAndHeadingReports)
 {
-    ASSERT_TRUE(QFile::exists(kCityWalk));
-    ReplayFile replay(kCityWalk);
+    QTemporaryDir folder;
+    const QString walk = quickWalk(folder);
+    ASSERT_FALSE(walk.isEmpty());
+    ScopedEnvironment replay("TAVRIN_NMEA_LOG", walk.toUtf8());
     LocationService service;
     RecordingDelegate delegate;
     service.setDelegate(&delegate);
@@ -69,7 +83,16 @@ TEST(LocationServiceTest, ReplaysTheNmeaLogAsLocationAndHeadingReports)
     service.stopUserLocationService();
     EXPECT_FALSE(service.isRunning());
     const qsizetype reports = delegate.locations.size();
-    spinEventLoop(1200);
+    // A service started now replays the same walk: by its third report the stopped one would
+    // have made more.
+    {
+        LocationService witness;
+        RecordingDelegate witnessed;
+        witness.setDelegate(&witnessed);
+        witness.startUserLocationService();
+        ASSERT_TRUE(waitUntil([&] { return witnessed.locations.size() >= 3; }, 10000));
+        witness.setDelegate(nullptr);
+    }
     EXPECT_EQ(delegate.locations.size(), reports);
 
     // Reports with nobody listening are recorded by the service and reach no one.
@@ -91,13 +114,26 @@ TEST(LocationServiceTest, AGarbageOrMissingLogReportsNothing)
                "$GPRMC,083000.00,A,3802.5680,N,11430.8940,E,0.8,45.0,140514,,,A*00\r\n");
     file.close();
 
+    const QString walk = quickWalk(folder);
+    ASSERT_FALSE(walk.isEmpty());
     for (const QString &path : {garbage, folder.filePath(QStringLiteral("missing.nmea"))}) {
-        ReplayFile replay(path);
         LocationService service;
         RecordingDelegate delegate;
         service.setDelegate(&delegate);
-        service.startUserLocationService();
-        spinEventLoop(300);
+        {
+            ScopedEnvironment replay("TAVRIN_NMEA_LOG", path.toUtf8());
+            service.startUserLocationService();
+        }
+        // A good log started at the same time has reported twice by now.
+        LocationService witness;
+        RecordingDelegate witnessed;
+        witness.setDelegate(&witnessed);
+        {
+            ScopedEnvironment replay("TAVRIN_NMEA_LOG", walk.toUtf8());
+            witness.startUserLocationService();
+        }
+        ASSERT_TRUE(waitUntil([&] { return witnessed.locations.size() >= 2; }, 10000));
+        witness.setDelegate(nullptr);
         EXPECT_TRUE(delegate.locations.isEmpty()) << path.toStdString();
         EXPECT_FALSE(service.userLocation().coordinate) << path.toStdString();
         service.stopUserLocationService();

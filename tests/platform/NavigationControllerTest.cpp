@@ -149,7 +149,7 @@ TEST_F(NavigationControllerTest, PoppedScreenHeldElsewhereKeepsItsDetachedView)
     auto next = std::make_shared<RecordingScreen>(QStringLiteral("next"));
     host->navigation()->pushViewController(next, true);
     host->navigation()->popViewController(true);
-    spinEventLoop(50);
+    ASSERT_TRUE(waitUntil([&] { return next->view()->parentWidget() == nullptr; }));
 
     ASSERT_TRUE(next->isViewLoaded());
     EXPECT_FALSE(next->view()->isVisible());

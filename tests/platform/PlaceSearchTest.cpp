@@ -131,7 +131,9 @@ TEST(PlaceSearchTest, RefusesNonsenseAtOnceAndNeverAnswersIt)
     search.setDelegate(&delegate);
     for (const NearbySearchOption &option : {blank, negativePage, noPage, hugePage, noRadius})
         EXPECT_FALSE(search.poiSearchNearBy(option));
-    spinEventLoop(50);
+    // Answers come in the order the searches were made: one made now has answered, so would they.
+    PlaceSearch later;
+    ASSERT_TRUE(ask(later, nearby(QStringLiteral("酒店"), 0)));
     EXPECT_TRUE(delegate.answers.isEmpty());
     search.setDelegate(nullptr);
 }
@@ -155,7 +157,8 @@ TEST(PlaceSearchTest, AnswersLaterToTheDelegateOfThatMoment)
     doomed->setDelegate(&first);
     ASSERT_TRUE(doomed->poiSearchNearBy(nearby(QStringLiteral("酒店"), 0)));
     doomed.reset();
-    spinEventLoop(50);
+    PlaceSearch later;
+    ASSERT_TRUE(ask(later, nearby(QStringLiteral("酒店"), 0))) << "answers come in the order asked";
     EXPECT_TRUE(first.answers.isEmpty());
     EXPECT_EQ(second.answers.size(), 1);
 }

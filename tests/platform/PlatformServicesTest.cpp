@@ -1,4 +1,5 @@
 #include "support/FastClock.h"
+#include "support/ScopedEnvironment.h"
 #include "support/WaitUntil.h"
 
 #include "platform/Application.h"
@@ -15,31 +16,6 @@
 #include <memory>
 
 namespace {
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char *name, const QByteArray &value)
-        : m_name(name)
-        , m_had(qEnvironmentVariableIsSet(name))
-        , m_old(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 TEST(SettingsTest, EnvironmentNamesAreUpperSnakeCase)
 {
@@ -58,7 +34,7 @@ TEST(SettingsTest, TheEnvironmentOverridesTheDefaultOnEveryRead)
 {
     EXPECT_EQ(Settings::value("someSetting", QStringLiteral("default")), QStringLiteral("default"));
     {
-        ScopedEnv env("TAVRIN_SOME_SETTING", "从环境");
+        ScopedEnvironment env("TAVRIN_SOME_SETTING", "从环境");
         EXPECT_EQ(Settings::value("someSetting", QStringLiteral("default")), QStringLiteral("从环境"));
     }
     EXPECT_EQ(Settings::value("someSetting", QStringLiteral("default")), QStringLiteral("default"));
@@ -83,7 +59,7 @@ TEST(MainScreenTest, DisplayModeAndScaleGiveTheBoundsInPoints)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.setting);
-        ScopedEnv env("TAVRIN_DISPLAY_MODE", c.setting);
+        ScopedEnvironment env("TAVRIN_DISPLAY_MODE", c.setting);
         EXPECT_EQ(MainScreen::currentModeSize(), c.pixels);
         EXPECT_DOUBLE_EQ(MainScreen::scale(), c.scale);
         EXPECT_EQ(MainScreen::bounds(), c.bounds);
@@ -125,7 +101,10 @@ TEST(RunLoopTest, DelayedCallsRunLaterOnTheMainThreadUnlessTheirContextIsGone)
     EXPECT_FALSE(watch.expired());
     context.reset();
     EXPECT_TRUE(watch.expired());
-    spinEventLoop(100);
+    // A call of the same delay asked for later has run: the dropped one would have run first.
+    bool laterRan = false;
+    RunLoop::performAfterDelay(0.05, nullptr, [&laterRan] { laterRan = true; });
+    ASSERT_TRUE(waitUntil([&laterRan] { return laterRan; }));
     EXPECT_FALSE(ran);
 }
 
@@ -154,7 +133,11 @@ TEST(RunLoopTest, RepeatingTimersRunUntilStopped)
     ASSERT_TRUE(waitUntil([&] { return ticks >= 3; }));
     timer->stop();
     const int stoppedAt = ticks;
-    spinEventLoop(50);
+    // Another timer of the same rate ticks on meanwhile; the stopped one would have too.
+    QObject otherContext;
+    int otherTicks = 0;
+    RunLoop::scheduledTimer(0.01, &otherContext, [&] { ++otherTicks; });
+    ASSERT_TRUE(waitUntil([&] { return otherTicks >= 3; }));
     EXPECT_EQ(ticks, stoppedAt);
 }
 

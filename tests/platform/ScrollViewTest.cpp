@@ -2,6 +2,7 @@
 #include "platform/ScrollView.h"
 #include "platform/ScrollViewDelegate.h"
 #include "platform/ViewAnimation.h"
+#include "support/FastClock.h"
 #include "support/TableDriver.h"
 #include "support/WaitUntil.h"
 
@@ -101,6 +102,8 @@ TEST_F(ScrollViewTest, MouseDragReportsEveryStepAndSettlesIntoRange)
 
 TEST_F(ScrollViewTest, SubviewsKeepContentCoordinatesAboveTheTopToo)
 {
+    // The settling's pace is not checked here.
+    FastClock fast(0.1);
     auto *header = new QWidget(view->contentView());
     header->setObjectName(QStringLiteral("pullHeader"));
     header->setGeometry(0, -48, 320, 48);
@@ -140,8 +143,9 @@ TEST_F(ScrollViewTest, ContentInsetAnimationPinsAndUnpinsTheTop)
     // What a pull-to-refresh list does on such a release: it pins its header.
     view->animateContentInset(QMarginsF(0, 48, 0, 0), 0.3);
     // A busy main thread: few steps come, one near the end of the inset's animation, one after it.
+    // The thread is kept busy on purpose, as a loaded machine would; nothing waits for a result here.
     QThread::msleep(200);
-    spinEventLoop(5);
+    spinEventLoop();
     QThread::msleep(120);
     ASSERT_TRUE(waitUntil([&] { return settled(); }));
     // The bounce back and the inset animate together; both end with the content below the header.
@@ -159,6 +163,8 @@ TEST_F(ScrollViewTest, ContentInsetAnimationPinsAndUnpinsTheTop)
 
 TEST_F(ScrollViewTest, PagingSettlesOnTheNearestPage)
 {
+    // The settling's pace is not checked here.
+    FastClock fast(0.1);
     view->setGeometry(0, 0, 320, 120);
     view->setContentSize(QSizeF(5 * 320, 120));
     view->setPagingEnabled(true);

@@ -4,6 +4,7 @@
 #include "platform/TableViewCell.h"
 #include "platform/TableViewDataSource.h"
 #include "platform/TableViewDelegate.h"
+#include "support/FastClock.h"
 #include "support/TableDriver.h"
 #include "support/WaitUntil.h"
 
@@ -230,7 +231,7 @@ TEST_F(TableViewTest, TheTableOwnsItsSectionViewsAndDeletesTheOnesItReplaces)
     ASSERT_TRUE(waitUntil([&] { return first.isNull(); })) << "the replaced view is deleted";
 
     table->reloadData(); // the same view again stays
-    spinEventLoop(10);
+    spinEventLoop(); // a view the reload let go is deleted in this turn
     ASSERT_FALSE(second.isNull());
     EXPECT_TRUE(second->isVisible());
     delete table;
@@ -251,6 +252,8 @@ TEST_F(TableViewTest, PlainSectionHeaderStaysOnTopWhileItsRowsScroll)
 
 TEST_F(TableViewTest, PullBelowTheTopReachesTheDelegateExactly)
 {
+    // The settling's pace is not checked here.
+    FastClock fast(0.1);
     showTable();
     // The list base's pull-down header, placed above the content.
     auto *pullHeader = new QWidget(table->contentView());

@@ -1,5 +1,7 @@
 #include "platform/ReplyLimits.h"
 #include "platform/UrlConnection.h"
+#include "NetworkThreadDrain.h"
+#include "support/HeldReply.h"
 #include "support/ServiceFixture.h"
 #include "support/WaitUntil.h"
 
@@ -108,22 +110,28 @@ TEST_F(UrlConnectionTest, FailuresCarryADescriptionAndEndTheConnection)
 
 TEST_F(UrlConnectionTest, KeepsItsDelegateUntilItEndsAndCancelStopsCallbacks)
 {
-    StandinReply slow = StandinReply::json(R"({"status":1,"xx":[]})");
-    slow.delayMs = 300;
-    service().reply(QStringLiteral("/slow"), slow);
+    HeldReply held;
+    service().handle(QStringLiteral("/slow"), held.handler(StandinReply::json(R"({"status":1,"xx":[]})")));
 
     auto receiver = std::make_shared<Receiver>();
     std::weak_ptr<Receiver> watch = receiver;
     UrlConnection::connectionWithRequest(UrlRequest::requestWithURL(QUrl(url(QStringLiteral("/slow")))), receiver);
     receiver.reset(); // the screen left; the connection holds it
+    ASSERT_TRUE(held.waitForArrivals(1));
     ASSERT_FALSE(watch.expired());
+    held.releaseAll();
     ASSERT_TRUE(waitUntil([&] { return watch.expired(); }));
 
     auto cancelled = std::make_shared<Receiver>();
     auto connection = UrlConnection::connectionWithRequest(
         UrlRequest::requestWithURL(QUrl(url(QStringLiteral("/slow?again")))), cancelled);
     connection->cancel();
-    spinEventLoop(600);
+    // A connection started after the cancel has ended: the cancelled one, answered at once too,
+    // would have reported by then.
+    auto witness = std::make_shared<Receiver>();
+    UrlConnection::connectionWithRequest(UrlRequest::requestWithURL(QUrl(url(QStringLiteral("/slow?witness")))), witness);
+    ASSERT_TRUE(waitUntil([&] { return witness->ended(); }));
+    ASSERT_TRUE(receiveWhatTheNetworkThreadSent());
     EXPECT_TRUE(cancelled->events.isEmpty());
     EXPECT_EQ(cancelled.use_count(), 1);
 }

@@ -5,6 +5,7 @@
 #include "platform/ViewStyle.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 
 namespace {
 
@@ -54,8 +55,11 @@ TEST_F(ViewAnimationTest, DelayPostponesTheStart)
         ->moveTo(panel, QRect(50, 50, 10, 10))
         .completion([&](bool) { finishedAfter = clock.elapsed(); })
         .start();
-    spinEventLoop(20);
+    spinEventLoop();
     EXPECT_EQ(panel->geometry(), QRect(0, 100, 100, 40));
+    // The first step comes only once the delay has passed.
+    ASSERT_TRUE(waitUntil([&] { return panel->geometry() != QRect(0, 100, 100, 40); }));
+    EXPECT_GE(clock.elapsed(), 200);
     ASSERT_TRUE(waitUntil([&] { return finishedAfter >= 0; }));
     EXPECT_GE(finishedAfter, 240);
     EXPECT_EQ(panel->geometry(), QRect(50, 50, 10, 10));
@@ -125,11 +129,14 @@ TEST_F(ViewAnimationTest, AnyPropertyCanBeAnimated)
 TEST_F(ViewAnimationTest, AViewDestroyedMidwayEndsItsAnimationWithoutTheCompletion)
 {
     bool called = false;
-    (new ViewAnimation(0.2))->fade(panel, 0).completion([&](bool) { called = true; }).start();
-    spinEventLoop(30);
+    QPointer<ViewAnimation> animation = new ViewAnimation(0.2);
+    animation->fade(panel, 0).completion([&](bool) { called = true; }).start();
+    ASSERT_TRUE(waitUntil([&] { return ViewStyle::alpha(panel) < 1.0; })) << "the fade has begun";
     delete panel;
     panel = nullptr;
-    spinEventLoop(300);
+    // The animation deletes itself once it is over, finished or not.
+    ASSERT_TRUE(waitUntil([&] { return animation.isNull(); }));
+    spinEventLoop();
     EXPECT_FALSE(called);
 }
 

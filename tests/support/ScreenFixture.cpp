@@ -1,6 +1,10 @@
 #include "support/ScreenFixture.h"
 
+#include "platform/BarButtonItem.h"
+#include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
 #include "platform/Screen.h"
+#include "platform/Window.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -13,11 +17,50 @@ void ScreenFixture::SetUp()
 
 void ScreenFixture::TearDown()
 {
-    while (UiDriver::visibleAlert())
-        UiDriver::tapAlertButton(0);
+    dismissAlerts();
     releaseScreens();
     host.reset();
     root.reset();
-    spinEventLoop(10);
+    // Screens the window let go are deleted later: they go before the service does.
+    EXPECT_TRUE(waitForPostedEvents());
     ServiceFixture::TearDown();
+}
+
+void ScreenFixture::pushScreen(const std::shared_ptr<Screen> &screen, const QString &title)
+{
+    if (!title.isNull())
+        screen->setTitle(title);
+    NavigationController *navigation = host->navigation();
+    const std::shared_ptr<Screen> below = navigation->topViewController();
+    navigation->pushViewController(screen, true);
+    if (below)
+        below->navigationItem()->setBackBarButtonItem(new BarButtonItem(QString()));
+    EXPECT_TRUE(waitOnTop(screen));
+}
+
+::testing::AssertionResult ScreenFixture::waitOnTop(const std::shared_ptr<Screen> &screen, int timeoutMs)
+{
+    if (waitUntil([&] { return UiDriver::topScreen() == screen; }, timeoutMs))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the screen is not on top after " << timeoutMs << " ms";
+}
+
+::testing::AssertionResult ScreenFixture::waitForTransition(int timeoutMs)
+{
+    // The slide is a curtain over the pages, deleted once its animation finished.
+    const auto sliding = [] {
+        Window *window = Window::keyWindow();
+        return window && window->findChild<QWidget *>(QStringLiteral("navigationTransition")) != nullptr;
+    };
+    if (waitUntil([&] { return !sliding(); }, timeoutMs))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the navigation still slides after " << timeoutMs << " ms";
+}
+
+void ScreenFixture::dismissAlerts()
+{
+    while (UiDriver::visibleAlert()) {
+        if (!UiDriver::tapAlertButton(0))
+            return;
+    }
 }

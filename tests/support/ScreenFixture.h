@@ -3,6 +3,7 @@
 #include "support/ScreenHost.h"
 #include "support/ServiceFixture.h"
 
+#include <QString>
 #include <memory>
 
 class Screen;
@@ -18,6 +19,25 @@ protected:
     // Releases the screens the test holds; called before the window goes.
     virtual void releaseScreens() {}
 
+    // Opens the screen the way one screen opens the next in the app (pushed animated, the
+    // screen below leaving an empty back button title), titled when a title is given, and
+    // waits until it is on top.
+    template <typename T>
+    std::shared_ptr<T> push(std::shared_ptr<T> screen, const QString &title = QString())
+    {
+        pushScreen(screen, title);
+        return screen;
+    }
+    // Waits until the screen is the one on top (after a push or pop made another way).
+    static ::testing::AssertionResult waitOnTop(const std::shared_ptr<Screen> &screen, int timeoutMs = 5000);
+    // Waits until the navigation's slide from one screen to the next has played out.
+    static ::testing::AssertionResult waitForTransition(int timeoutMs = 5000);
+    // Dismisses every alert shown, the newest first.
+    static void dismissAlerts();
+
     std::shared_ptr<Screen> root;
     std::unique_ptr<ScreenHost> host;
+
+private:
+    void pushScreen(const std::shared_ptr<Screen> &screen, const QString &title);
 };

@@ -9,9 +9,9 @@ void ServiceFixture::SetUp()
     m_service = std::make_unique<StandinService>();
     ASSERT_TRUE(m_service->start(0));
     const QByteArray base = m_service->baseUrl().toUtf8();
-    setVariable("TAVRIN_WEB_DOMAIN_NAME", base);
-    setVariable("TAVRIN_APP_API_DOMAIN_NAME", "http://127.0.0.1");
-    setVariable("TAVRIN_CONNECTION_TEST_HOST", "127.0.0.1");
+    m_settings.set("TAVRIN_WEB_DOMAIN_NAME", base);
+    m_settings.set("TAVRIN_APP_API_DOMAIN_NAME", "http://127.0.0.1");
+    m_settings.set("TAVRIN_CONNECTION_TEST_HOST", "127.0.0.1");
 }
 
 void ServiceFixture::TearDown()
@@ -27,14 +27,9 @@ void ServiceFixture::TearDown()
     EXPECT_TRUE(waitUntil([] {
         return HttpClient::instance().runningCount() == 0 && HttpClient::instance().waitingCount() == 0;
     }, 15000));
-    spinEventLoop(50);
-    for (auto it = m_saved.crbegin(); it != m_saved.crend(); ++it) {
-        if (it->wasSet)
-            qputenv(it->name.constData(), it->value);
-        else
-            qunsetenv(it->name.constData());
-    }
-    m_saved.clear();
+    // Their callbacks, already posted, run now.
+    EXPECT_TRUE(waitForPostedEvents());
+    m_settings.restore();
     m_service.reset();
     m_apiService.reset();
 }
@@ -49,7 +44,7 @@ StandinService *ServiceFixture::startApiService()
         const QString host = QStringLiteral("127.0.0.%1").arg(last);
         if (service->start(host, apiPort)) {
             m_apiService = std::move(service);
-            setVariable("TAVRIN_APP_API_DOMAIN_NAME", ("http://" + host).toUtf8());
+            m_settings.set("TAVRIN_APP_API_DOMAIN_NAME", ("http://" + host).toUtf8());
             return m_apiService.get();
         }
     }
@@ -59,10 +54,4 @@ StandinService *ServiceFixture::startApiService()
 QString ServiceFixture::url(const QString &pathAndQuery) const
 {
     return m_service->baseUrl() + pathAndQuery;
-}
-
-void ServiceFixture::setVariable(const char *name, const QByteArray &value)
-{
-    m_saved.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
-    qputenv(name, value);
 }

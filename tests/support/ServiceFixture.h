@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StandinService.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,7 @@ protected:
     QString url(const QString &pathAndQuery) const;
 
 private:
-    struct SavedVariable
-    {
-        QByteArray name;
-        QByteArray value;
-        bool wasSet = false;
-    };
-    void setVariable(const char *name, const QByteArray &value);
-
     std::unique_ptr<StandinService> m_service;
     std::unique_ptr<StandinService> m_apiService;
-    QList<SavedVariable> m_saved;
+    ScopedEnvironment m_settings;
 };

@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QThread>
+#include <memory>
 
 namespace {
 void processOnce()
@@ -39,10 +40,35 @@ void spinEventLoop(int milliseconds)
     } while (!deadline.hasExpired());
 }
 
+bool nothingPending()
+{
+    return RunLoop::pendingCount() == 0 && HttpClient::instance().runningCount() == 0
+        && HttpClient::instance().waitingCount() == 0;
+}
+
 bool waitUntilNothingPending(int timeoutMs)
 {
-    return waitUntil([] {
-        return RunLoop::pendingCount() == 0 && HttpClient::instance().runningCount() == 0
-            && HttpClient::instance().waitingCount() == 0;
-    }, timeoutMs);
+    return waitUntil(nothingPending, timeoutMs);
+}
+
+bool waitForPostedEvents(int timeoutMs)
+{
+    // Posted events run in order: once a call posted now has run, so has all that came before.
+    auto ran = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [ran] { *ran = true; }, Qt::QueuedConnection);
+    if (!waitUntil([ran] { return *ran; }, timeoutMs))
+        return false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+}
+
+bool waitUntilSettled(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    do {
+        const int left = int(qMax<qint64>(0, deadline.remainingTime()));
+        if (!waitUntil(nothingPending, left) || !waitForPostedEvents(left))
+            return false;
+    } while (!nothingPending());
+    return true;
 }

@@ -1,7 +1,8 @@
 // The shipped program's run with work pending when its window closes: a list screen in the
 // middle of its first load, large slow requests whose callbacks hold that screen, and a delayed
-// call the screen holds for itself. The test starts it against the stand-in and expects a clean
-// exit.
+// call the screen holds for itself. The test starts it against the stand-in, which holds those
+// replies back, and writes a line to its standard input once they have reached the stand-in; the
+// window closes as soon as the list's first load has been sent too. It expects a clean exit.
 #include "app/AppDelegate.h"
 #include "app/AppMain.h"
 #include "common/ServiceSettings.h"
@@ -11,7 +12,9 @@
 #include "platform/RunLoop.h"
 #include "platform/Window.h"
 
+#include <QSocketNotifier>
 #include <QTimer>
+#include <unistd.h>
 
 namespace {
 
@@ -35,7 +38,18 @@ int main(int argc, char *argv[])
             startLargeRequest(screen);
         RunLoop::performAfterDelay(600, screen.get(), [screen] {});
         Window *window = delegate.window.get();
-        QTimer::singleShot(800, window, [window, screen] {
+        auto *closeAsked = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, window);
+        auto *firstLoadSent = new QTimer(window);
+        firstLoadSent->setInterval(10);
+        QObject::connect(closeAsked, &QSocketNotifier::activated, window, [closeAsked, firstLoadSent] {
+            closeAsked->setEnabled(false);
+            firstLoadSent->start();
+        });
+        // The list sends its first load after a short delay; only the screen's own call is left then.
+        QObject::connect(firstLoadSent, &QTimer::timeout, window, [window, screen, firstLoadSent] {
+            if (RunLoop::pendingCount() > 1)
+                return;
+            firstLoadSent->stop();
             startLargeRequest(screen);
             window->close();
         });

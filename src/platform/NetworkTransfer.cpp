@@ -65,14 +65,7 @@ NetworkTransfer::NetworkTransfer(QNetworkAccessManager *manager, const TransferS
     // Streamed, not buffered by Qt: a buffered copy would let Qt rewind it.
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     request.setHeader(QNetworkRequest::ContentLengthHeader, spec.body.size());
-    auto *body = new OneShotBody(spec.body, this);
-    m_reply = manager->sendCustomRequest(request, spec.method, body);
-    // Qt reads a redirection's headers here before it asks to rewind the body for the new address.
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, [reply = m_reply, body] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status == 307 || status == 308)
-            body->allowRewind();
-    });
+    m_reply = manager->sendCustomRequest(request, spec.method, new OneShotBody(spec.body, this));
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &NetworkTransfer::onMetaData);
     connect(m_reply, &QNetworkReply::readyRead, this, &NetworkTransfer::onReadyRead);
     connect(m_reply, &QNetworkReply::uploadProgress, this, [this] { m_timer.start(); });

@@ -12,10 +12,7 @@ OneShotBody::OneShotBody(QByteArray data, QObject *parent)
 
 bool OneShotBody::reset()
 {
-    if (!std::exchange(m_rewindAllowed, false))
-        return false;
-    m_read = 0;
-    return true;
+    return false;
 }
 
 qint64 OneShotBody::bytesAvailable() const

@@ -48,7 +48,7 @@ protected:
     void TearDown() override
     {
         host.reset();
-        spinEventLoop(10);
+        waitForPostedEvents();
         HomeServiceFixture::TearDown();
     }
 

@@ -74,7 +74,7 @@ TEST_F(NoResendTest, TheHttpClientSendsARequestOnceWhenItsKeptAliveConnectionClo
 
 TEST_F(NoResendTest, TheUrlConnectionSendsARequestOnceWhenItsKeptAliveConnectionCloses)
 {
-    for (const QString method : {QStringLiteral("GET"), QStringLiteral("POST")}) {
+    for (const QString &method : {QStringLiteral("GET"), QStringLiteral("POST")}) {
         warmUp();
         auto record = connect(method, "phone=13800000000&ask=x");
         ASSERT_TRUE(waitUntil([&] { return record->ended(); }, 15000)) << method.toStdString();
@@ -110,8 +110,9 @@ TEST_F(NoResendTest, ABodyThatDoesNotInflateFailsOnTheUrlConnection)
     EXPECT_FALSE(record->failure.isEmpty());
 }
 
-// A redirection that keeps the method is a new request to a new address: the body goes there once.
-TEST_F(NoResendTest, APostRedirectedWithItsBodyArrivesOnceAtTheNewAddress)
+// A redirection that keeps the method would need the body a second time: the request fails, and
+// neither address gets it twice.
+TEST_F(NoResendTest, APostRedirectedWithItsBodyFailsAndIsSentOnce)
 {
     service().reply(QStringLiteral("/target"), 200, R"({"status":1})");
     for (const int status : {307, 308}) {
@@ -121,12 +122,11 @@ TEST_F(NoResendTest, APostRedirectedWithItsBodyArrivesOnceAtTheNewAddress)
         request->addPostValue(QStringLiteral("phone"), QStringLiteral("13800000000"));
         auto outcome = startRecording(request);
         ASSERT_TRUE(waitForEnd(outcome, 15000)) << status;
-        EXPECT_EQ(outcome->completions, 1) << status << outcome->failure.toStdString();
-        const QList<StandinRequest> arrived = service().requestsTo(QStringLiteral("/target"));
-        ASSERT_EQ(arrived.size(), 1) << status;
-        EXPECT_EQ(arrived.first().method, QByteArray("POST"));
-        EXPECT_EQ(arrived.first().body, QByteArray("phone=13800000000"));
+        EXPECT_EQ(outcome->completions, 0) << status;
+        EXPECT_EQ(outcome->failure, QStringLiteral("A connection failure occurred")) << status;
+        ASSERT_TRUE(waitUntilSettled());
         EXPECT_EQ(service().requestsTo(moved).size(), 1) << status;
+        EXPECT_TRUE(service().requestsTo(QStringLiteral("/target")).isEmpty()) << status;
         service().clearRequests();
     }
 }

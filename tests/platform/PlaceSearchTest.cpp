@@ -84,7 +84,7 @@ TEST(PlaceSearchTest, NearbySearchPagesTheMatchesNearestFirst)
     search.setDelegate(&delegate);
     EXPECT_FALSE(search.poiSearchNearBy(nearby(QStringLiteral("餐厅"), 2)));
     EXPECT_FALSE(search.poiSearchNearBy(nearby(QStringLiteral("游乐场"), 1)));
-    spinEventLoop(50);
+    ASSERT_TRUE(waitUntilSettled());
     EXPECT_TRUE(delegate.answers.isEmpty());
     search.setDelegate(nullptr);
 }

@@ -2,7 +2,9 @@
 #include "support/VirtualDisplay.h"
 #include "support/WaitUntil.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -34,7 +36,8 @@ QColor shownColour(QWidget &window, QPoint at)
 }
 
 const char *const RedPage = "data:text/html,<html><body style='background:%23ff0000'></body></html>";
-const char *const OnePageTest = "BrowserHostingTest.APageOpensInTheWindowWithoutRemakingItOrItsComposition";
+const char *const CasesOnADisplay = "BrowserHostingTest.APageOpensInTheWindowWithoutRemakingItOrItsComposition:"
+                                    "BrowserHostingTest.AWindowClosedWithItsPageOpenTakesThePageWithIt";
 
 // The engine draws through GL. Were its view in the window's own widget tree, the window would be
 // made again as a GL surface (a new native window: it vanishes and comes back) and composed
@@ -77,8 +80,33 @@ TEST(BrowserHostingTest, APageOpensInTheWindowWithoutRemakingItOrItsComposition)
     EXPECT_EQ(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
 }
 
+// The window goes first, with the page still open in it (the program ends with a page open).
+TEST(BrowserHostingTest, AWindowClosedWithItsPageOpenTakesThePageWithIt)
+{
+    auto *window = new QWidget;
+    window->resize(320, 568);
+    window->show();
+    auto *browser = new BrowserView(window);
+    browser->setGeometry(0, 64, 320, 504);
+    browser->show();
+    bool finished = false;
+    QObject::connect(browser, &BrowserView::loadFinished, window, [&] { finished = true; });
+    browser->load(QUrl(QString::fromLatin1(RedPage)));
+    ASSERT_TRUE(waitUntil([&] { return finished; }, 60000));
+    QPointer<QWidget> page;
+    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+        if (auto *found = topLevel->findChild<QWidget *>(QStringLiteral("browserPage")))
+            page = found;
+    }
+    ASSERT_FALSE(page.isNull());
+
+    delete window;
+    EXPECT_TRUE(page.isNull());
+    spinEventLoop();
+}
+
 // The offscreen platform never composes a window through GL, so the window's kind of surface is
-// only at stake on a real display: the case above, run again on one.
+// only at stake on a real display: the cases above, run again on one.
 TEST(BrowserHostingTest, OnAnXDisplayToo)
 {
     if (QGuiApplication::platformName() == QStringLiteral("xcb"))
@@ -89,14 +117,14 @@ TEST(BrowserHostingTest, OnAnXDisplayToo)
     QProcess run;
     run.setProcessEnvironment(display.environment());
     run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=%1").arg(QLatin1String(OnePageTest))});
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=%1").arg(QLatin1String(CasesOnADisplay))});
     const bool ended = run.waitForFinished(180000);
     if (!ended)
         run.kill();
     const QByteArray output = run.readAll();
     ASSERT_TRUE(ended) << output.toStdString();
     EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 2 tests")) << output.toStdString();
 }
 
 }

@@ -31,10 +31,12 @@ extern "C" __attribute__((used)) const char *__lsan_default_suppressions()
 // No library is unloaded before the leak check at exit. The GL driver is unloaded with the display
 // connection; what its globals held would then be reported as leaked, under whatever library was
 // mapped at its address later (or none), where nothing of ours could be at fault.
+#if defined(__SANITIZE_ADDRESS__)
 extern "C" int dlclose(void *)
 {
     return 0;
 }
+#endif
 
 extern "C" __attribute__((used)) const char *__ubsan_default_options()
 {

@@ -8,7 +8,8 @@
 
 // Qt's hook for the context that every GL context shares. Publicly it is only reachable through
 // Qt::AA_ShareOpenGLContexts before the application exists, which would build a GL context at
-// start-up for the browser engine alone; the engine asks for it only when it is loaded.
+// start-up for the browser engine alone; the engine asks for the context, not the attribute, and
+// only when it is loaded.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 namespace {
@@ -29,7 +30,6 @@ void makeSharedGraphicsContext()
     context->create();
     qt_gl_set_global_share_context(context);
     qAddPostRoutine(releaseSharedGraphicsContext);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 QString defaultModuleFile()

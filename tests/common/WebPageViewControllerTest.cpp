@@ -6,6 +6,7 @@
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTcpServer>
 #include <memory>
@@ -74,9 +75,15 @@ TEST_F(WebPageViewControllerTest, LoadsTheServicePageAsGivenAndLogsFinish)
     // The browser fills the screen below the bar.
     EXPECT_EQ(browser->width(), page->view()->width());
     EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
-    // The engine draws without GL contexts shared from start-up: the page's colour reaches the window.
+    // The engine draws without GL contexts shared from start-up: the page's colour reaches its view,
+    // which lives in a native window of its own, embedded in the browser.
     const auto pageColourShown = [&] {
-        const QImage frame = browser->grab().toImage();
+        QWidget *pageView = nullptr;
+        for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+            if (auto *found = topLevel->findChild<QWidget *>(QStringLiteral("browserPage")))
+                pageView = found;
+        }
+        const QImage frame = pageView ? pageView->grab().toImage() : QImage();
         return !frame.isNull() && frame.pixelColor(frame.width() / 2, frame.height() - 10) == QColor(0xff, 0, 0);
     };
     EXPECT_TRUE(waitUntil(pageColourShown, 30000));

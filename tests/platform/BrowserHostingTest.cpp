@@ -1,0 +1,130 @@
+#include "platform/BrowserView.h"
+#include "support/VirtualDisplay.h"
+#include "support/WaitUntil.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList s_messages;
+QtMessageHandler s_previousHandler = nullptr;
+
+void keepMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    s_messages.append(text);
+    if (s_previousHandler)
+        s_previousHandler(type, context, text);
+}
+
+// What the display shows at a point of the window, native child windows included.
+QColor shownColour(QWidget &window, QPoint at)
+{
+    const QPoint onScreen = window.mapToGlobal(at);
+    const QImage frame = window.screen()->grabWindow(0, onScreen.x(), onScreen.y(), 1, 1).toImage();
+    const QPoint pixel(0, 0);
+    return frame.rect().contains(pixel) ? frame.pixelColor(pixel) : QColor();
+}
+
+const char *const RedPage = "data:text/html,<html><body style='background:%23ff0000'></body></html>";
+const char *const CasesOnADisplay = "BrowserHostingTest.APageOpensInTheWindowWithoutRemakingItOrItsComposition:"
+                                    "BrowserHostingTest.AWindowClosedWithItsPageOpenTakesThePageWithIt";
+
+// The engine draws through GL. Were its view in the window's own widget tree, the window would be
+// made again as a GL surface (a new native window: it vanishes and comes back) and composed
+// through GL for the rest of the run.
+TEST(BrowserHostingTest, APageOpensInTheWindowWithoutRemakingItOrItsComposition)
+{
+    QWidget window;
+    window.resize(320, 568);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 30000));
+    const WId nativeWindow = window.winId();
+
+    s_messages.clear();
+    s_previousHandler = qInstallMessageHandler(keepMessage);
+    auto *browser = new BrowserView(&window);
+    browser->setGeometry(0, 64, 320, 504);
+    browser->show();
+    bool finished = false;
+    QObject::connect(browser, &BrowserView::loadFinished, &window, [&] { finished = true; });
+    browser->load(QUrl(QString::fromLatin1(RedPage)));
+    const bool loaded = waitUntil([&] { return finished; }, 60000);
+    qInstallMessageHandler(s_previousHandler);
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(browser->hasEngine());
+
+    EXPECT_EQ(window.winId(), nativeWindow);
+    EXPECT_EQ(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
+    for (const QWidget *widget : window.findChildren<QWidget *>())
+        EXPECT_FALSE(widget->inherits("QQuickWidget") || widget->inherits("QOpenGLWidget")) << widget->metaObject()->className();
+    // The engine is given what it needs without an attribute that only counts before start-up.
+    for (const QString &message : std::as_const(s_messages))
+        EXPECT_FALSE(message.contains(QStringLiteral("AA_ShareOpenGLContexts"))) << message.toStdString();
+    // Only a real display shows a native child window's pixels in its parent.
+    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+        EXPECT_TRUE(waitUntil([&] { return shownColour(window, {160, 300}) == QColor(0xff, 0, 0); }, 30000))
+            << shownColour(window, {160, 300}).name().toStdString();
+
+    delete browser;
+    EXPECT_EQ(window.winId(), nativeWindow);
+    EXPECT_EQ(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
+}
+
+// The window goes first, with the page still open in it (the program ends with a page open).
+TEST(BrowserHostingTest, AWindowClosedWithItsPageOpenTakesThePageWithIt)
+{
+    auto *window = new QWidget;
+    window->resize(320, 568);
+    window->show();
+    auto *browser = new BrowserView(window);
+    browser->setGeometry(0, 64, 320, 504);
+    browser->show();
+    bool finished = false;
+    QObject::connect(browser, &BrowserView::loadFinished, window, [&] { finished = true; });
+    browser->load(QUrl(QString::fromLatin1(RedPage)));
+    ASSERT_TRUE(waitUntil([&] { return finished; }, 60000));
+    QPointer<QWidget> page;
+    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+        if (auto *found = topLevel->findChild<QWidget *>(QStringLiteral("browserPage")))
+            page = found;
+    }
+    ASSERT_FALSE(page.isNull());
+
+    delete window;
+    EXPECT_TRUE(page.isNull());
+    spinEventLoop();
+}
+
+// The offscreen platform never composes a window through GL, so the window's kind of surface is
+// only at stake on a real display: the cases above, run again on one.
+TEST(BrowserHostingTest, OnAnXDisplayToo)
+{
+    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+        GTEST_SKIP() << "this run is on an X display already";
+    VirtualDisplay display;
+    if (display.display().isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed";
+    QProcess run;
+    run.setProcessEnvironment(display.environment());
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=%1").arg(QLatin1String(CasesOnADisplay))});
+    const bool ended = run.waitForFinished(180000);
+    if (!ended)
+        run.kill();
+    const QByteArray output = run.readAll();
+    ASSERT_TRUE(ended) << output.toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 2 tests")) << output.toStdString();
+}
+
+}

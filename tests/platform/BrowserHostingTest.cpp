@@ -71,9 +71,10 @@ TEST(BrowserHostingTest, APageOpensInTheWindowWithoutRemakingItOrItsComposition)
     for (const QString &message : std::as_const(s_messages))
         EXPECT_FALSE(message.contains(QStringLiteral("AA_ShareOpenGLContexts"))) << message.toStdString();
     // Only a real display shows a native child window's pixels in its parent.
-    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
         EXPECT_TRUE(waitUntil([&] { return shownColour(window, {160, 300}) == QColor(0xff, 0, 0); }, 30000))
             << shownColour(window, {160, 300}).name().toStdString();
+    }
 
     delete browser;
     EXPECT_EQ(window.winId(), nativeWindow);

@@ -469,7 +469,7 @@ TEST_F(TravelReferenceTest, CityPanelFansOutFadesAndTakesTouches)
     ASSERT_TRUE(waitUntil([] { return std::dynamic_pointer_cast<WebPageViewController>(UiDriver::topScreen()) != nullptr; }));
     EXPECT_EQ(std::dynamic_pointer_cast<WebPageViewController>(UiDriver::topScreen())->url(), article("119"));
     host->navigation()->popViewController(false);
-    ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == screen; }));
+    ASSERT_TRUE(waitOnTop(screen));
 
     // Where two buttons overlap, the later one takes the touch.
     service().reply(QStringLiteral("/phone/vemo/content?catid=65&city=131"), 200, newsPage(10, 1));

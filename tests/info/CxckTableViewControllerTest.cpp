@@ -180,13 +180,19 @@ TEST_F(TravelReferenceTest, OpeningSendsExactlyOneRequestEvenWhenTheFirstReplyIs
     }
 }
 
+bool browserEngineMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngine");
+}
+
 TEST_F(TravelReferenceTest, OpeningItMapsNoBrowserEngine)
 {
+    // ctest runs each case in a process of its own; a whole-binary run may have loaded it before.
+    if (browserEngineMapped())
+        GTEST_SKIP() << "an earlier case of this process loaded the browser engine";
     openWithFirstPage(newsPage(120, 2));
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    const QByteArray mapped = maps.readAll();
-    EXPECT_FALSE(mapped.contains("libQt6WebEngine")) << "the list's interface files loaded the browser engine";
+    EXPECT_FALSE(browserEngineMapped()) << "the list's interface files loaded the browser engine";
 }
 
 TEST_F(TravelReferenceTest, TheListShowsLightGreyBelowItsLastRow)
@@ -469,7 +475,7 @@ TEST_F(TravelReferenceTest, CityPanelFansOutFadesAndTakesTouches)
     ASSERT_TRUE(waitUntil([] { return std::dynamic_pointer_cast<WebPageViewController>(UiDriver::topScreen()) != nullptr; }));
     EXPECT_EQ(std::dynamic_pointer_cast<WebPageViewController>(UiDriver::topScreen())->url(), article("119"));
     host->navigation()->popViewController(false);
-    ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == screen; }));
+    ASSERT_TRUE(waitOnTop(screen));
 
     // Where two buttons overlap, the later one takes the touch.
     service().reply(QStringLiteral("/phone/vemo/content?catid=65&city=131"), 200, newsPage(10, 1));

@@ -90,7 +90,7 @@ TEST_F(AirportBusTest, GroupsShowLastFirstAndOpenTheirLines)
 
     // The last row is the first group.
     UiDriver::tapBack();
-    ASSERT_TRUE(waitUntil([&] { return UiDriver::topScreen() == screen; }));
+    ASSERT_TRUE(waitOnTop(screen));
     table->tapRowAtIndexPath(IndexPath{0, 2});
     detail = std::dynamic_pointer_cast<FindBusDetailViewController>(UiDriver::topScreen());
     ASSERT_NE(detail, nullptr);

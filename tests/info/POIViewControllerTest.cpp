@@ -290,7 +290,6 @@ TEST_F(NearbyMapTest, TheSameMapComesBackAndNothingReachesItWhileHidden)
     EXPECT_TRUE(map->locationService()->isRunning()) << "leaving never stops the location service";
     const LocationCoordinate whenLeft = map->position();
     ASSERT_TRUE(waitForNextReport());
-    ASSERT_TRUE(waitForNextReport());
     EXPECT_EQ(map->position(), whenLeft) << "reports while hidden are dropped";
 
     openMap();

@@ -17,31 +17,26 @@ QByteArray json(const char *text)
 
 void RestrictionFixture::SetUp()
 {
-    ServiceFixture::SetUp();
+    ScreenFixture::SetUp();
     service().setFallback([](const StandinRequest &) { return StandinReply::json(R"({"status":0})"); });
-    root = std::make_shared<Screen>();
-    host = std::make_unique<ScreenHost>(root);
 }
 
-void RestrictionFixture::TearDown()
+void RestrictionFixture::releaseScreens()
 {
     while (UiDriver::visiblePicker())
         UiDriver::cancelPicker();
-    host.reset();
-    root.reset();
-    // Requests still on their way hold their screens; they end before the service goes.
+    host->navigation()->popToRootViewController(false);
     waitUntil([this] {
         return std::all_of(shown.begin(), shown.end(), [](const auto &screen) { return screen.expired(); });
     });
-    while (UiDriver::visibleAlert())
-        UiDriver::tapAlertButton(0);
-    ServiceFixture::TearDown();
+    dismissAlerts();
 }
 
 void RestrictionFixture::show(std::shared_ptr<Screen> screen)
 {
     shown.push_back(screen);
     host->navigation()->pushViewController(screen, false);
+    // The stack's top: a tab container is on top, though its selected tab is what is shown.
     ASSERT_TRUE(waitUntil([&] { return host->navigation()->topViewController() == screen; }));
 }
 

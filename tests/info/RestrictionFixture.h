@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/Screen.h"
-#include "support/ScreenHost.h"
-#include "support/ServiceFixture.h"
+#include "support/ScreenFixture.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -15,11 +14,13 @@ class Label;
 
 // A screen of the city restrictions, opened on a navigation stack and talking to the stand-in;
 // whatever a test does not script has no data.
-class RestrictionFixture : public ServiceFixture
+class RestrictionFixture : public ScreenFixture
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
+    // Requests still on their way hold their screens: they end (a failure shows and is
+    // dismissed) before the window and the service go.
+    void releaseScreens() override;
 
     // Pushes the screen and waits until it is on top.
     void show(std::shared_ptr<Screen> screen);
@@ -41,8 +42,6 @@ protected:
     static QString labelText(QWidget *root, const QString &objectName);
 
     std::vector<std::weak_ptr<Screen>> shown;
-    std::shared_ptr<Screen> root;
-    std::unique_ptr<ScreenHost> host;
 };
 
 QByteArray json(const char *text);

@@ -40,7 +40,7 @@ protected:
     void back()
     {
         ASSERT_TRUE(UiDriver::tapBack());
-        ASSERT_TRUE(waitUntil([&] { return UiDriver::topScreen() == menu; }));
+        ASSERT_TRUE(waitOnTop(menu));
     }
 
     std::shared_ptr<RootViewController> menu;

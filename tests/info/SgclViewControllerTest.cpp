@@ -11,6 +11,7 @@
 #include "platform/PropertyList.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "support/FastClock.h"
 #include "support/ScreenFixture.h"
 #include "support/TableDriver.h"
 #include "support/UiDriver.h"
@@ -41,6 +42,9 @@ PropertyList renamedMenuWithExtraRows()
 class SgclViewControllerTest : public ScreenFixture
 {
 protected:
+    // The slides between the screens run four times faster; no test here measures them.
+    FastClock m_fastClock{0.25};
+
     void SetUp() override
     {
         ScreenFixture::SetUp();

@@ -6,7 +6,6 @@
 #include "platform/ActivityIndicator.h"
 #include "platform/AlertView.h"
 #include "platform/BarButtonItem.h"
-#include "platform/HttpClient.h"
 #include "platform/Button.h"
 #include "platform/ImageView.h"
 #include "platform/Label.h"
@@ -27,10 +26,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <atomic>
-#include <chrono>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 

@@ -99,7 +99,7 @@ TEST_F(TjzrViewControllerTest, RowsOpenTheDiagramOfTheirPosition)
         ASSERT_TRUE(service().waitForRequests(1 + (row == 1 ? 1 : 2)));
         EXPECT_EQ(service().requests().last().target, diagramTarget(row).toUtf8());
         ASSERT_TRUE(UiDriver::tapBack());
-        ASSERT_TRUE(waitUntil([&] { return UiDriver::topScreen() == list; }));
+        ASSERT_TRUE(waitOnTop(list));
     }
 }
 

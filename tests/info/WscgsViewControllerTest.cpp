@@ -9,6 +9,7 @@
 #include "platform/Resources.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "support/FastClock.h"
 #include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
@@ -20,6 +21,9 @@ namespace {
 class WscgsViewControllerTest : public ScreenFixture
 {
 protected:
+    // The slides between the screens run four times faster; no test here measures them.
+    FastClock m_fastClock{0.25};
+
     void SetUp() override
     {
         ScreenFixture::SetUp();

@@ -22,10 +22,10 @@ const QString kLong = QStringLiteral("7:00至20:00禁止在二环路以内通行
 class VehicleTypesTest : public RestrictionFixture
 {
 protected:
-    void TearDown() override
+    void releaseScreens() override
     {
         screen.reset();
-        RestrictionFixture::TearDown();
+        RestrictionFixture::releaseScreens();
     }
 
     void open(const QByteArray &body)

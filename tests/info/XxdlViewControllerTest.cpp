@@ -36,10 +36,10 @@ const QByteArray kShijiazhuang =
 class RestrictedRoadsTest : public RestrictionFixture
 {
 protected:
-    void TearDown() override
+    void releaseScreens() override
     {
         screen.reset();
-        RestrictionFixture::TearDown();
+        RestrictionFixture::releaseScreens();
     }
 
     void open(const QByteArray &districts = kShijiazhuang, const QByteArray &firstRoads = roadList({"中山路"}))

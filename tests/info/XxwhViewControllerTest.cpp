@@ -20,10 +20,10 @@ const QString kToday = QStringLiteral("/phone/vemo_xianxing/weihao?cityid=130");
 class TailNumbersTest : public RestrictionFixture
 {
 protected:
-    void TearDown() override
+    void releaseScreens() override
     {
         screen.reset();
-        RestrictionFixture::TearDown();
+        RestrictionFixture::releaseScreens();
     }
 
     // Opens the tab with "today" at the given local date and waits for its first reply.

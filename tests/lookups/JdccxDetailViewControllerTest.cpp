@@ -3,7 +3,6 @@
 #include "lookups/JdccxDetailViewController.h"
 #include "lookups/JdccxQuery.h"
 #include "platform/AlertView.h"
-#include "platform/HttpClient.h"
 #include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"

@@ -180,7 +180,7 @@ TEST_F(JdccxViewControllerTest, MarkerHidesThePhonePartOnTheNextForm)
     ASSERT_TRUE(UiDriver::tap(form->searchBtn()));
     ASSERT_NE(pushedResult(), nullptr);
     ASSERT_TRUE(UiDriver::tapBack());
-    ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == form; }));
+    ASSERT_TRUE(waitOnTop(form));
     // The form that wrote the marker keeps its phone part.
     EXPECT_TRUE(form->phoneNum()->isVisible());
     host->navigation()->popToRootViewController(false);
@@ -213,7 +213,7 @@ TEST_F(JdccxViewControllerTest, SearchSendsTheEntriesAsTheyStandAndShowsTheRegis
 
     // Going back shows the entries as they were; empty entries are queried all the same.
     ASSERT_TRUE(UiDriver::tapBack());
-    ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == form; }));
+    ASSERT_TRUE(waitOnTop(form));
     EXPECT_EQ(form->hphm_3()->text(), QStringLiteral(" 12345 "));
     form->hphm_3()->clear();
     form->hphm_5()->clear();

@@ -5,7 +5,6 @@
 #include "lookups/JszcxViewController.h"
 #include "platform/AlertView.h"
 #include "platform/Button.h"
-#include "platform/HttpClient.h"
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "platform/TextField.h"
@@ -95,7 +94,7 @@ TEST_F(JszcxViewControllerTest, FormSendsBothEntriesAsTypedInsideTheirValues)
     pushed.reset();
 
     ASSERT_TRUE(UiDriver::tapBack());
-    ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == form; }));
+    ASSERT_TRUE(waitOnTop(form));
     EXPECT_EQ(form->fileNum()->text(), QStringLiteral("13&sfzh=1 2"));
     form->fileNum()->clear();
     QTest::keyClicks(form->fileNum(), QStringLiteral("130100123456"));

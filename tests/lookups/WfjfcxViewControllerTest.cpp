@@ -124,7 +124,7 @@ TEST_F(WfjfcxViewControllerTest, TheSearchTextReachesTheServiceAsTyped)
         EXPECT_EQ(requests[0].target, c.target);
         EXPECT_EQ(requests[0].queryValue("key"), c.typed);
         ASSERT_TRUE(UiDriver::tapBack());
-        ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == entry; }));
+        ASSERT_TRUE(waitOnTop(entry));
     }
 }
 
@@ -165,7 +165,7 @@ TEST_F(WfjfcxViewControllerTest, RepliesWithoutDataAndBadEntries)
         EXPECT_EQ(shown(*result), c.sections);
         EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
         ASSERT_TRUE(UiDriver::tapBack());
-        ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == entry; }));
+        ASSERT_TRUE(waitOnTop(entry));
     }
 }
 

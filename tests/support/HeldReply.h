@@ -10,6 +10,16 @@
 // handlers is held; requests are numbered in order of arrival from 0. Whatever is still held
 // when the object goes is released, so no service thread waits on a finished test: keep it in
 // the test body (a fixture member outlives the service, whose stop waits for held requests).
+//
+// Replies in a chosen order: route every request concerned to one HeldReply, wait until all
+// arrived, then let them go one at a time, each once the client has shown the one before:
+//     HeldReply held;
+//     service().setFallback(held.handler([](const StandinRequest &r) { return imageFor(r.path); }));
+//     ASSERT_TRUE(held.waitForArrivals(5));
+//     for (const QByteArray &path : chosenOrder) {
+//         held.releaseFirst([&](const StandinRequest &r) { return r.path == path; });
+//         ASSERT_TRUE(waitUntil([&] { return shown(path); }));
+//     }
 class HeldReply
 {
 public:

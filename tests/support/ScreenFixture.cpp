@@ -3,6 +3,7 @@
 #include "platform/BarButtonItem.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
+#include "platform/RunLoop.h"
 #include "platform/Screen.h"
 #include "platform/Window.h"
 #include "support/UiDriver.h"
@@ -21,6 +22,9 @@ void ScreenFixture::TearDown()
     releaseScreens();
     host.reset();
     root.reset();
+    // A delayed call of a screen (a refresh about to be sent) would run in the next test and
+    // show its failure there: it goes with the screen it holds.
+    RunLoop::cancelAll();
     // Screens the window let go are deleted later: they go before the service does.
     EXPECT_TRUE(waitForPostedEvents());
     ServiceFixture::TearDown();

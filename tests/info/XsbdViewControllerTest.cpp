@@ -221,8 +221,9 @@ TEST_F(HandbookTest, ALeftHandbookIsHeldUntilItsReplyAndAFailureStillShows)
         held.releaseAll();
         ASSERT_TRUE(waitUntil([&] { return left.expired(); }));
         EXPECT_EQ(UiDriver::visibleAlert() != nullptr, fails);
-        if (fails)
+        if (fails && UiDriver::visibleAlert()) {
             EXPECT_EQ(UiDriver::visibleAlert()->title(), QStringLiteral("提示！"));
+        }
         while (UiDriver::visibleAlert())
             UiDriver::tapAlertButton(0);
         service().clearRequests();

@@ -8,6 +8,7 @@
 #include "support/WaitUntil.h"
 
 #include <QElapsedTimer>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -163,6 +164,7 @@ TEST_F(LazySectionViewsTest, AScrollStepCostsTheSameWhateverTheNumberOfSections)
     showTable(100000, false);
     fastestScrollRound();
     const double many = fastestScrollRound();
+    std::printf("[   COST   ] 200 scroll steps: %.1f ms through 1,000 sections, %.1f ms through 100,000\n", few, many);
     EXPECT_LT(many, 3 * few + 5) << "200 steps: " << few << " ms through 1,000 sections, " << many
                                  << " ms through 100,000";
 }

@@ -21,5 +21,6 @@ NewsListReply NewsListReply::read(const QByteArray &body)
         item.desc = fields.text(entry, "desc").value_or(QString());
         reply.news.append(item);
     }
+    reply.firstHasId = !entries.isEmpty() && entries.first().index == 0 && reply.news.first().id;
     return reply;
 }

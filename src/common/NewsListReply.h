@@ -11,6 +11,9 @@ struct NewsListReply
 {
     // "status" present and non-zero.
     bool hasData = false;
+    // The list's first item is an object with an "id": the paged article lists take a reply only
+    // then (a first item that is no object does not pass on the test to the next one).
+    bool firstHasId = false;
     // The entries that are objects, in reply order.
     QList<NewsItem> news;
     // What could not be read, in plain words; empty for a well-formed reply.

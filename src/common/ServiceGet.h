@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <any>
 #include <functional>
 #include <memory>
 
@@ -11,3 +12,9 @@ class Screen;
 // the screen even once it has left the stack; a failure shows the network failure alert.
 void startServiceGet(std::shared_ptr<Screen> screen, const QByteArray &address,
                      std::function<void(const QByteArray &body)> completion);
+
+// The same for a body that costs to read (a long list): the reader runs away from the main thread,
+// so it must use nothing but the body, and the completion gets what it returned.
+void startServiceRead(std::shared_ptr<Screen> screen, const QByteArray &address,
+                      std::function<std::any(const QByteArray &body)> reader,
+                      std::function<void(const std::any &reply)> completion);

@@ -33,13 +33,14 @@ void FindBusDetailViewController::initBszn()
 {
     items.clear();
     ids.clear();
-    startServiceGet(sharedSelf<FindBusDetailViewController>(), Endpoints::busLines(m_typeids),
-                    [this](const QByteArray &body) { readLines(body); });
+    startServiceRead(
+        sharedSelf<FindBusDetailViewController>(), Endpoints::busLines(m_typeids),
+        [](const QByteArray &body) { return std::any(BusLinesReply::read(body)); },
+        [this](const std::any &reply) { showLines(std::any_cast<const BusLinesReply &>(reply)); });
 }
 
-void FindBusDetailViewController::readLines(const QByteArray &body)
+void FindBusDetailViewController::showLines(const BusLinesReply &reply)
 {
-    const BusLinesReply reply = BusLinesReply::read(body);
     if (reply.hasData) {
         for (const BusLinesReply::Line &line : reply.lines) {
             items.append(line.line);

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+struct BusLinesReply;
+
 // The lines of one airport bus group: one section per line, headed by its name, holding its text.
 class FindBusDetailViewController : public InterfaceTableScreen
 {
@@ -30,7 +32,7 @@ public:
     QList<std::optional<QString>> ids;
 
 private:
-    void readLines(const QByteArray &body);
+    void showLines(const BusLinesReply &reply);
 
     QString m_typeids;
 };

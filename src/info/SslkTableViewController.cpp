@@ -3,9 +3,9 @@
 #include "common/BarInset.h"
 #include "common/Endpoints.h"
 #include "common/NetworkFailureAlert.h"
-#include "common/RoadConditionReply.h"
 #include "info/CityPanel.h"
 #include "info/CityTable.h"
+#include "info/RoadConditionPage.h"
 #include "info/SslkCustomCell.h"
 #include "platform/BarButtonItem.h"
 #include "platform/MainScreen.h"
@@ -15,7 +15,6 @@
 #include "platform/TableView.h"
 #include "platform/ViewStyle.h"
 
-#include <QDateTime>
 #include <QUrl>
 
 namespace {
@@ -172,40 +171,36 @@ void SslkTableViewController::requestFailed(HttpRequest *request)
 
 std::function<std::any(const QByteArray &)> SslkTableViewController::replyReader() const
 {
-    return [](const QByteArray &body) { return std::any(RoadConditionReply::read(body)); };
+    return [](const QByteArray &body) { return std::any(RoadConditionPage::read(body)); };
 }
 
 void SslkTableViewController::applyReply(ListRequest kind, const std::any &read)
 {
-    const auto &reply = std::any_cast<const RoadConditionReply &>(read);
+    const auto &page = std::any_cast<const RoadConditionPage &>(read);
     switch (kind) {
     case ListRequest::FirstLoad:
-        if (!reply.hasData) {
+        if (!page.hasData) {
             topsslkid = 0;
             appendNoDataEntry();
-        } else if (reply.firstHasId) {
-            topsslkid = reply.items.first().sslkid;
+        } else if (page.firstHasId) {
+            topsslkid = page.firstId;
             city = getCityByCitySel(citySel).value_or(QString());
-            for (const RoadConditionItem &item : reply.items) {
-                SystemLog::write(item.type);
-                appendItem(item, true);
-            }
+            SystemLog::write(page.typeAndIdLines());
+            appendPage(page);
         }
         break;
     case ListRequest::Refresh:
         clearLists();
-        if (reply.hasData && reply.firstHasId) {
-            topsslkid = qMax(topsslkid, reply.items.first().sslkid);
-            for (const RoadConditionItem &item : reply.items)
-                appendItem(item, true);
+        if (page.hasData && page.firstHasId) {
+            topsslkid = qMax(topsslkid, page.firstId);
+            SystemLog::write(page.idLines);
+            appendPage(page);
         }
         break;
     case ListRequest::LoadMore:
-        m_loadMoreHadData = reply.hasData;
-        if (reply.hasData) {
-            for (const RoadConditionItem &item : reply.items)
-                appendItem(item, false);
-        }
+        m_loadMoreHadData = page.hasData;
+        if (page.hasData)
+            appendPage(page);
         break;
     }
 }
@@ -219,16 +214,14 @@ void SslkTableViewController::replyApplied(ListRequest kind)
     PagingTableViewController::replyApplied(kind);
 }
 
-// The three lists take one value each, whatever the element holds, so that they stay parallel:
-// a time that does not fit the pattern is shown as sent, an unknown type as no status.
-void SslkTableViewController::appendItem(const RoadConditionItem &item, bool logOldestId)
+void SslkTableViewController::appendPage(const RoadConditionPage &page)
 {
-    dates.append(dateFromString(item.date).value_or(item.date));
-    items.append(item.content);
-    types.append(getStatusByType(item.type).value_or(QString()));
-    lastsslkid = item.sslkid;
-    if (logOldestId)
-        SystemLog::write(QString::number(lastsslkid));
+    if (page.isEmpty())
+        return;
+    dates.append(page.dates);
+    items.append(page.items);
+    types.append(page.types);
+    lastsslkid = page.lastId;
 }
 
 void SslkTableViewController::appendNoDataEntry()
@@ -250,10 +243,7 @@ std::optional<QString> SslkTableViewController::getStatusByType(const QString &t
 
 std::optional<QString> SslkTableViewController::dateFromString(const QString &text)
 {
-    const QDateTime moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!moment.isValid())
-        return std::nullopt;
-    return moment.toString(QStringLiteral("MM-dd HH:mm"));
+    return RoadConditionPage::shownTime(text);
 }
 
 int SslkTableViewController::numberOfSectionsInTableView(TableView *)

@@ -11,7 +11,7 @@
 
 class CityPanel;
 struct CityEntry;
-struct RoadConditionItem;
+struct RoadConditionPage;
 
 // The real-time road conditions: the latest reports of the province's highways or of one city,
 // newest first, paged by report id, with a city menu behind the right bar button "城市". Its first
@@ -77,7 +77,7 @@ protected:
 
 private:
     void clearLists();
-    void appendItem(const RoadConditionItem &item, bool logOldestId);
+    void appendPage(const RoadConditionPage &page);
     void appendNoDataEntry();
     void select(const CityEntry &entry);
 

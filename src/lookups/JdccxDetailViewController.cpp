@@ -77,13 +77,14 @@ void JdccxDetailViewController::initData()
     m_request = HttpRequest::create(Endpoints::srhJdc());
     m_request->addPostValue(QStringLiteral("hphminfo"), query.hphminfo);
     m_request->addPostValue(QStringLiteral("sign"), query.sign);
+    m_request->setReader([](const QByteArray &body) { return std::any(VehicleQueryReply::read(body)); });
     m_request->setDelegate(sharedSelf<JdccxDetailViewController>());
     m_request->startAsynchronous();
 }
 
 void JdccxDetailViewController::requestFinished(HttpRequest *request)
 {
-    const VehicleQueryReply reply = VehicleQueryReply::read(request->responseData());
+    const auto reply = std::any_cast<VehicleQueryReply>(request->readReply());
     switch (reply.outcome) {
     case VehicleQueryReply::Outcome::NoRecord:
         appendNoRecord();
@@ -128,6 +129,8 @@ void JdccxDetailViewController::requestFinished(HttpRequest *request)
                   QStringLiteral("车辆状态"), QStringLiteral("有效期至")};
     if (m_jdccxTableView)
         m_jdccxTableView->reloadData();
+    // Ended: the body and what was read of it need not stay with the screen.
+    m_request.reset();
 }
 
 void JdccxDetailViewController::requestFailed(HttpRequest *request)

@@ -26,13 +26,14 @@ void WfjfcxDetailViewController::initData()
 {
     const QByteArray address = Endpoints::getWfdm(m_searchKey);
     SystemLog::write(QString::fromLatin1(address));
-    startServiceGet(sharedSelf<WfjfcxDetailViewController>(), address,
-                    [this](const QByteArray &body) { readCodes(body); });
+    startServiceRead(
+        sharedSelf<WfjfcxDetailViewController>(), address,
+        [](const QByteArray &body) { return std::any(ViolationCodeReply::read(body)); },
+        [this](const std::any &reply) { showCodes(std::any_cast<const ViolationCodeReply &>(reply)); });
 }
 
-void WfjfcxDetailViewController::readCodes(const QByteArray &body)
+void WfjfcxDetailViewController::showCodes(const ViolationCodeReply &reply)
 {
-    const ViolationCodeReply reply = ViolationCodeReply::read(body);
     if (reply.hasData) {
         for (const ViolationCodeReply::ViolationCodeItem &item : reply.items) {
             codeArray.append(item.code.value_or(kNone));

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+struct ViolationCodeReply;
+
 // The violation codes found for a search text: one section per code, headed by the code, with six
 // rows (the violation, points, fine, penalty, measure and the remark on the fine).
 class WfjfcxDetailViewController : public TableViewController
@@ -27,7 +29,7 @@ public:
     TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
 
 private:
-    void readCodes(const QByteArray &body);
+    void showCodes(const ViolationCodeReply &reply);
     // The list that holds a row's values, by row (the order of the captions).
     const QStringList &listForRow(int row) const;
 

@@ -1,6 +1,9 @@
 #include "SystemLog.h"
 
+#include <QCoreApplication>
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcTavrin, "tavrin")
@@ -11,13 +14,56 @@ std::vector<SystemLog::Capture *> &captures()
     static std::vector<SystemLog::Capture *> list;
     return list;
 }
+
+// Batches handed over and not yet written; while there are any, single lines queue behind them.
+std::atomic<int> pendingBatches = 0;
+
+// One thread writes the batches, so that they keep their order; the application waits for them
+// before it ends.
+QThreadPool *batchWriter()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        qAddPostRoutine([] { batchWriter()->waitForDone(); });
+        return p;
+    }();
+    return pool;
+}
+
+void writeNow(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        qCInfo(lcTavrin).noquote() << line;
+}
+}
+
+void SystemLog::record(const QStringList &lines)
+{
+    for (Capture *capture : captures())
+        capture->m_lines.append(lines);
 }
 
 void SystemLog::write(const QString &line)
 {
+    if (pendingBatches > 0) {
+        write(QStringList{line});
+        return;
+    }
     qCInfo(lcTavrin).noquote() << line;
-    for (Capture *capture : captures())
-        capture->m_lines.append(line);
+    record({line});
+}
+
+void SystemLog::write(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    record(lines);
+    ++pendingBatches;
+    batchWriter()->start([lines] {
+        writeNow(lines);
+        --pendingBatches;
+    });
 }
 
 SystemLog::Capture::Capture()

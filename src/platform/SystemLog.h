@@ -10,6 +10,9 @@ class SystemLog
 {
 public:
     static void write(const QString &line);
+    // A reply's worth of lines: the caller only hands them over, and they reach the log in order,
+    // one record each, after the lines written before them and before those written after.
+    static void write(const QStringList &lines);
 
     // Records every line written while it lives (main thread only).
     class Capture
@@ -27,4 +30,7 @@ public:
         friend class SystemLog;
         QStringList m_lines;
     };
+
+private:
+    static void record(const QStringList &lines);
 };

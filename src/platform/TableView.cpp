@@ -1,6 +1,6 @@
 #include "TableView.h"
 
-#include "Label.h"
+#include "TableSectionTitleView.h"
 #include "TableViewCell.h"
 #include "TableViewDataSource.h"
 #include "TableViewDelegate.h"
@@ -25,17 +25,18 @@ struct SectionLayout
     QString title;
     double headerHeight = 0;
     double footerHeight = 0;
+    // Given by the delegate; a title's view is made only while the section is in sight.
     QPointer<QWidget> headerView;
     QPointer<QWidget> footerView;
-    std::vector<double> rowHeights;
+    // The section's rows in the table's row arrays.
+    int firstRow = 0;
+    int rowCount = 0;
 
     // Absolute positions in the content, set by TableView::Private::placeSections.
     double top = 0;
-    std::vector<double> rowTops;
     double rowsBottom = 0;
     double bottom = 0;
 };
-
 
 QRect pixelRect(double x, double top, double width, double height)
 {
@@ -55,9 +56,17 @@ struct TableView::Private
     QHash<QString, QList<TableViewCell *>> reuseQueues;
     std::map<IndexPath, TableViewCell *> visible;
     QList<QPointer<TableViewCell>> handedOut; // dequeued while the data source makes one cell
+    // Sections in content order; their tops and bottoms only grow, so a point is found by halving.
     std::vector<SectionLayout> sections;
+    // Every row of every section, section after section.
+    std::vector<double> rowHeights;
+    std::vector<double> rowTops;
     QList<QPointer<QWidget>> sectionViews; // header and footer views given by the delegate: owned
-    QList<QWidget *> titleViews; // section titles the table made itself
+    std::map<int, TableSectionTitleView *> titleViews; // by section, those in sight
+    QList<TableSectionTitleView *> spareTitleViews;
+    // The sections whose headers the last layout placed: [first, end).
+    int placedFirst = 0;
+    int placedEnd = 0;
     double rowHeight = defaultRowHeight;
     SeparatorStyle separatorStyle = SeparatorStyle::SingleLine;
     bool allowsSelection = true;
@@ -69,17 +78,22 @@ struct TableView::Private
 
     double defaultHeaderHeight(const QString &title, int section) const;
     double defaultFooterHeight() const;
-    QWidget *makeTitleView(const QString &title);
     void showView(QWidget *view);
     void adopt(QWidget *view);
     void dropSectionViewsExcept(const QList<QWidget *> &keep);
+    void recycleTitleViews();
     void querySections();
     void placeSections();
+    int firstSectionEndingBelow(double y) const;
     void placeFloatingHeaders();
+    void placeHeader(int section, double pinnedAt);
+    void leaveHeader(int section);
+    QWidget *headerViewInSight(int section);
     void layoutCells();
     void showCell(const IndexPath &indexPath);
     void recycle(TableViewCell *cell);
     bool contains(const IndexPath &indexPath) const;
+    int rowIndex(const IndexPath &indexPath) const;
     QRect rowRect(const IndexPath &indexPath) const;
 };
 
@@ -93,24 +107,6 @@ double TableView::Private::defaultHeaderHeight(const QString &title, int section
 double TableView::Private::defaultFooterHeight() const
 {
     return style == Style::Grouped ? 18 : 0;
-}
-
-QWidget *TableView::Private::makeTitleView(const QString &title)
-{
-    auto *view = new QWidget(q->contentView());
-    view->setObjectName(QStringLiteral("tableSectionTitle"));
-    // Grouped titles stand on the table's own background.
-    if (style == Style::Plain)
-        ViewStyle::setBackgroundColor(view, QColor(247, 247, 247));
-    auto *label = new Label(view);
-    label->setObjectName(QStringLiteral("tableSectionTitleLabel"));
-    label->setFontSize(style == Style::Plain ? 14 : 13);
-    label->setTextColor(style == Style::Plain ? Qt::black : QColor(109, 109, 114));
-    label->setText(title);
-    label->setGeometry(15, 0, 290, 22);
-    label->show();
-    titleViews.append(view);
-    return view;
 }
 
 void TableView::Private::showView(QWidget *view)
@@ -143,13 +139,24 @@ void TableView::Private::dropSectionViewsExcept(const QList<QWidget *> &keep)
     }
 }
 
+void TableView::Private::recycleTitleViews()
+{
+    for (auto &[section, view] : titleViews) {
+        view->hide();
+        spareTitleViews.append(view);
+    }
+    titleViews.clear();
+    placedFirst = placedEnd = 0;
+}
+
 void TableView::Private::querySections()
 {
-    qDeleteAll(titleViews);
-    titleViews.clear();
+    recycleTitleViews();
     sections.clear();
+    rowHeights.clear();
     QList<QWidget *> shownViews;
     const int sectionCount = dataSource ? qMax(0, dataSource->numberOfSectionsInTableView(q)) : 0;
+    sections.reserve(sectionCount);
     for (int s = 0; s < sectionCount; ++s) {
         SectionLayout section;
         section.title = dataSource->titleForHeaderInSection(q, s);
@@ -169,14 +176,12 @@ void TableView::Private::querySections()
                 shownViews.append(view);
             }
         }
-        if (!section.headerView && !section.title.isEmpty() && section.headerHeight > 0)
-            section.headerView = makeTitleView(section.title);
 
-        const int rowCount = qMax(0, dataSource->numberOfRowsInSection(q, s));
-        section.rowHeights.reserve(rowCount);
-        for (int r = 0; r < rowCount; ++r) {
+        section.firstRow = int(rowHeights.size());
+        section.rowCount = qMax(0, dataSource->numberOfRowsInSection(q, s));
+        for (int r = 0; r < section.rowCount; ++r) {
             const double height = delegate ? delegate->heightForRowAtIndexPath(q, IndexPath{s, r}) : -1;
-            section.rowHeights.push_back(height >= 0 ? height : rowHeight);
+            rowHeights.push_back(height >= 0 ? height : rowHeight);
         }
         sections.push_back(std::move(section));
     }
@@ -191,15 +196,20 @@ void TableView::Private::placeSections()
         q->setContentFrame(tableHeader, pixelRect(0, 0, width, tableHeader->height()));
         y = tableHeader->height();
     }
+    rowTops.resize(rowHeights.size());
     for (SectionLayout &section : sections) {
         section.top = y;
         y += section.headerHeight;
-        section.rowTops.resize(section.rowHeights.size());
-        for (size_t r = 0; r < section.rowHeights.size(); ++r) {
-            section.rowTops[r] = y;
-            y += section.rowHeights[r];
+        for (int r = section.firstRow; r < section.firstRow + section.rowCount; ++r) {
+            rowTops[r] = y;
+            y += rowHeights[r];
         }
         section.rowsBottom = y;
+        // Views of the delegate rest where their sections put them; those in sight float below.
+        if (section.headerView) {
+            q->setContentFrame(section.headerView, pixelRect(0, section.top, width, section.headerHeight));
+            section.headerView->setVisible(section.headerHeight > 0);
+        }
         if (section.footerView) {
             q->setContentFrame(section.footerView, pixelRect(0, y, width, section.footerHeight));
             section.footerView->setVisible(section.footerHeight > 0);
@@ -217,32 +227,95 @@ void TableView::Private::placeSections()
     placeFloatingHeaders();
 }
 
+// The first section whose bottom lies below y (the number of sections when none does).
+int TableView::Private::firstSectionEndingBelow(double y) const
+{
+    const auto first = std::partition_point(sections.begin(), sections.end(),
+                                            [y](const SectionLayout &section) { return section.bottom <= y; });
+    return int(first - sections.begin());
+}
+
 void TableView::Private::placeFloatingHeaders()
 {
     // Plain tables keep a section's header at the top while the section's rows scroll under it.
     const double pinnedAt = q->contentOffset().y() + q->contentInset().top();
-    for (const SectionLayout &section : sections) {
-        if (!section.headerView)
-            continue;
-        double y = section.top;
-        if (style == Style::Plain && pinnedAt > y)
-            y = qMin(pinnedAt, section.rowsBottom - section.headerHeight);
-        q->setContentFrame(section.headerView, pixelRect(0, y, q->width(), section.headerHeight));
-        section.headerView->setVisible(section.headerHeight > 0);
-        section.headerView->raise();
+    const double top = qMin(q->contentOffset().y() - layoutMargin, pinnedAt);
+    const double bottom = qMax(q->contentOffset().y() + q->height() + layoutMargin, pinnedAt);
+    const int first = firstSectionEndingBelow(top);
+    int end = first;
+    while (end < int(sections.size()) && sections[end].top < bottom)
+        ++end;
+    for (int s = placedFirst; s < placedEnd && s < int(sections.size()); ++s) {
+        if (s < first || s >= end)
+            leaveHeader(s);
     }
+    for (int s = first; s < end; ++s)
+        placeHeader(s, pinnedAt);
+    placedFirst = first;
+    placedEnd = end;
+}
+
+void TableView::Private::placeHeader(int s, double pinnedAt)
+{
+    const SectionLayout &section = sections[s];
+    QWidget *view = headerViewInSight(s);
+    if (!view)
+        return;
+    double y = section.top;
+    if (style == Style::Plain && pinnedAt > y)
+        y = qMin(pinnedAt, section.rowsBottom - section.headerHeight);
+    q->setContentFrame(view, pixelRect(0, y, q->width(), section.headerHeight));
+    view->setVisible(section.headerHeight > 0);
+    view->raise();
+}
+
+// A header out of sight: a title's view goes back for reuse, a view of the delegate to its rest.
+void TableView::Private::leaveHeader(int s)
+{
+    const SectionLayout &section = sections[s];
+    if (section.headerView) {
+        q->setContentFrame(section.headerView, pixelRect(0, section.top, q->width(), section.headerHeight));
+        return;
+    }
+    const auto it = titleViews.find(s);
+    if (it == titleViews.end())
+        return;
+    it->second->hide();
+    spareTitleViews.append(it->second);
+    titleViews.erase(it);
+}
+
+QWidget *TableView::Private::headerViewInSight(int s)
+{
+    const SectionLayout &section = sections[s];
+    if (section.headerView)
+        return section.headerView;
+    if (section.title.isEmpty() || section.headerHeight <= 0)
+        return nullptr;
+    TableSectionTitleView *&view = titleViews[s];
+    if (!view) {
+        view = spareTitleViews.isEmpty() ? new TableSectionTitleView(style == Style::Grouped, q->contentView())
+                                         : spareTitleViews.takeLast();
+        view->setTitle(section.title);
+    }
+    return view;
 }
 
 bool TableView::Private::contains(const IndexPath &indexPath) const
 {
     return indexPath.section >= 0 && indexPath.section < int(sections.size()) && indexPath.row >= 0
-           && indexPath.row < int(sections[indexPath.section].rowHeights.size());
+           && indexPath.row < sections[indexPath.section].rowCount;
+}
+
+int TableView::Private::rowIndex(const IndexPath &indexPath) const
+{
+    return sections[indexPath.section].firstRow + indexPath.row;
 }
 
 QRect TableView::Private::rowRect(const IndexPath &indexPath) const
 {
-    const SectionLayout &section = sections[indexPath.section];
-    return pixelRect(0, section.rowTops[indexPath.row], q->width(), section.rowHeights[indexPath.row]);
+    const int r = rowIndex(indexPath);
+    return pixelRect(0, rowTops[r], q->width(), rowHeights[r]);
 }
 
 void TableView::Private::layoutCells()
@@ -255,9 +328,8 @@ void TableView::Private::layoutCells()
     for (auto it = visible.begin(); it != visible.end();) {
         bool keep = contains(it->first);
         if (keep) {
-            const SectionLayout &section = sections[it->first.section];
-            const double rowTop = section.rowTops[it->first.row];
-            keep = rowTop < bottom && rowTop + section.rowHeights[it->first.row] > top;
+            const int r = rowIndex(it->first);
+            keep = rowTops[r] < bottom && rowTops[r] + rowHeights[r] > top;
         }
         if (keep) {
             ++it;
@@ -266,15 +338,16 @@ void TableView::Private::layoutCells()
             it = visible.erase(it);
         }
     }
-    for (int s = 0; s < int(sections.size()); ++s) {
+    for (int s = firstSectionEndingBelow(top); s < int(sections.size()) && sections[s].top < bottom; ++s) {
         const SectionLayout &section = sections[s];
-        if (section.rowsBottom <= top || section.top >= bottom)
-            continue;
+        const auto rowsBegin = rowTops.begin() + section.firstRow;
+        const auto rowsEnd = rowsBegin + section.rowCount;
         // The first row whose bottom lies below the top of the area.
-        auto first = std::upper_bound(section.rowTops.begin(), section.rowTops.end(), top);
-        int row = first == section.rowTops.begin() ? 0 : int(first - section.rowTops.begin()) - 1;
-        for (; row < int(section.rowTops.size()) && section.rowTops[row] < bottom; ++row) {
-            if (section.rowTops[row] + section.rowHeights[row] <= top)
+        const auto after = std::upper_bound(rowsBegin, rowsEnd, top);
+        int row = after == rowsBegin ? 0 : int(after - rowsBegin) - 1;
+        for (; row < section.rowCount && rowTops[section.firstRow + row] < bottom; ++row) {
+            const int r = section.firstRow + row;
+            if (rowTops[r] + rowHeights[r] <= top)
                 continue;
             if (!visible.count(IndexPath{s, row}))
                 showCell(IndexPath{s, row});
@@ -500,7 +573,7 @@ int TableView::numberOfRowsInSection(int section) const
 {
     if (section < 0 || section >= numberOfSections())
         return 0;
-    return int(d->sections[section].rowHeights.size());
+    return d->sections[section].rowCount;
 }
 
 TableViewCell *TableView::cellForRowAtIndexPath(const IndexPath &indexPath) const
@@ -522,21 +595,40 @@ QRectF TableView::rectForRowAtIndexPath(const IndexPath &indexPath) const
     numberOfSections();
     if (!d->contains(indexPath))
         return {};
-    const SectionLayout &section = d->sections[indexPath.section];
-    return QRectF(0, section.rowTops[indexPath.row], width(), section.rowHeights[indexPath.row]);
+    const int r = d->rowIndex(indexPath);
+    return QRectF(0, d->rowTops[r], width(), d->rowHeights[r]);
+}
+
+QRectF TableView::rectForHeaderInSection(int section) const
+{
+    if (section < 0 || section >= numberOfSections())
+        return {};
+    const SectionLayout &layout = d->sections[section];
+    return QRectF(0, layout.top, width(), layout.headerHeight);
+}
+
+QWidget *TableView::headerViewForSection(int section) const
+{
+    if (section < 0 || section >= numberOfSections())
+        return nullptr;
+    if (QWidget *view = d->sections[section].headerView)
+        return view;
+    const auto it = d->titleViews.find(section);
+    return it == d->titleViews.end() ? nullptr : it->second;
 }
 
 std::optional<IndexPath> TableView::indexPathForRowAtPoint(const QPointF &point) const
 {
     numberOfSections();
-    for (int s = 0; s < int(d->sections.size()); ++s) {
-        const SectionLayout &section = d->sections[s];
-        if (section.rowTops.empty() || point.y() < section.rowTops.front() || point.y() >= section.rowsBottom)
-            continue;
-        auto after = std::upper_bound(section.rowTops.begin(), section.rowTops.end(), point.y());
-        return IndexPath{s, int(after - section.rowTops.begin()) - 1};
-    }
-    return std::nullopt;
+    const int s = d->firstSectionEndingBelow(point.y());
+    if (s >= int(d->sections.size()))
+        return std::nullopt;
+    const SectionLayout &section = d->sections[s];
+    if (section.rowCount == 0 || point.y() < d->rowTops[section.firstRow] || point.y() >= section.rowsBottom)
+        return std::nullopt;
+    const auto rowsBegin = d->rowTops.begin() + section.firstRow;
+    const auto after = std::upper_bound(rowsBegin, rowsBegin + section.rowCount, point.y());
+    return IndexPath{s, int(after - rowsBegin) - 1};
 }
 
 std::optional<IndexPath> TableView::indexPathForSelectedRow() const

@@ -14,6 +14,8 @@ class TableViewDelegate;
 
 // A list of rows in sections, laid out in points, scrolling vertically. Cells are recycled through
 // reuse identifiers: a cell that scrolls out of sight goes back to the queue of its identifier.
+// Section titles are shown the same way, so a list of any length costs views only for what is in
+// sight.
 class TableView : public ScrollView
 {
     Q_OBJECT
@@ -54,6 +56,9 @@ public:
     TableViewCell *cellForRowAtIndexPath(const IndexPath &indexPath) const; // visible cells only
     QList<TableViewCell *> visibleCells() const;
     QRectF rectForRowAtIndexPath(const IndexPath &indexPath) const;
+    QRectF rectForHeaderInSection(int section) const; // where the header rests, unpinned
+    // A view of the delegate, or the title's view while the section is in sight; else null.
+    QWidget *headerViewForSection(int section) const;
     // The row at a point in content coordinates, if any.
     std::optional<IndexPath> indexPathForRowAtPoint(const QPointF &point) const;
     bool allowsSelection() const;

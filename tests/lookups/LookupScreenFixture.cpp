@@ -9,8 +9,6 @@
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
-#include <algorithm>
-
 void LookupScreenFixture::SetUp()
 {
     ScreenFixture::SetUp();
@@ -35,13 +33,17 @@ void LookupScreenFixture::open(std::shared_ptr<Screen> screen, const QString &ti
 
 QStringList LookupScreenFixture::sectionTitles(TableView *table)
 {
-    QList<Label *> labels = table->findChildren<Label *>(QStringLiteral("tableSectionTitleLabel"));
-    std::sort(labels.begin(), labels.end(), [](Label *a, Label *b) {
-        return a->parentWidget()->y() < b->parentWidget()->y();
-    });
+    // A table draws the titles in sight only: each section is brought into sight in turn.
+    const QPointF offset = table->contentOffset();
     QStringList titles;
-    for (Label *label : labels)
-        titles.append(label->text());
+    for (int s = 0; s < table->numberOfSections(); ++s) {
+        table->setContentOffset(QPointF(0, table->rectForHeaderInSection(s).top() - table->contentInset().top()));
+        QWidget *header = table->headerViewForSection(s);
+        Label *label = header ? header->findChild<Label *>(QStringLiteral("tableSectionTitleLabel")) : nullptr;
+        if (label && label->isVisibleTo(table))
+            titles.append(label->text());
+    }
+    table->setContentOffset(offset);
     return titles;
 }
 

@@ -10,7 +10,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-qint64 statusKilobytes(const char *field)
+[[maybe_unused]] qint64 statusKilobytes(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -23,7 +23,7 @@ qint64 statusKilobytes(const char *field)
 }
 
 // The peak of resident memory starts again from where it stands now.
-void resetPeak()
+[[maybe_unused]] void resetPeak()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))

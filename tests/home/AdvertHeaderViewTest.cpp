@@ -149,6 +149,8 @@ TEST_F(AdvertHeaderViewTest, ASecondStartWithTheServiceDownShowsTheStoredSlides)
     serveSlides(list);
     makeBanner();
     ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == 5; }));
+    // Every image stored before the second start.
+    ASSERT_TRUE(waitUntilSettled());
     banner.reset();
 
     stopService();

@@ -12,6 +12,7 @@
 #include "platform/ReplyLimits.h"
 #include "platform/TableView.h"
 #include "support/MainThreadCost.h"
+#include "support/SectionTitles.h"
 #include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
@@ -95,20 +96,6 @@ protected:
         spinEventLoop();
     }
 
-    static int titleViews(TableView *table)
-    {
-        return int(table->findChildren<QWidget *>(QStringLiteral("tableSectionTitle")).size());
-    }
-
-    static QStringList shownTitles(TableView *table)
-    {
-        QStringList titles;
-        for (Label *label : table->findChildren<Label *>(QStringLiteral("tableSectionTitleLabel"))) {
-            if (label->isVisibleTo(table))
-                titles.append(label->text());
-        }
-        return titles;
-    }
 
     std::shared_ptr<Screen> screen;
 };
@@ -125,12 +112,12 @@ TEST_F(HugeRepliesTest, AHundredThousandAirportBusLines)
     TableView *table = lines->mainMenu();
     waitForSections(table, kEntries);
     expectCheap(cost);
-    EXPECT_LT(titleViews(table), 30) << "a view for every section title, seen or not";
+    EXPECT_LT(sectionTitleViewCount(table), 30) << "a view for every section title, seen or not";
 
     scrollTo(table, IndexPath{kEntries - 1, 0});
-    EXPECT_TRUE(shownTitles(table).contains(QStringLiteral("大巴%1线").arg(kEntries)))
-        << shownTitles(table).join(u'|').toStdString();
-    EXPECT_LT(titleViews(table), 30);
+    EXPECT_TRUE(shownSectionTitles(table).contains(QStringLiteral("大巴%1线").arg(kEntries)))
+        << shownSectionTitles(table).join(u'|').toStdString();
+    EXPECT_LT(sectionTitleViewCount(table), 30);
 }
 
 TEST_F(HugeRepliesTest, AHundredThousandRoadReportsAreShownAndLoggedWithoutHoldingTheWindow)

@@ -9,6 +9,7 @@
 #include "platform/ReplyLimits.h"
 #include "platform/TableView.h"
 #include "support/MainThreadCost.h"
+#include "support/SectionTitles.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -69,29 +70,15 @@ protected:
         std::printf("[   COST   ] %s\n", qPrintable(cost.summary()));
         EXPECT_LT(cost.longestStallMs(), kLongestStallMs) << cost.summary().toStdString();
         EXPECT_LT(cost.peakGrowthMegabytes(), kMemoryGrowthMegabytes) << cost.summary().toStdString();
-        EXPECT_LT(titleViews(table), 30) << "a view for every section title, seen or not";
+        EXPECT_LT(sectionTitleViewCount(table), 30) << "a view for every section title, seen or not";
 
         table->setContentOffset(QPointF(0, table->rectForRowAtIndexPath(IndexPath{sections - 1, 0}).top()
                                                - table->contentInset().top()));
         spinEventLoop();
-        EXPECT_TRUE(shownTitles(table).contains(lastTitle)) << shownTitles(table).join(u'|').toStdString();
-        EXPECT_LT(titleViews(table), 30);
+        EXPECT_TRUE(shownSectionTitles(table).contains(lastTitle)) << shownSectionTitles(table).join(u'|').toStdString();
+        EXPECT_LT(sectionTitleViewCount(table), 30);
     }
 
-    static int titleViews(TableView *table)
-    {
-        return int(table->findChildren<QWidget *>(QStringLiteral("tableSectionTitle")).size());
-    }
-
-    static QStringList shownTitles(TableView *table)
-    {
-        QStringList titles;
-        for (Label *label : table->findChildren<Label *>(QStringLiteral("tableSectionTitleLabel"))) {
-            if (label->isVisibleTo(table))
-                titles.append(label->text());
-        }
-        return titles;
-    }
 
     std::shared_ptr<Screen> screen;
 };

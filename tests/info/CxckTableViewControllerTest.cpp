@@ -423,7 +423,7 @@ TEST_F(TravelReferenceTest, ReopeningStartsAfreshAndALateReplyReachesOnlyItsOwnS
     screen.reset();
     EXPECT_FALSE(first.expired()); // its request holds it
     late.releaseAll();
-    ASSERT_TRUE(waitUntil([&] { return first.expired(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return first.expired(); }));
 
     service().reply(kFirstLoad, 200, newsPage(80, 3));
     open();

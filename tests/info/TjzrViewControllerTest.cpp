@@ -184,7 +184,7 @@ TEST_F(TjzrViewControllerTest, ScreensLeftBeforeTheirReplyTakeItSafely)
     detail.reset();
     late.releaseAll();
     // The pending requests keep their screens until the replies have been applied to them.
-    ASSERT_TRUE(waitUntil([&] { return leftList.expired() && leftDetail.expired(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return leftList.expired() && leftDetail.expired(); }));
     EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
 }
 

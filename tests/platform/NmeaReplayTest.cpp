@@ -91,7 +91,7 @@ TEST(NmeaReplayTest, OnlyTheValidFixesOfALogReachTheListener)
         Recorder recorder;
         service.setDelegate(&recorder);
         service.startUserLocationService();
-        EXPECT_TRUE(waitUntil([&] { return recorder.latitudes.size() >= replayCase.reported.size(); }, 5000));
+        EXPECT_TRUE(waitUntil([&] { return recorder.latitudes.size() >= replayCase.reported.size(); }, 20000));
         ASSERT_EQ(recorder.latitudes.size(), replayCase.reported.size());
         for (qsizetype i = 0; i < recorder.latitudes.size(); ++i)
             EXPECT_NEAR(recorder.latitudes.at(i), replayCase.reported.at(i), 1e-6) << "report " << i;

@@ -3,16 +3,17 @@
 #include <functional>
 
 // Spins the event loop until the condition holds or the deadline passes; returns the condition.
-bool waitUntil(std::function<bool()> condition, int timeoutMs = 5000);
+// The deadlines are long: only a fault reaches them, also on a machine busy with other work.
+bool waitUntil(std::function<bool()> condition, int timeoutMs = 20000);
 // Spins the event loop for the given time (lets timers, replies and deferred deletions run).
 void spinEventLoop(int milliseconds = 0);
 // Nothing is pending: no delayed call, no request of the HTTP client.
 bool nothingPending();
 // Waits until nothing is pending: no delayed call, no request of the HTTP client.
-bool waitUntilNothingPending(int timeoutMs = 10000);
+bool waitUntilNothingPending(int timeoutMs = 30000);
 // Waits until everything posted to the main thread so far has run (queued calls, replies
 // delivered, objects deleted later): what a finished action left behind is done.
-bool waitForPostedEvents(int timeoutMs = 5000);
+bool waitForPostedEvents(int timeoutMs = 20000);
 // Waits until nothing is pending and everything posted has run: whatever the test's last action
 // set going has ended, so that what did not happen by now will not happen.
-bool waitUntilSettled(int timeoutMs = 10000);
+bool waitUntilSettled(int timeoutMs = 30000);

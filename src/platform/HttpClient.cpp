@@ -147,9 +147,14 @@ void HttpClient::startWaiting()
         request->d->state = HttpRequestState::Running;
         const HttpJob job = jobFor(*request);
         m_running.insert(id, std::move(request));
-        HttpExchange::start(id, job, [this, id](const HttpResult &result) {
-            QMetaObject::invokeMethod(this, [this, id, result] { onFinished(id, result); },
-                                      Qt::QueuedConnection);
+        // The result comes on the network thread, which must not post to the client: the client
+        // may be going at that moment (the application shutting down), and an event posted to an
+        // object being deleted on another thread outlives it. The application outlives both.
+        HttpExchange::start(id, job, [client = QPointer<HttpClient>(this), id](const HttpResult &result) {
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [client, id, result] {
+                if (client)
+                    client->onFinished(id, result);
+            }, Qt::QueuedConnection);
         });
     }
 }

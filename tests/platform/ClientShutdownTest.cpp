@@ -1,0 +1,40 @@
+#include "platform/HttpClient.h"
+#include "support/HttpTestSupport.h"
+#include "support/ServiceFixture.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ClientShutdownTest : public ServiceFixture
+{
+};
+
+// The network thread hands each result to the client while the application may be shutting the
+// client down: no result may then reach a client that is gone (the sanitizer reports it, or the
+// event loop crashes on it). Requests end all through each shut-down to give every interleaving a
+// chance.
+TEST_F(ClientShutdownTest, ResultsEndingAsTheClientGoesReachNothing)
+{
+    service().reply(QStringLiteral("/quick"), 200, R"({"status":1})");
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        service().clearRequests();
+        std::vector<std::shared_ptr<HttpOutcome>> outcomes;
+        for (int i = 0; i < 4; ++i)
+            outcomes.push_back(getRecording(url(QStringLiteral("/quick?n=%1").arg(i))));
+        ASSERT_TRUE(service().waitForRequests(1 + round % 4));
+        HttpClient::shutDown();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const auto &outcome : outcomes)
+            EXPECT_LE(outcome->completions + outcome->failures, 1);
+    }
+    // A new client serves the next request.
+    auto outcome = getRecording(url(QStringLiteral("/quick")));
+    ASSERT_TRUE(waitForEnd(outcome));
+    EXPECT_EQ(outcome->completions, 1);
+}
+
+} // namespace

@@ -40,7 +40,7 @@ void FindBusDetailViewController::initBszn()
 
 void FindBusDetailViewController::showLines(const BusLinesReply &reply)
 {
-    if (reply.hasData) {
+    if (reply.hasData()) {
         for (const BusLinesReply::Line &line : reply.lines) {
             items.append(line.line);
             ids.append(line.c);

@@ -33,7 +33,7 @@ void WfjfcxDetailViewController::initData()
 
 void WfjfcxDetailViewController::showCodes(const ViolationCodeReply &reply)
 {
-    if (reply.hasData) {
+    if (reply.hasData()) {
         for (const ViolationCodeReply::ViolationCodeItem &item : reply.items) {
             codeArray.append(item.code.value_or(kNone));
             wfxwArray.append(item.wfxw.value_or(kNone));

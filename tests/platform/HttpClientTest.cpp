@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <iostream>
 
 class HttpClientTest : public ServiceFixture
@@ -517,4 +518,44 @@ TEST_F(HttpClientTest, AReaderReadsTheBodyOffTheMainThreadAndOnlyADeliveredOne)
     ASSERT_TRUE(waitUntil([&] { return request->isFinished(); }));
     EXPECT_EQ(delegate->finished, 1);
     EXPECT_EQ(delivered, QList<int>{14});
+}
+
+TEST_F(HttpClientTest, AReplyReadForAReceiverThatWentMeanwhileReachesNobody)
+{
+    service().reply(QStringLiteral("/list"), 200, R"({"n":3})");
+    struct Receiver
+    {
+        std::atomic<bool> *destroyedOffMain;
+        ~Receiver()
+        {
+            if (QThread::currentThread() != QCoreApplication::instance()->thread())
+                *destroyedOffMain = true;
+        }
+    };
+    std::atomic<bool> destroyedOffMain = false;
+    std::atomic<bool> reading = false;
+    std::promise<void> goOn;
+    std::shared_future<void> mayFinish = goOn.get_future().share();
+    int completions = 0;
+
+    auto receiver = std::make_shared<Receiver>(Receiver{&destroyedOffMain});
+    const std::weak_ptr<Receiver> watch = receiver;
+    auto request = HttpRequest::create(url(QStringLiteral("/list")));
+    request->setReadCompletionBlock<int>(
+        [&reading, mayFinish](const QByteArray &body) {
+            reading = true;
+            mayFinish.wait(); // the test lets the reader finish once the receiver is gone
+            return int(body.size());
+        },
+        [receiver, &completions](const int &) { ++completions; });
+    receiver.reset();
+    request->startAsynchronous();
+    ASSERT_TRUE(waitUntil([&] { return reading.load(); }));
+    request->clearDelegatesAndCancel(); // the receiver goes while its reply is being read
+    EXPECT_TRUE(watch.expired());
+    goOn.set_value();
+    ASSERT_TRUE(waitUntilNothingPending());
+    ASSERT_TRUE(receiveWhatTheNetworkThreadSent());
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(destroyedOffMain);
 }

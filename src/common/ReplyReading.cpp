@@ -21,6 +21,14 @@ ReplyReading::ReplyReading(const QByteArray &body, Rule rule, StatusEnvelope::Ju
     judgement = m_judgement;
 }
 
+ReplyReading::ReplyReading(const QByteArray &body, QStringList &problems)
+    : m_envelope(StatusEnvelope::parse(body))
+    , m_judgement(StatusEnvelope::Judgement::Data)
+    , m_problems(problems)
+    , m_fields(problems)
+{
+}
+
 ReplyReading::~ReplyReading()
 {
     // Readers run on the network thread: the logging category is safe there, SystemLog::write is not.

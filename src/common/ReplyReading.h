@@ -24,6 +24,8 @@ public:
     {
     }
     ReplyReading(const QByteArray &body, Rule rule, StatusEnvelope::Judgement &judgement, QStringList &problems);
+    // For a reply that judges its status itself, or has none: its payload is always read.
+    ReplyReading(const QByteArray &body, QStringList &problems);
     ~ReplyReading();
     ReplyReading(const ReplyReading &) = delete;
     ReplyReading &operator=(const ReplyReading &) = delete;

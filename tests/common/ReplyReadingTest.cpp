@@ -1,5 +1,7 @@
 #include "common/BusGroupsReply.h"
 #include "common/ChexingReply.h"
+#include "common/SlideListReply.h"
+#include "common/VehicleQueryReply.h"
 #include "platform/SystemLog.h"
 
 #include <QStringList>
@@ -56,6 +58,14 @@ TEST(ReplyReadingTest, AReplysProblemsReachTheSystemLogAsOneDebugRecord)
     BusGroupsReply::read(R"({"status":0,"xx":7})");
     ChexingReply::read(R"({"status":2,"c":7})");
     EXPECT_EQ(log.records().size(), 2) << log.records().join(u'\n').toStdString();
+
+    // The same for the readers that judge their status themselves or have none.
+    const VehicleQueryReply vehicle = VehicleQueryReply::read(R"({"status":1,"WFXX":"not empty"})");
+    ASSERT_FALSE(vehicle.problems.isEmpty());
+    EXPECT_EQ(log.records().size(), 3);
+    const SlideListReply slides = SlideListReply::read(R"({"xx":[7,{"title":"A"}]})", -1);
+    ASSERT_FALSE(slides.problems.isEmpty());
+    EXPECT_EQ(log.records().size(), 4);
 }
 
 } // namespace

@@ -7,8 +7,8 @@ ArticlePage ArticlePage::read(const QByteArray &body, const QString &category)
 {
     const NewsListReply reply = NewsListReply::read(body);
     ArticlePage page;
-    page.hasData = reply.hasData;
-    if (!reply.hasData || !reply.firstHasId)
+    page.hasData = reply.hasData();
+    if (!reply.hasData() || !reply.firstHasId)
         return page;
     page.texts.reserve(reply.news.size());
     page.addresses.reserve(reply.news.size());

@@ -1,15 +1,15 @@
 #include "common/BusGroupsReply.h"
 
-#include "common/ReplyFields.h"
+#include "common/ReplyReading.h"
 
 BusGroupsReply BusGroupsReply::read(const QByteArray &body)
 {
     BusGroupsReply reply;
-    const StatusEnvelope envelope = StatusEnvelope::parse(body);
-    reply.hasData = envelope.isNonZero();
-    if (!reply.hasData)
+    ReplyReading reading(body, ReplyReading::Rule::NonZero, reply);
+    if (!reading.hasData())
         return reply;
-    ReplyFields fields(reply.problems);
+    ReplyFields &fields = reading.fields();
+    const StatusEnvelope &envelope = reading.envelope();
     const QString key = QStringLiteral("xx");
     for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, key), key)) {
         const auto name = fields.text(entry, "name");

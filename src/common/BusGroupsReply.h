@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/StatusEnvelope.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -16,8 +18,9 @@ struct BusGroupsReply
         QString typeId;
     };
 
-    // "status" present and non-zero.
-    bool hasData = false;
+    // Data when "status" is present and non-zero, otherwise NoData.
+    StatusEnvelope::Judgement judgement = StatusEnvelope::Judgement::NoData;
+    bool hasData() const { return judgement == StatusEnvelope::Judgement::Data; }
     // In reply order. An entry lacking its name or its type id is left out: it could neither be
     // shown nor opened.
     QList<Group> groups;

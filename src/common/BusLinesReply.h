@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/StatusEnvelope.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -17,7 +19,9 @@ struct BusLinesReply
         std::optional<QString> c;
     };
 
-    bool hasData = false;
+    // Data when "status" is present and non-zero, otherwise NoData.
+    StatusEnvelope::Judgement judgement = StatusEnvelope::Judgement::NoData;
+    bool hasData() const { return judgement == StatusEnvelope::Judgement::Data; }
     // In reply order. An entry without a line name is left out.
     QList<Line> lines;
     // What could not be read, in plain words; empty for a well-formed reply.

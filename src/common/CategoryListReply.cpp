@@ -1,15 +1,15 @@
 #include "common/CategoryListReply.h"
 
-#include "common/ReplyFields.h"
+#include "common/ReplyReading.h"
 
 CategoryListReply CategoryListReply::read(const QByteArray &body)
 {
     CategoryListReply reply;
-    const StatusEnvelope envelope = StatusEnvelope::parse(body);
-    reply.hasData = envelope.isNonZero();
-    if (!reply.hasData)
+    ReplyReading reading(body, ReplyReading::Rule::NonZero, reply);
+    if (!reading.hasData())
         return reply;
-    ReplyFields fields(reply.problems);
+    ReplyFields &fields = reading.fields();
+    const StatusEnvelope &envelope = reading.envelope();
     const QString key = QStringLiteral("xx");
     for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, key), key))
         reply.categories.append({fields.text(entry, "catname"), fields.text(entry, "catid")});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/StatusEnvelope.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -17,7 +19,9 @@ struct CategoryListReply
         std::optional<QString> catid;
     };
 
-    bool hasData = false;
+    // Data when "status" is present and non-zero, otherwise NoData.
+    StatusEnvelope::Judgement judgement = StatusEnvelope::Judgement::NoData;
+    bool hasData() const { return judgement == StatusEnvelope::Judgement::Data; }
     // The entries that are objects, in reply order.
     QList<Category> categories;
     QStringList problems;

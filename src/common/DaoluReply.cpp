@@ -1,15 +1,15 @@
 #include "common/DaoluReply.h"
 
-#include "common/ReplyFields.h"
+#include "common/ReplyReading.h"
 
 DaoluReply DaoluReply::read(const QByteArray &body)
 {
-    const StatusEnvelope envelope = StatusEnvelope::parse(body);
     DaoluReply reply;
-    reply.judgement = envelope.exactlyOne();
-    if (reply.judgement != StatusEnvelope::Judgement::Data)
+    ReplyReading reading(body, ReplyReading::Rule::ExactlyOne, reply);
+    if (!reading.hasData())
         return reply;
-    ReplyFields fields(reply.problems);
+    ReplyFields &fields = reading.fields();
+    const StatusEnvelope &envelope = reading.envelope();
     const QString key = QStringLiteral("c");
     for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, key), key)) {
         const auto road = fields.text(entry, "c");

@@ -1,15 +1,15 @@
 #include "common/LicenceQueryReply.h"
 
-#include "common/ReplyFields.h"
+#include "common/ReplyReading.h"
 
 LicenceQueryReply LicenceQueryReply::read(const QByteArray &body)
 {
-    const StatusEnvelope envelope = StatusEnvelope::parse(body);
     LicenceQueryReply reply;
-    reply.judgement = envelope.exactlyOne();
-    if (reply.judgement != StatusEnvelope::Judgement::Data)
+    ReplyReading reading(body, ReplyReading::Rule::ExactlyOne, reply);
+    if (!reading.hasData())
         return reply;
-    ReplyFields fields(reply.problems);
+    ReplyFields &fields = reading.fields();
+    const StatusEnvelope &envelope = reading.envelope();
     const ReplyFields::Entry flat{envelope.object(), true, {}, -1};
     const char *keys[] = {"LZRQ", "ZJCX", "TJRQ", "ZJZT", "HZRQ", "LJJF", "JFZQ"};
     for (size_t i = 0; i < reply.values.size(); ++i)

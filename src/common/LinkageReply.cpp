@@ -1,15 +1,15 @@
 #include "common/LinkageReply.h"
 
-#include "common/ReplyFields.h"
+#include "common/ReplyReading.h"
 
 LinkageReply LinkageReply::read(const QByteArray &body)
 {
-    const StatusEnvelope envelope = StatusEnvelope::parse(body);
     LinkageReply reply;
-    reply.judgement = envelope.exactlyOne();
-    if (reply.judgement != StatusEnvelope::Judgement::Data)
+    ReplyReading reading(body, ReplyReading::Rule::ExactlyOne, reply);
+    if (!reading.hasData())
         return reply;
-    ReplyFields fields(reply.problems);
+    ReplyFields &fields = reading.fields();
+    const StatusEnvelope &envelope = reading.envelope();
     const QString key = QStringLiteral("linkage");
     for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, key), key)) {
         const auto linkageid = fields.text(entry, "linkageid");

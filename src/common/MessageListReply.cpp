@@ -1,6 +1,6 @@
 #include "common/MessageListReply.h"
 
-#include "common/ReplyFields.h"
+#include "common/ReplyReading.h"
 
 MessageListReply MessageListReply::readQuestions(const QByteArray &body)
 {
@@ -15,11 +15,11 @@ MessageListReply MessageListReply::readAnswers(const QByteArray &body)
 MessageListReply MessageListReply::read(const QByteArray &body, const char *textKey, const char *timeKey)
 {
     MessageListReply reply;
-    const StatusEnvelope envelope = StatusEnvelope::parse(body);
-    reply.hasData = envelope.isNonZero();
-    if (!reply.hasData)
+    ReplyReading reading(body, ReplyReading::Rule::NonZero, reply);
+    if (!reading.hasData())
         return reply;
-    ReplyFields fields(reply.problems);
+    ReplyFields &fields = reading.fields();
+    const StatusEnvelope &envelope = reading.envelope();
     const QString key = QStringLiteral("c");
     for (const ReplyFields::Entry &entry : fields.entriesInPlace(fields.list(envelope, key), key)) {
         if (!entry.isObject) {

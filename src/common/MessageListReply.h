@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/StatusEnvelope.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -18,8 +20,9 @@ struct MessageItem
 // list of messages read by the list's own text and time keys.
 struct MessageListReply
 {
-    // "status" present and non-zero.
-    bool hasData = false;
+    // Data when "status" is present and non-zero, otherwise NoData.
+    StatusEnvelope::Judgement judgement = StatusEnvelope::Judgement::NoData;
+    bool hasData() const { return judgement == StatusEnvelope::Judgement::Data; }
     // Every entry in its place, so row i always opens message i; a value that cannot be read is
     // empty (noted in problems).
     QList<MessageItem> messages;

@@ -1,15 +1,15 @@
 #include "common/NewsListReply.h"
 
-#include "common/ReplyFields.h"
+#include "common/ReplyReading.h"
 
 NewsListReply NewsListReply::read(const QByteArray &body)
 {
     NewsListReply reply;
-    const StatusEnvelope envelope = StatusEnvelope::parse(body);
-    reply.hasData = envelope.isNonZero();
-    if (!reply.hasData)
+    ReplyReading reading(body, ReplyReading::Rule::NonZero, reply);
+    if (!reading.hasData())
         return reply;
-    ReplyFields fields(reply.problems);
+    ReplyFields &fields = reading.fields();
+    const StatusEnvelope &envelope = reading.envelope();
     const QString key = QStringLiteral("news");
     const auto entries = fields.objects(fields.list(envelope, key), key);
     reply.news.reserve(entries.size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/StatusEnvelope.h"
+
 #include "common/NewsItem.h"
 
 #include <QByteArray>
@@ -9,8 +11,9 @@
 // A reply holding a "news" list of articles, read by the non-zero status rule.
 struct NewsListReply
 {
-    // "status" present and non-zero.
-    bool hasData = false;
+    // Data when "status" is present and non-zero, otherwise NoData.
+    StatusEnvelope::Judgement judgement = StatusEnvelope::Judgement::NoData;
+    bool hasData() const { return judgement == StatusEnvelope::Judgement::Data; }
     // The list's first item is an object with an "id": the paged article lists take a reply only
     // then (a first item that is no object does not pass on the test to the next one).
     bool firstHasId = false;

@@ -128,16 +128,10 @@ int PagingTableViewController::numberOfRowsInSection(TableView *, int)
     return rowCount();
 }
 
-void PagingTableViewController::sendListRequest(ListRequest kind, const QByteArray &address)
+void PagingTableViewController::startListRequest(const std::shared_ptr<HttpRequest> &request)
 {
-    auto request = HttpRequest::create(address);
-    auto self = sharedSelf<PagingTableViewController>();
-    request->setReadCompletionBlock(replyReader(), [self, kind](const std::any &reply) {
-        self->applyReply(kind, reply);
-        self->replyApplied(kind);
-    });
     // Failures change nothing: a pending refresh or load more stays pending until the screen goes.
-    request->setFailedBlock([self](const HttpError &error) {
+    request->setFailedBlock([self = sharedSelf<PagingTableViewController>()](const HttpError &error) {
         showNetworkFailureAlert(error.localizedDescription);
     });
     request->startAsynchronous();

@@ -5,15 +5,16 @@
 #include <QByteArray>
 #include <QRectF>
 #include <QString>
-#include <any>
-#include <functional>
+#include <memory>
 
+class HttpRequest;
 class TableFooterView;
 class TableHeaderView;
 
 // The behaviour shared by the paging list screens: the header and footer views with their texts
 // and spinners, the delayed first load, refresh and load-more requests, the failure alert, and
-// what follows every reply. A screen supplies its values, its requests and the reading of a reply.
+// what follows every reply. A screen supplies its values and its requests; the reading of a reply is
+// TypedPagingTableViewController's.
 class PagingTableViewController : public STableViewController
 {
     Q_OBJECT
@@ -56,14 +57,9 @@ protected:
     virtual void sendFirstLoad() = 0;
     virtual void addItemsOnTop() = 0;
     virtual void addItemsOnBottom() = 0;
-    // How a reply's body is read. The reader runs away from the main thread, as the body arrives:
-    // it must use nothing of the screen, only the body.
-    virtual std::function<std::any(const QByteArray &body)> replyReader() const = 0;
-    // Applies a read reply's rows and cursors; the table, the states and the cap follow by themselves.
-    virtual void applyReply(ListRequest kind, const std::any &reply) = 0;
-
-    // An asynchronous GET of an encoded address (see Endpoints) that holds this screen until it ends.
-    void sendListRequest(ListRequest kind, const QByteArray &address);
+    // An asynchronous GET of an encoded address (see Endpoints) that holds this screen until it
+    // ends; whose reply is read is the caller's.
+    void startListRequest(const std::shared_ptr<HttpRequest> &request);
     // What follows every applied reply: the table is reloaded, the refresh ends or the cap decides
     // whether load more stays possible.
     virtual void replyApplied(ListRequest kind);

@@ -1,15 +1,15 @@
 #include "common/PictureListReply.h"
 
-#include "common/ReplyFields.h"
+#include "common/ReplyReading.h"
 
 PictureListReply PictureListReply::read(const QByteArray &body)
 {
     PictureListReply reply;
-    const StatusEnvelope envelope = StatusEnvelope::parse(body);
-    reply.hasData = envelope.isNonZero();
-    if (!reply.hasData)
+    ReplyReading reading(body, ReplyReading::Rule::NonZero, reply);
+    if (!reading.hasData())
         return reply;
-    ReplyFields fields(reply.problems);
+    ReplyFields &fields = reading.fields();
+    const StatusEnvelope &envelope = reading.envelope();
     const QString key = QStringLiteral("xx");
     const QList<ReplyFields::Entry> entries = fields.entriesInPlace(fields.list(envelope, key), key);
     reply.titles.reserve(entries.size());

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "common/StatusEnvelope.h"
+
 #include <QByteArray>
 #include <QStringList>
 
 // The list of liability diagrams: "xx" entries with a "title", read by the non-zero status rule.
 struct PictureListReply
 {
-    // "status" present and non-zero.
-    bool hasData = false;
+    // Data when "status" is present and non-zero, otherwise NoData.
+    StatusEnvelope::Judgement judgement = StatusEnvelope::Judgement::NoData;
+    bool hasData() const { return judgement == StatusEnvelope::Judgement::Data; }
     // One title per entry of "xx", in reply order; an entry without a readable title keeps its
     // place with an empty one, since a diagram is asked for by its position.
     QStringList titles;

@@ -1,15 +1,15 @@
 #include "common/PictureRecord.h"
 
-#include "common/ReplyFields.h"
+#include "common/ReplyReading.h"
 
 PictureRecord PictureRecord::read(const QByteArray &body)
 {
     PictureRecord record;
-    const StatusEnvelope envelope = StatusEnvelope::parse(body);
-    record.hasData = envelope.isNonZero();
-    if (!record.hasData)
+    ReplyReading reading(body, ReplyReading::Rule::NonZero, record);
+    if (!reading.hasData())
         return record;
-    ReplyFields fields(record.problems);
+    ReplyFields &fields = reading.fields();
+    const StatusEnvelope &envelope = reading.envelope();
     const ReplyFields::Entry reply {envelope.object()};
     record.title = fields.text(reply, "title").value_or(QString());
     const QJsonValue image = envelope.value(QStringLiteral("image"));

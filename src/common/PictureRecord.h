@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/StatusEnvelope.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -9,8 +11,9 @@
 // "status", read by the non-zero status rule.
 struct PictureRecord
 {
-    // "status" present and non-zero.
-    bool hasData = false;
+    // Data when "status" is present and non-zero, otherwise NoData.
+    StatusEnvelope::Judgement judgement = StatusEnvelope::Judgement::NoData;
+    bool hasData() const { return judgement == StatusEnvelope::Judgement::Data; }
     QString title;
     // The Base64 text of the picture; absent when "image" is missing or not a text.
     std::optional<QString> image;

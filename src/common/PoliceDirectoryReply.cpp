@@ -1,16 +1,16 @@
 #include "common/PoliceDirectoryReply.h"
 
-#include "common/ReplyFields.h"
+#include "common/ReplyReading.h"
 
 PoliceDirectoryReply PoliceDirectoryReply::read(const QByteArray &body)
 {
     PoliceDirectoryReply reply;
-    const StatusEnvelope envelope = StatusEnvelope::parse(body);
+    ReplyReading reading(body, ReplyReading::Rule::NonZero, reply);
+    const StatusEnvelope &envelope = reading.envelope();
     reply.pagetotal = envelope.value(QStringLiteral("pagetotal"));
-    reply.hasData = envelope.isNonZero();
-    if (!reply.hasData)
+    if (!reading.hasData())
         return reply;
-    ReplyFields fields(reply.problems);
+    ReplyFields &fields = reading.fields();
     const QString key = QStringLiteral("xx");
     for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, key), key)) {
         reply.offices.append(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/StatusEnvelope.h"
+
 #include <QByteArray>
 #include <QJsonValue>
 #include <QList>
@@ -18,7 +20,9 @@ struct PoliceDirectoryReply
         std::optional<QString> address;
     };
 
-    bool hasData = false;
+    // Data when "status" is present and non-zero, otherwise NoData.
+    StatusEnvelope::Judgement judgement = StatusEnvelope::Judgement::NoData;
+    bool hasData() const { return judgement == StatusEnvelope::Judgement::Data; }
     // "pagetotal" as received; undefined when the reply has none.
     QJsonValue pagetotal = QJsonValue(QJsonValue::Undefined);
     // The entries that are objects, in reply order.

@@ -1,16 +1,16 @@
 #include "common/RoadConditionReply.h"
 
 #include "common/IdCursor.h"
-#include "common/ReplyFields.h"
+#include "common/ReplyReading.h"
 
 RoadConditionReply RoadConditionReply::read(const QByteArray &body)
 {
     RoadConditionReply reply;
-    const StatusEnvelope envelope = StatusEnvelope::parse(body);
-    reply.hasData = envelope.isNonZero();
-    if (!reply.hasData)
+    ReplyReading reading(body, ReplyReading::Rule::NonZero, reply);
+    if (!reading.hasData())
         return reply;
-    ReplyFields fields(reply.problems);
+    ReplyFields &fields = reading.fields();
+    const StatusEnvelope &envelope = reading.envelope();
     const QString key = QStringLiteral("c");
     const QString idKey = QStringLiteral("sslkid");
     const QJsonArray list = fields.list(envelope, key);

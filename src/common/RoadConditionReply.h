@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/StatusEnvelope.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -19,8 +21,9 @@ struct RoadConditionItem
 // The reply of the road-condition endpoint: "status" (non-zero rule) beside the list "c".
 struct RoadConditionReply
 {
-    // "status" present and non-zero.
-    bool hasData = false;
+    // Data when "status" is present and non-zero, otherwise NoData.
+    StatusEnvelope::Judgement judgement = StatusEnvelope::Judgement::NoData;
+    bool hasData() const { return judgement == StatusEnvelope::Judgement::Data; }
     // The list's first element is an object carrying "sslkid": only then does a first load or a
     // refresh take the page.
     bool firstHasId = false;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/HttpRequest.h"
+
 #include <QByteArray>
-#include <any>
 #include <functional>
+#include <type_traits>
 #include <memory>
 
 class Screen;
@@ -13,8 +15,18 @@ class Screen;
 void startServiceGet(std::shared_ptr<Screen> screen, const QByteArray &address,
                      std::function<void(const QByteArray &body)> completion);
 
+// Starts a request whose callbacks are set, holding the screen until its one result has run; a
+// failure shows the network failure alert.
+void startHoldingScreen(const std::shared_ptr<HttpRequest> &request, std::shared_ptr<Screen> screen);
+
 // The same for a body that costs to read (a long list): the reader runs away from the main thread,
 // so it must use nothing but the body, and the completion gets what it returned.
+template <typename Reply>
 void startServiceRead(std::shared_ptr<Screen> screen, const QByteArray &address,
-                      std::function<std::any(const QByteArray &body)> reader,
-                      std::function<void(const std::any &reply)> completion);
+                      std::function<Reply(const QByteArray &body)> reader,
+                      std::type_identity_t<std::function<void(const Reply &reply)>> completion)
+{
+    auto request = HttpRequest::create(address);
+    request->setReadCompletionBlock<Reply>(std::move(reader), std::move(completion));
+    startHoldingScreen(request, std::move(screen));
+}

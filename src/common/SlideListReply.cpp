@@ -1,6 +1,6 @@
 #include "common/SlideListReply.h"
 
-#include "common/ReplyFields.h"
+#include "common/ReplyReading.h"
 
 #include <algorithm>
 
@@ -16,9 +16,10 @@ bool SlideListReply::isUsable(const QByteArray &body)
 SlideListReply SlideListReply::read(const QByteArray &body, qsizetype maximum)
 {
     SlideListReply reply;
-    ReplyFields fields(reply.problems);
+    ReplyReading reading(body, reply.problems);
+    ReplyFields &fields = reading.fields();
     const QString key = QStringLiteral("xx");
-    QJsonArray list = fields.list(StatusEnvelope::parse(body), key);
+    QJsonArray list = fields.list(reading.envelope(), key);
     if (maximum >= 0 && list.size() > maximum) {
         QJsonArray first;
         for (qsizetype i = 0; i < maximum; ++i)

@@ -1,7 +1,6 @@
 #include "common/VehicleQueryReply.h"
 
-#include "common/ReplyFields.h"
-#include "common/StatusEnvelope.h"
+#include "common/ReplyReading.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -38,10 +37,11 @@ VehicleQueryReply::Record recordOf(ReplyFields &fields, const ReplyFields::Entry
 
 VehicleQueryReply VehicleQueryReply::read(const QByteArray &body)
 {
-    const StatusEnvelope envelope = StatusEnvelope::parse(body);
     VehicleQueryReply reply;
+    ReplyReading reading(body, reply.problems);
+    const StatusEnvelope &envelope = reading.envelope();
     reply.outcome = outcomeOf(StatusEnvelope::integerValue(envelope.value(QStringLiteral("status"))).value_or(0));
-    ReplyFields fields(reply.problems);
+    ReplyFields &fields = reading.fields();
     const ReplyFields::Entry flat{envelope.object(), true, {}, -1};
     if (reply.outcome == Outcome::Message)
         reply.msg = fields.text(flat, "msg");

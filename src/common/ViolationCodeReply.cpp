@@ -1,15 +1,15 @@
 #include "common/ViolationCodeReply.h"
 
-#include "common/ReplyFields.h"
+#include "common/ReplyReading.h"
 
 ViolationCodeReply ViolationCodeReply::read(const QByteArray &body)
 {
     ViolationCodeReply reply;
-    const StatusEnvelope envelope = StatusEnvelope::parse(body);
-    reply.hasData = envelope.isNonZero();
-    if (!reply.hasData)
+    ReplyReading reading(body, ReplyReading::Rule::NonZero, reply);
+    if (!reading.hasData())
         return reply;
-    ReplyFields fields(reply.problems);
+    ReplyFields &fields = reading.fields();
+    const StatusEnvelope &envelope = reading.envelope();
     const QString key = QStringLiteral("xx");
     for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, key), key)) {
         reply.items.append({fields.text(entry, "code"), fields.text(entry, "wfxw"), fields.text(entry, "kffs"),

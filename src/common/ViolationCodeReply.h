@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/StatusEnvelope.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -21,7 +23,9 @@ struct ViolationCodeReply
         std::optional<QString> fkbz;
     };
 
-    bool hasData = false;
+    // Data when "status" is present and non-zero, otherwise NoData.
+    StatusEnvelope::Judgement judgement = StatusEnvelope::Judgement::NoData;
+    bool hasData() const { return judgement == StatusEnvelope::Judgement::Data; }
     // The entries that are objects, in reply order.
     QList<ViolationCodeItem> items;
     QStringList problems;

@@ -1,15 +1,15 @@
 #include "common/WeihaoReply.h"
 
-#include "common/ReplyFields.h"
+#include "common/ReplyReading.h"
 
 WeihaoReply WeihaoReply::read(const QByteArray &body)
 {
-    const StatusEnvelope envelope = StatusEnvelope::parse(body);
     WeihaoReply reply;
-    reply.judgement = envelope.exactlyOne();
-    if (reply.judgement != StatusEnvelope::Judgement::Data)
+    ReplyReading reading(body, ReplyReading::Rule::ExactlyOne, reply);
+    if (!reading.hasData())
         return reply;
-    ReplyFields fields(reply.problems);
+    ReplyFields &fields = reading.fields();
+    const StatusEnvelope &envelope = reading.envelope();
     const QJsonObject &object = envelope.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.key() == QLatin1String("status"))

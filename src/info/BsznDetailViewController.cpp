@@ -17,7 +17,7 @@ void BsznDetailViewController::initBszn()
 void BsznDetailViewController::readArticles(const QByteArray &body)
 {
     const NewsListReply reply = NewsListReply::read(body);
-    if (reply.hasData) {
+    if (reply.hasData()) {
         for (const NewsItem &item : reply.news) {
             const QString row = item.rowText();
             SystemLog::write(row);

@@ -17,7 +17,7 @@ void BsznViewController::initBszn()
 void BsznViewController::readCategories(const QByteArray &body)
 {
     const CategoryListReply reply = CategoryListReply::read(body);
-    if (reply.hasData) {
+    if (reply.hasData()) {
         for (const CategoryListReply::Category &category : reply.categories) {
             const QString name = category.catname.value_or(QString());
             SystemLog::write(QStringLiteral("Title:%1").arg(name));

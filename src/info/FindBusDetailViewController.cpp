@@ -33,15 +33,14 @@ void FindBusDetailViewController::initBszn()
 {
     items.clear();
     ids.clear();
-    startServiceRead(
+    startServiceRead<BusLinesReply>(
         sharedSelf<FindBusDetailViewController>(), Endpoints::busLines(m_typeids),
-        [](const QByteArray &body) { return std::any(BusLinesReply::read(body)); },
-        [this](const std::any &reply) { showLines(std::any_cast<const BusLinesReply &>(reply)); });
+        &BusLinesReply::read, [this](const BusLinesReply &reply) { showLines(reply); });
 }
 
 void FindBusDetailViewController::showLines(const BusLinesReply &reply)
 {
-    if (reply.hasData) {
+    if (reply.hasData()) {
         for (const BusLinesReply::Line &line : reply.lines) {
             items.append(line.line);
             ids.append(line.c);

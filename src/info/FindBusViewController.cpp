@@ -61,7 +61,7 @@ void FindBusViewController::didFailWithError(UrlConnection *, const QString &des
 void FindBusViewController::connectionDidFinishLoading(UrlConnection *)
 {
     const BusGroupsReply reply = BusGroupsReply::read(receiveData.value_or(QByteArray()));
-    if (reply.hasData) {
+    if (reply.hasData()) {
         for (const BusGroupsReply::Group &group : reply.groups) {
             SystemLog::write(QStringLiteral("Title:%1").arg(group.name));
             items.append(group.name);

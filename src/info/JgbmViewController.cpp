@@ -94,7 +94,7 @@ void JgbmViewController::readPage(const QByteArray &body)
 {
     const PoliceDirectoryReply reply = PoliceDirectoryReply::read(body);
     m_page.setPageTotal(reply.pagetotal);
-    if (reply.hasData) {
+    if (reply.hasData()) {
         for (const PoliceDirectoryReply::Office &office : reply.offices)
             items.append(rowText(office.name, office.zbdh, office.address));
     } else {

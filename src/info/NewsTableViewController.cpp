@@ -70,14 +70,13 @@ void NewsTableViewController::addItemsOnBottom()
     sendListRequest(ListRequest::LoadMore, contentAddress(Endpoints::IdPage::olderThan(cursor.oldestId)));
 }
 
-std::function<std::any(const QByteArray &)> NewsTableViewController::replyReader() const
+std::function<ArticlePage(const QByteArray &)> NewsTableViewController::replyReader() const
 {
-    return [](const QByteArray &body) { return std::any(ArticlePage::read(body, QString::fromLatin1(kCategory))); };
+    return [](const QByteArray &body) { return ArticlePage::read(body, QString::fromLatin1(kCategory)); };
 }
 
-void NewsTableViewController::applyReply(ListRequest kind, const std::any &read)
+void NewsTableViewController::applyReply(ListRequest kind, const ArticlePage &page)
 {
-    const auto &page = std::any_cast<const ArticlePage &>(read);
     if (page.hasData) {
         appendPage(page);
     } else if (kind == ListRequest::FirstLoad) {

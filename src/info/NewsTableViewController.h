@@ -3,7 +3,7 @@
 #include "common/ArticleRows.h"
 #include "common/Endpoints.h"
 #include "common/IdCursor.h"
-#include "common/PagingTableViewController.h"
+#include "common/TypedPagingTableViewController.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,7 +14,7 @@
 // A list of the service's articles ("news") paged by entry id: each row shows an article's title,
 // time and description and opens its page. The screens built on it differ only in their address
 // and their no-data text.
-class NewsTableViewController : public PagingTableViewController
+class NewsTableViewController : public TypedPagingTableViewController<ArticlePage>
 {
     Q_OBJECT
 public:
@@ -41,8 +41,8 @@ protected:
 
     void createLists() override;
     int rowCount() const override;
-    std::function<std::any(const QByteArray &body)> replyReader() const override;
-    void applyReply(ListRequest kind, const std::any &reply) override;
+    std::function<ArticlePage(const QByteArray &body)> replyReader() const override;
+    void applyReply(ListRequest kind, const ArticlePage &page) override;
 
 private:
     void clearRows();

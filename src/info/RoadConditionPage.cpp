@@ -55,7 +55,7 @@ RoadConditionPage RoadConditionPage::read(const QByteArray &body)
 {
     const RoadConditionReply reply = RoadConditionReply::read(body);
     RoadConditionPage page;
-    page.hasData = reply.hasData;
+    page.hasData = reply.hasData();
     page.firstHasId = reply.firstHasId;
     if (reply.items.isEmpty())
         return page;

@@ -129,8 +129,11 @@ void SslkTableViewController::initSslk()
     clearLists();
     tableView()->reloadData();
     auto request = HttpRequest::create(Endpoints::sslk(citySel));
-    request->setReader(replyReader());
-    request->setDelegate(sharedSelf<SslkTableViewController>());
+    // The screen forgets its first loads' callbacks when it goes, so they may reach it directly.
+    const HttpRequest *sent = request.get();
+    request->setReadCompletionBlock<RoadConditionPage>(
+        replyReader(), [this, sent](const RoadConditionPage &page) { firstLoadRead(sent, page); });
+    request->setFailedBlock([this, sent](const HttpError &error) { firstLoadFailed(sent, error); });
     m_firstLoads.append(request);
     request->startAsynchronous();
 }
@@ -149,34 +152,35 @@ void SslkTableViewController::addItemsOnBottom()
     sendListRequest(ListRequest::LoadMore, address);
 }
 
-void SslkTableViewController::requestFinished(HttpRequest *request)
+void SslkTableViewController::forgetFirstLoad(const HttpRequest *request)
 {
     m_firstLoads.removeIf([request](const std::weak_ptr<HttpRequest> &pending) {
         const auto held = pending.lock();
         return !held || held.get() == request;
     });
-    applyReply(ListRequest::FirstLoad, request->readReply());
+}
+
+void SslkTableViewController::firstLoadRead(const HttpRequest *request, const RoadConditionPage &page)
+{
+    forgetFirstLoad(request);
+    applyReply(ListRequest::FirstLoad, page);
     replyApplied(ListRequest::FirstLoad);
 }
 
-void SslkTableViewController::requestFailed(HttpRequest *request)
+void SslkTableViewController::firstLoadFailed(const HttpRequest *request, const HttpError &error)
 {
-    m_firstLoads.removeIf([request](const std::weak_ptr<HttpRequest> &pending) {
-        const auto held = pending.lock();
-        return !held || held.get() == request;
-    });
+    forgetFirstLoad(request);
     // The list stays as the request left it: empty.
-    showNetworkFailureAlert(request->error().value_or(HttpError{}).localizedDescription);
+    showNetworkFailureAlert(error.localizedDescription);
 }
 
-std::function<std::any(const QByteArray &)> SslkTableViewController::replyReader() const
+std::function<RoadConditionPage(const QByteArray &)> SslkTableViewController::replyReader() const
 {
-    return [](const QByteArray &body) { return std::any(RoadConditionPage::read(body)); };
+    return [](const QByteArray &body) { return RoadConditionPage::read(body); };
 }
 
-void SslkTableViewController::applyReply(ListRequest kind, const std::any &read)
+void SslkTableViewController::applyReply(ListRequest kind, const RoadConditionPage &page)
 {
-    const auto &page = std::any_cast<const RoadConditionPage &>(read);
     switch (kind) {
     case ListRequest::FirstLoad:
         if (!page.hasData) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "common/PagingTableViewController.h"
+#include "common/TypedPagingTableViewController.h"
+#include "info/RoadConditionPage.h"
 #include "platform/HttpRequest.h"
 
 #include <QList>
@@ -11,13 +12,12 @@
 
 class CityPanel;
 struct CityEntry;
-struct RoadConditionPage;
 
 // The real-time road conditions: the latest reports of the province's highways or of one city,
 // newest first, paged by report id, with a city menu behind the right bar button "城市". Its first
-// load goes out at once and reports to the screen's delegate operations; refresh and load more
-// hold the screen through their callbacks.
-class SslkTableViewController : public PagingTableViewController, public HttpRequestDelegate
+// load goes out at once and is forgotten when the screen goes; refresh and load more hold the
+// screen through their callbacks.
+class SslkTableViewController : public TypedPagingTableViewController<RoadConditionPage>
 {
     Q_OBJECT
 public:
@@ -30,8 +30,6 @@ public:
     void addItemsOnTop() override;
     void addItemsOnBottom() override;
 
-    void requestFinished(HttpRequest *request) override;
-    void requestFailed(HttpRequest *request) override;
 
     int numberOfSectionsInTableView(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
@@ -71,11 +69,14 @@ protected:
     int rowCount() const override;
     void startFirstLoad() override;
     void sendFirstLoad() override;
-    std::function<std::any(const QByteArray &body)> replyReader() const override;
-    void applyReply(ListRequest kind, const std::any &reply) override;
+    std::function<RoadConditionPage(const QByteArray &body)> replyReader() const override;
+    void applyReply(ListRequest kind, const RoadConditionPage &page) override;
     void replyApplied(ListRequest kind) override;
 
 private:
+    void firstLoadRead(const HttpRequest *request, const RoadConditionPage &page);
+    void firstLoadFailed(const HttpRequest *request, const HttpError &error);
+    void forgetFirstLoad(const HttpRequest *request);
     void clearLists();
     void appendPage(const RoadConditionPage &page);
     void appendNoDataEntry();

@@ -62,7 +62,7 @@ void TjzrDetailViewController::initTjzr()
 void TjzrDetailViewController::diagramArrived(const QByteArray &body)
 {
     const PictureRecord record = PictureRecord::read(body);
-    if (!record.hasData) {
+    if (!record.hasData()) {
         if (m_titleLabel)
             m_titleLabel->setText(QStringLiteral("无图解责任信息"));
         return;

@@ -33,7 +33,7 @@ void TjzrViewController::initTjzr()
 void TjzrViewController::listArrived(const QByteArray &body)
 {
     const PictureListReply reply = PictureListReply::read(body);
-    if (reply.hasData) {
+    if (reply.hasData()) {
         for (const QString &title : reply.titles) {
             SystemLog::write(QStringLiteral("Title:%1").arg(title));
             items.append(title);

@@ -83,15 +83,14 @@ void XsbdViewController::clearRows()
     items.clear();
 }
 
-std::function<std::any(const QByteArray &)> XsbdViewController::replyReader() const
+std::function<ArticlePage(const QByteArray &)> XsbdViewController::replyReader() const
 {
-    return [](const QByteArray &body) { return std::any(ArticlePage::read(body, kCategory)); };
+    return [](const QByteArray &body) { return ArticlePage::read(body, kCategory); };
 }
 
-void XsbdViewController::applyReply(ListRequest kind, const std::any &read)
+void XsbdViewController::applyReply(ListRequest kind, const ArticlePage &page)
 {
     clearRows();
-    const auto &page = std::any_cast<const ArticlePage &>(read);
     if (page.hasData)
         items.append(page);
     else if (kind != ListRequest::LoadMore)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ArticleRows.h"
-#include "common/PagingTableViewController.h"
+#include "common/TypedPagingTableViewController.h"
 
 #include <QList>
 #include <QString>
@@ -10,7 +10,7 @@
 
 // The novice handbook: the service's handbook articles, one page asked for again on every load,
 // each reply replacing the whole list. Rows open their articles.
-class XsbdViewController : public PagingTableViewController
+class XsbdViewController : public TypedPagingTableViewController<ArticlePage>
 {
     Q_OBJECT
 public:
@@ -32,8 +32,8 @@ protected:
     void createLists() override;
     int rowCount() const override;
     void sendFirstLoad() override;
-    std::function<std::any(const QByteArray &body)> replyReader() const override;
-    void applyReply(ListRequest kind, const std::any &reply) override;
+    std::function<ArticlePage(const QByteArray &body)> replyReader() const override;
+    void applyReply(ListRequest kind, const ArticlePage &page) override;
 
 private:
     void sendHandbookRequest(ListRequest kind);

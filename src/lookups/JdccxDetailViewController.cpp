@@ -77,14 +77,15 @@ void JdccxDetailViewController::initData()
     m_request = HttpRequest::create(Endpoints::srhJdc());
     m_request->addPostValue(QStringLiteral("hphminfo"), query.hphminfo);
     m_request->addPostValue(QStringLiteral("sign"), query.sign);
-    m_request->setReader([](const QByteArray &body) { return std::any(VehicleQueryReply::read(body)); });
-    m_request->setDelegate(sharedSelf<JdccxDetailViewController>());
+    // The screen forgets the request's callbacks when it goes, so they may reach it directly.
+    m_request->setReadCompletionBlock<VehicleQueryReply>(
+        &VehicleQueryReply::read, [this](const VehicleQueryReply &reply) { showReply(reply); });
+    m_request->setFailedBlock([this](const HttpError &error) { showFailure(error); });
     m_request->startAsynchronous();
 }
 
-void JdccxDetailViewController::requestFinished(HttpRequest *request)
+void JdccxDetailViewController::showReply(const VehicleQueryReply &reply)
 {
-    const auto reply = std::any_cast<VehicleQueryReply>(request->readReply());
     switch (reply.outcome) {
     case VehicleQueryReply::Outcome::NoRecord:
         appendNoRecord();
@@ -133,10 +134,9 @@ void JdccxDetailViewController::requestFinished(HttpRequest *request)
     m_request.reset();
 }
 
-void JdccxDetailViewController::requestFailed(HttpRequest *request)
+void JdccxDetailViewController::showFailure(const HttpError &error)
 {
-    const std::optional<HttpError> error = request->error();
-    showNetworkFailureAlert(error ? error->localizedDescription : QString());
+    showNetworkFailureAlert(error.localizedDescription);
 }
 
 void JdccxDetailViewController::appendNoRecord()

@@ -11,13 +11,13 @@
 #include <memory>
 
 class TableView;
+struct VehicleQueryReply;
 
 // The result of the motor-vehicle query: sends the signed query when its view loads and shows
 // five sections of registration data, then one section per violation record.
 class JdccxDetailViewController : public Screen,
                                   public TableViewDataSource,
-                                  public TableViewDelegate,
-                                  public HttpRequestDelegate
+                                  public TableViewDelegate
 {
     Q_OBJECT
 public:
@@ -35,8 +35,8 @@ public:
     // Builds the signed query and sends it.
     void initData();
 
-    void requestFinished(HttpRequest *request) override;
-    void requestFailed(HttpRequest *request) override;
+    void showReply(const VehicleQueryReply &reply);
+    void showFailure(const HttpError &error);
 
     int numberOfSectionsInTableView(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;

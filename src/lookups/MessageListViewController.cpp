@@ -36,7 +36,7 @@ void MessageListViewController::viewDidLoad()
 void MessageListViewController::showReply(const MessageListReply &reply)
 {
     items.clear();
-    if (reply.hasData) {
+    if (reply.hasData()) {
         whflyName = reply.messages;
         for (const MessageItem &message : reply.messages) {
             SystemLog::write(QStringLiteral("%1\n%2\n%3").arg(message.guestid, message.text, message.time));

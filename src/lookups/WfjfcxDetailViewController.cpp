@@ -26,15 +26,14 @@ void WfjfcxDetailViewController::initData()
 {
     const QByteArray address = Endpoints::getWfdm(m_searchKey);
     SystemLog::write(QString::fromLatin1(address));
-    startServiceRead(
+    startServiceRead<ViolationCodeReply>(
         sharedSelf<WfjfcxDetailViewController>(), address,
-        [](const QByteArray &body) { return std::any(ViolationCodeReply::read(body)); },
-        [this](const std::any &reply) { showCodes(std::any_cast<const ViolationCodeReply &>(reply)); });
+        &ViolationCodeReply::read, [this](const ViolationCodeReply &reply) { showCodes(reply); });
 }
 
 void WfjfcxDetailViewController::showCodes(const ViolationCodeReply &reply)
 {
-    if (reply.hasData) {
+    if (reply.hasData()) {
         for (const ViolationCodeReply::ViolationCodeItem &item : reply.items) {
             codeArray.append(item.code.value_or(kNone));
             wfxwArray.append(item.wfxw.value_or(kNone));

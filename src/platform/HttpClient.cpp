@@ -58,8 +58,9 @@ void HttpClient::finish(HttpRequest &request, const HttpResult &result)
     d.usedCache = result.fromCache;
     if (result.failure)
         d.error = HttpError{*result.failure};
-    else if (d.reader)
-        d.readReply = result.read.has_value() ? result.read : d.reader(d.responseData);
+    HttpRequest::ReadDelivery read;
+    if (!d.error && d.reader)
+        read = result.read ? result.read : d.reader(d.responseData);
     const auto completion = std::exchange(d.completion, nullptr);
     const auto readCompletion = std::exchange(d.readCompletion, nullptr);
     const auto failed = std::exchange(d.failed, nullptr);
@@ -72,8 +73,8 @@ void HttpClient::finish(HttpRequest &request, const HttpResult &result)
     } else {
         if (completion)
             completion(d.responseData);
-        if (readCompletion)
-            readCompletion(d.readReply);
+        if (read)
+            read();
         if (delegate)
             delegate->requestFinished(&request);
     }

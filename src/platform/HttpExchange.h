@@ -4,7 +4,6 @@
 #include "platform/NetworkTransfer.h"
 
 #include <QString>
-#include <any>
 #include <functional>
 #include <optional>
 
@@ -19,7 +18,7 @@ struct HttpJob
     // Whether a received body may replace the stored copy; any body when not set.
     std::function<bool(const QByteArray &)> storable;
     // Reads a delivered body where it arrived; see HttpRequest::setReadCompletionBlock.
-    std::function<std::any(const QByteArray &)> reader;
+    std::function<std::function<void()>(const QByteArray &)> reader;
 };
 
 struct HttpResult
@@ -27,7 +26,8 @@ struct HttpResult
     QByteArray body;
     bool fromCache = false;
     std::optional<QString> failure;
-    std::any read; // what the job's reader made of the body
+    // What the job's reader made of the body, bound to its completion; run on the main thread.
+    std::function<void()> read;
 };
 
 // One request of the HTTP client as run on the network thread: the conditional GET against the

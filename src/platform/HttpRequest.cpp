@@ -39,15 +39,9 @@ void HttpRequest::setCompletionBlock(std::function<void(const QByteArray &)> com
     d->completion = std::move(completion);
 }
 
-void HttpRequest::setReader(std::function<std::any(const QByteArray &)> reader)
+void HttpRequest::setBodyReader(BodyReader reader, std::shared_ptr<void> completion)
 {
     d->reader = std::move(reader);
-}
-
-void HttpRequest::setReadCompletionBlock(std::function<std::any(const QByteArray &)> reader,
-                                         std::function<void(const std::any &)> completion)
-{
-    setReader(std::move(reader));
     d->readCompletion = std::move(completion);
 }
 
@@ -132,7 +126,6 @@ void HttpRequest::clearDelegatesAndCancel()
 }
 
 QByteArray HttpRequest::responseData() const { return d->responseData; }
-std::any HttpRequest::readReply() const { return d->readReply; }
 bool HttpRequest::didUseCachedResponse() const { return d->usedCache; }
 std::optional<HttpError> HttpRequest::error() const { return d->error; }
 bool HttpRequest::isFinished() const { return d->state == HttpRequestState::Finished; }

@@ -6,10 +6,10 @@
 #include <QPair>
 #include <QString>
 #include <QUrl>
-#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 class DownloadCache;
 class HttpRequest;
@@ -52,13 +52,12 @@ public:
     // The two callbacks form; exactly one of them runs.
     void setCompletionBlock(std::function<void(const QByteArray &body)> completion);
     void setFailedBlock(std::function<void(const HttpError &error)> failed);
-    // For bodies that cost to read (long lists): the reader runs on the network thread as the
-    // body arrives, so it must use nothing but the body. What it returned is readReply() once the
-    // request ended, in either form.
-    void setReader(std::function<std::any(const QByteArray &body)> reader);
-    // The completion form of a read body: the completion gets what the reader returned.
-    void setReadCompletionBlock(std::function<std::any(const QByteArray &body)> reader,
-                                std::function<void(const std::any &reply)> completion);
+    // The completion form of a body that costs to read (a long list): the reader runs on the
+    // network thread as the body arrives, so it must use nothing but the body; a failed body is
+    // never read. The completion gets what the reader returned, on the main thread.
+    template <typename Reply>
+    void setReadCompletionBlock(std::function<Reply(const QByteArray &body)> reader,
+                                std::type_identity_t<std::function<void(const Reply &reply)>> completion);
     // The delegate form.
     void setDelegate(std::weak_ptr<HttpRequestDelegate> delegate);
     // The object the result is for (a view, a screen). When it is destroyed first, the request
@@ -86,16 +85,37 @@ public:
 
     // Results, valid once the request ended.
     QByteArray responseData() const;
-    // What the reader made of the body; empty without a reader or a body.
-    std::any readReply() const;
     bool didUseCachedResponse() const;
     std::optional<HttpError> error() const;
     bool isFinished() const;
 
 private:
+    // What a reader made of a body, bound to the completion it is for: run on the main thread.
+    using ReadDelivery = std::function<void()>;
+    using BodyReader = std::function<ReadDelivery(const QByteArray &body)>;
+    // The completion is owned here; the reader holds it weakly, so forgetting the callbacks
+    // leaves a read reply nobody to reach, and nothing a screen holds dies on the network thread.
+    void setBodyReader(BodyReader reader, std::shared_ptr<void> completion);
+
     explicit HttpRequest(const QByteArray &encodedAddress);
     void forgetCallbacks();
     friend class HttpClient;
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+template <typename Reply>
+void HttpRequest::setReadCompletionBlock(std::function<Reply(const QByteArray &body)> reader,
+                                         std::type_identity_t<std::function<void(const Reply &reply)>> completion)
+{
+    using Completion = std::function<void(const Reply &)>;
+    const auto held = std::make_shared<Completion>(std::move(completion));
+    setBodyReader(
+        [reader = std::move(reader), weak = std::weak_ptr<Completion>(held)](const QByteArray &body) -> ReadDelivery {
+            return [reply = reader(body), weak] {
+                if (const auto completion = weak.lock(); completion && *completion)
+                    (*completion)(reply);
+            };
+        },
+        held);
+}

@@ -13,8 +13,8 @@ struct HttpRequest::Private
     QString method = QStringLiteral("GET");
     QList<QPair<QString, QString>> postValues;
     std::function<void(const QByteArray &)> completion;
-    std::function<std::any(const QByteArray &)> reader;
-    std::function<void(const std::any &)> readCompletion;
+    BodyReader reader;
+    std::shared_ptr<void> readCompletion; // what reader's deliveries reach, while held
     std::function<void(const HttpError &)> failed;
     std::weak_ptr<HttpRequestDelegate> delegate;
     QMetaObject::Connection contextConnection;
@@ -27,7 +27,6 @@ struct HttpRequest::Private
     HttpRequestState state = HttpRequestState::Idle;
     quint64 id = 0;
     QByteArray responseData;
-    std::any readReply;
     bool usedCache = false;
     std::optional<HttpError> error;
 };

@@ -29,7 +29,7 @@ TEST(BusGroupsReplyTest, ReadsTheGroupsThatCanBeShownAndOpened)
     };
     for (const Case &c : cases) {
         const BusGroupsReply reply = BusGroupsReply::read(c.body);
-        EXPECT_EQ(reply.hasData, c.hasData) << c.what;
+        EXPECT_EQ(reply.hasData(), c.hasData) << c.what;
         QStringList names;
         QStringList typeIds;
         for (const auto &group : reply.groups) {
@@ -47,7 +47,7 @@ TEST(BusLinesReplyTest, KeepsNamedLinesWithOrWithoutTheirText)
 {
     const BusLinesReply reply = BusLinesReply::read(
         R"({"status":1,"xx":[{"line":"1号线","c":"每30分钟一班"},{"c":"无名"},{"line":"2号线"},{"line":"3号线","c":null},7]})");
-    ASSERT_TRUE(reply.hasData);
+    ASSERT_TRUE(reply.hasData());
     ASSERT_EQ(reply.lines.size(), 3);
     EXPECT_EQ(reply.lines.at(0).line, QStringLiteral("1号线"));
     EXPECT_EQ(reply.lines.at(0).c, QStringLiteral("每30分钟一班"));
@@ -58,7 +58,7 @@ TEST(BusLinesReplyTest, KeepsNamedLinesWithOrWithoutTheirText)
     for (const QByteArray body : {QByteArray(R"({"status":0,"xx":[{"line":"1","c":"2"}]})"), QByteArray("<html>"),
                                   QByteArray(R"([{"line":"1","c":"2"}])")}) {
         const BusLinesReply none = BusLinesReply::read(body);
-        EXPECT_FALSE(none.hasData) << body.constData();
+        EXPECT_FALSE(none.hasData()) << body.constData();
         EXPECT_TRUE(none.lines.isEmpty()) << body.constData();
     }
 }

@@ -47,7 +47,7 @@ TEST(MessageListReplyTest, ReadsEachListByItsOwnKeysAndKeepsEveryEntryInPlace)
         SCOPED_TRACE(c.what);
         const MessageListReply reply = c.answers ? MessageListReply::readAnswers(c.body)
                                                  : MessageListReply::readQuestions(c.body);
-        EXPECT_EQ(reply.hasData, c.hasData);
+        EXPECT_EQ(reply.hasData(), c.hasData);
         EXPECT_EQ(rows(reply), c.messages);
         EXPECT_EQ(!reply.problems.isEmpty(), c.noted) << reply.problems.join(QStringLiteral("; ")).toStdString();
     }

@@ -29,7 +29,7 @@ TEST(CategoryListReplyTest, ReadsNamesAndIdsKeepingEveryObjectEntry)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.body.toStdString());
         const CategoryListReply reply = CategoryListReply::read(c.body);
-        EXPECT_EQ(reply.hasData, c.hasData);
+        EXPECT_EQ(reply.hasData(), c.hasData);
         ASSERT_EQ(reply.categories.size(), c.categories.size());
         for (qsizetype i = 0; i < c.categories.size(); ++i) {
             EXPECT_EQ(reply.categories[i].catname, c.categories[i].catname);
@@ -45,7 +45,7 @@ TEST(ViolationCodeReplyTest, ReadsTheSevenFieldsAsTextsWithNumbersInDecimal)
         {"code":"1039","wfxw":"违停","kffs":0,"fkje":200,"xzcf":"罚款","cfcs":""},
         "junk",
         {"code":1302,"wfxw":null}]})");
-    ASSERT_TRUE(reply.hasData);
+    ASSERT_TRUE(reply.hasData());
     ASSERT_EQ(reply.items.size(), 2);
     const auto &first = reply.items[0];
     EXPECT_EQ(first.code, QStringLiteral("1039"));
@@ -62,7 +62,7 @@ TEST(ViolationCodeReplyTest, ReadsTheSevenFieldsAsTextsWithNumbersInDecimal)
 
     for (const QByteArray &body : {QByteArray(R"({"status":0})"), QByteArray(R"([{"status":1}])"), QByteArray()}) {
         const ViolationCodeReply none = ViolationCodeReply::read(body);
-        EXPECT_FALSE(none.hasData) << body.toStdString();
+        EXPECT_FALSE(none.hasData()) << body.toStdString();
         EXPECT_TRUE(none.items.isEmpty());
     }
 }
@@ -80,7 +80,7 @@ TEST(PoliceDirectoryReplyTest, KeepsPagetotalAsReceivedWhateverTheStatus)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.body.toStdString());
         const PoliceDirectoryReply reply = PoliceDirectoryReply::read(c.body);
-        EXPECT_EQ(reply.hasData, c.hasData);
+        EXPECT_EQ(reply.hasData(), c.hasData);
         EXPECT_EQ(reply.pagetotal, c.pagetotal);
         EXPECT_EQ(reply.offices.size(), c.offices);
     }

@@ -18,7 +18,7 @@ TEST(PictureListReplyTest, EveryEntryKeepsItsPlaceSinceDiagramsAreAskedForByPosi
     };
     for (const auto &c : cases) {
         const PictureListReply reply = PictureListReply::read(c.body);
-        EXPECT_EQ(reply.hasData, c.hasData) << c.body.toStdString();
+        EXPECT_EQ(reply.hasData(), c.hasData) << c.body.toStdString();
         EXPECT_EQ(reply.titles, c.titles) << c.body.toStdString();
         EXPECT_EQ(reply.problems.size(), c.problems) << reply.problems.join('|').toStdString();
     }
@@ -36,7 +36,7 @@ TEST(PictureRecordTest, ReadsTitlePictureAndExplanation)
     };
     for (const auto &c : cases) {
         const PictureRecord record = PictureRecord::read(c.body);
-        EXPECT_EQ(record.hasData, c.hasData) << c.body.toStdString();
+        EXPECT_EQ(record.hasData(), c.hasData) << c.body.toStdString();
         EXPECT_EQ(record.title, c.title) << c.body.toStdString();
         EXPECT_EQ(record.image, c.image) << c.body.toStdString();
         EXPECT_EQ(record.desc, c.desc) << c.body.toStdString();

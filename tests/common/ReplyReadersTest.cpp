@@ -20,7 +20,7 @@ TEST(NewsListReplyTest, ReadsArticlesWithIdsAsNumbersOrTexts)
     const NewsListReply reply = NewsListReply::read(R"({"status":1,"news":[
         {"id":120,"title":"标题","inputtime":"2014-05-01 08:00","desc":"简介"},
         {"id":"101","title":7,"inputtime":"","desc":"b"}]})");
-    ASSERT_TRUE(reply.hasData);
+    ASSERT_TRUE(reply.hasData());
     ASSERT_EQ(reply.news.size(), 2);
     EXPECT_EQ(reply.news[0].id, QStringLiteral("120"));
     EXPECT_EQ(reply.news[0].idValue(), 120);
@@ -113,7 +113,7 @@ TEST(ReplyReadersTest, BadShapesReadAsNoDataOrAsWhatIsThere)
         if (news.startsWith("{"))
             news.insert(1, news == "{}" ? R"("status":1)" : R"("status":1,)");
         const NewsListReply reply = NewsListReply::read(news);
-        EXPECT_EQ(reply.hasData, c.readable);
+        EXPECT_EQ(reply.hasData(), c.readable);
         EXPECT_EQ(reply.news.size(), c.newsCount);
     }
 }

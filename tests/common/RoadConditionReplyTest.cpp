@@ -38,7 +38,7 @@ TEST(RoadConditionReplyTest, ReadsStatusAndEveryReportInOrder)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.body);
         const RoadConditionReply reply = RoadConditionReply::read(c.body);
-        EXPECT_EQ(reply.hasData, c.hasData);
+        EXPECT_EQ(reply.hasData(), c.hasData);
         EXPECT_EQ(reply.firstHasId, c.firstHasId);
         QList<qint32> ids;
         QStringList types;

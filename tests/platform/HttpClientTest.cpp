@@ -16,8 +16,8 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
-#include <any>
 #include <atomic>
+#include <future>
 #include <iostream>
 
 class HttpClientTest : public ServiceFixture
@@ -488,14 +488,14 @@ TEST_F(HttpClientTest, AReaderReadsTheBodyOffTheMainThreadAndOnlyADeliveredOne)
     const auto seen = std::make_shared<Seen>();
     const auto start = [seen](const QString &address) {
         auto request = HttpRequest::create(address);
-        request->setReadCompletionBlock(
+        request->setReadCompletionBlock<int>(
             [seen](const QByteArray &body) {
                 ++seen->reads;
                 if (QThread::currentThread() == QCoreApplication::instance()->thread())
                     seen->readOnMain = true;
-                return std::any(int(body.size()));
+                return int(body.size());
             },
-            [seen](const std::any &read) { seen->completions.append(std::any_cast<int>(read)); });
+            [seen](const int &read) { seen->completions.append(read); });
         request->setFailedBlock([seen](const HttpError &) { ++seen->failures; });
         request->startAsynchronous();
     };
@@ -507,11 +507,55 @@ TEST_F(HttpClientTest, AReaderReadsTheBodyOffTheMainThreadAndOnlyADeliveredOne)
     EXPECT_EQ(seen->reads, 1) << "a failed body is never read";
     EXPECT_FALSE(seen->readOnMain);
 
-    // The delegate form finds what was read on the request.
+    // A delegate of a read request hears of its end once the read reply was delivered.
+    const auto delegate = std::make_shared<Screen>();
+    QList<int> delivered;
     auto request = HttpRequest::create(url(QStringLiteral("/list")));
-    request->setReader([](const QByteArray &body) { return std::any(int(body.size()) * 2); });
+    request->setReadCompletionBlock<int>([](const QByteArray &body) { return int(body.size()) * 2; },
+                                         [&delivered](const int &read) { delivered.append(read); });
+    request->setDelegate(delegate);
     request->startAsynchronous();
     ASSERT_TRUE(waitUntil([&] { return request->isFinished(); }));
-    ASSERT_TRUE(request->readReply().has_value());
-    EXPECT_EQ(std::any_cast<int>(request->readReply()), 14);
+    EXPECT_EQ(delegate->finished, 1);
+    EXPECT_EQ(delivered, QList<int>{14});
+}
+
+TEST_F(HttpClientTest, AReplyReadForAReceiverThatWentMeanwhileReachesNobody)
+{
+    service().reply(QStringLiteral("/list"), 200, R"({"n":3})");
+    struct Receiver
+    {
+        std::atomic<bool> *destroyedOffMain;
+        ~Receiver()
+        {
+            if (QThread::currentThread() != QCoreApplication::instance()->thread())
+                *destroyedOffMain = true;
+        }
+    };
+    std::atomic<bool> destroyedOffMain = false;
+    std::atomic<bool> reading = false;
+    std::promise<void> goOn;
+    std::shared_future<void> mayFinish = goOn.get_future().share();
+    int completions = 0;
+
+    auto receiver = std::make_shared<Receiver>(Receiver{&destroyedOffMain});
+    const std::weak_ptr<Receiver> watch = receiver;
+    auto request = HttpRequest::create(url(QStringLiteral("/list")));
+    request->setReadCompletionBlock<int>(
+        [&reading, mayFinish](const QByteArray &body) {
+            reading = true;
+            mayFinish.wait(); // the test lets the reader finish once the receiver is gone
+            return int(body.size());
+        },
+        [receiver, &completions](const int &) { ++completions; });
+    receiver.reset();
+    request->startAsynchronous();
+    ASSERT_TRUE(waitUntil([&] { return reading.load(); }));
+    request->clearDelegatesAndCancel(); // the receiver goes while its reply is being read
+    EXPECT_TRUE(watch.expired());
+    goOn.set_value();
+    ASSERT_TRUE(waitUntilNothingPending());
+    ASSERT_TRUE(receiveWhatTheNetworkThreadSent());
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(destroyedOffMain);
 }

@@ -10,7 +10,7 @@ PictureRecord PictureRecord::read(const QByteArray &body)
         return record;
     ReplyFields &fields = reading.fields();
     const StatusEnvelope &envelope = reading.envelope();
-    const ReplyFields::Entry reply {envelope.object()};
+    const ReplyFields::Entry reply {envelope.object(), true, {}, -1};
     record.title = fields.text(reply, "title").value_or(QString());
     const QJsonValue image = envelope.value(QStringLiteral("image"));
     if (image.isString())

@@ -55,7 +55,7 @@ TEST(BusLinesReplyTest, KeepsNamedLinesWithOrWithoutTheirText)
     EXPECT_FALSE(reply.lines.at(1).c);
     EXPECT_FALSE(reply.lines.at(2).c);
 
-    for (const QByteArray body : {QByteArray(R"({"status":0,"xx":[{"line":"1","c":"2"}]})"), QByteArray("<html>"),
+    for (const QByteArray &body : {QByteArray(R"({"status":0,"xx":[{"line":"1","c":"2"}]})"), QByteArray("<html>"),
                                   QByteArray(R"([{"line":"1","c":"2"}])")}) {
         const BusLinesReply none = BusLinesReply::read(body);
         EXPECT_FALSE(none.hasData()) << body.constData();

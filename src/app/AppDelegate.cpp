@@ -1,9 +1,9 @@
-#include "AppDelegate.h"
+#include "app/AppDelegate.h"
 
 #include "common/ScreenMetrics.h"
 #include "common/ServiceSettings.h"
-#include "platform/MainScreen.h"
-#include "platform/Window.h"
+#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/Window.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
-#include "AppMain.h"
+#include "app/AppMain.h"
 
-#include "AppDelegate.h"
-#include "MainInterface.h"
-#include "StartupProbe.h"
-#include "StartupSettingsCheck.h"
-#include "platform/ApplicationTranslations.h"
-#include "platform/Window.h"
+#include "app/AppDelegate.h"
+#include "app/MainInterface.h"
+#include "app/StartupProbe.h"
+#include "app/StartupSettingsCheck.h"
+#include "platform/core/ApplicationTranslations.h"
+#include "platform/navigation/Window.h"
 
 #include <QApplication>
 #include <cstdio>

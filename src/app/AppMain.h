@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ApplicationRun.h"
+#include "platform/navigation/ApplicationRun.h"
 
 #include <functional>
 

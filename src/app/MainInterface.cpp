@@ -1,8 +1,8 @@
-#include "MainInterface.h"
+#include "app/MainInterface.h"
 
 #include "home/ViewController.h"
-#include "platform/NavigationController.h"
-#include "platform/Window.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/navigation/Window.h"
 
 std::unique_ptr<Window> MainInterface::build()
 {

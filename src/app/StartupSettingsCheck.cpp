@@ -2,7 +2,7 @@
 
 #include "common/ServiceSettings.h"
 #include "common/SignDigitRule.h"
-#include "platform/Settings.h"
+#include "platform/core/Settings.h"
 
 QString startupSettingsProblem()
 {

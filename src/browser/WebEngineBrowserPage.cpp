@@ -1,4 +1,4 @@
-#include "WebEngineBrowserPage.h"
+#include "browser/WebEngineBrowserPage.h"
 
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>

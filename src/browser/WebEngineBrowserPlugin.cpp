@@ -1,6 +1,6 @@
-#include "WebEngineBrowserPlugin.h"
+#include "browser/WebEngineBrowserPlugin.h"
 
-#include "WebEngineBrowserPage.h"
+#include "browser/WebEngineBrowserPage.h"
 
 #include <unistd.h>
 

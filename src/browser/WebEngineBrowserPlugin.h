@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/BrowserEnginePlugin.h"
+#include "platform/views/BrowserEnginePlugin.h"
 
 #include <QObject>
 

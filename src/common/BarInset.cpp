@@ -1,8 +1,8 @@
 #include "common/BarInset.h"
 
-#include "platform/NavigationBar.h"
-#include "platform/NavigationController.h"
-#include "platform/ScrollView.h"
+#include "platform/navigation/NavigationBar.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/views/ScrollView.h"
 
 #include <QMarginsF>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "Base64AndImageHelp.h"
+#include "common/Base64AndImageHelp.h"
 
-#include "platform/SystemLog.h"
+#include "platform/core/SystemLog.h"
 
 #include <array>
 

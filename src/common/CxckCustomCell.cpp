@@ -1,7 +1,7 @@
-#include "CxckCustomCell.h"
+#include "common/CxckCustomCell.h"
 
-#include "platform/Label.h"
-#include "platform/Resources.h"
+#include "platform/views/Label.h"
+#include "platform/resources/Resources.h"
 
 
 CxckCustomCell::CxckCustomCell(const QString &reuseIdentifier, QWidget *parent)

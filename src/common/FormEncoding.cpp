@@ -1,6 +1,6 @@
 #include "common/FormEncoding.h"
 
-#include "platform/FormUrlEncoding.h"
+#include "platform/core/FormUrlEncoding.h"
 
 namespace FormEncoding {
 

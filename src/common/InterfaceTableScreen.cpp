@@ -1,10 +1,10 @@
 #include "common/InterfaceTableScreen.h"
 
-#include "platform/NavigationBar.h"
-#include "platform/NavigationController.h"
-#include "platform/Resources.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
+#include "platform/navigation/NavigationBar.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/resources/Resources.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 
 #include <QVBoxLayout>
 

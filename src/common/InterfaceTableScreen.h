@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Screen.h"
-#include "platform/TableView.h"
-#include "platform/TableViewDataSource.h"
-#include "platform/TableViewDelegate.h"
+#include "platform/navigation/Screen.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewDataSource.h"
+#include "platform/lists/TableViewDelegate.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "common/InterfaceView.h"
 
-#include "platform/Resources.h"
-#include "platform/ViewStyle.h"
+#include "platform/resources/Resources.h"
+#include "platform/views/ViewStyle.h"
 
 InterfaceView::InterfaceView(const QString &interfaceName, QWidget *parent)
     : QWidget(parent)

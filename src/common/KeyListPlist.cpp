@@ -1,6 +1,6 @@
-#include "KeyListPlist.h"
+#include "common/KeyListPlist.h"
 
-#include "platform/Resources.h"
+#include "platform/resources/Resources.h"
 
 QStringList KeyListPlist(const QString &name)
 {

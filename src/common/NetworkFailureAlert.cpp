@@ -1,6 +1,6 @@
-#include "NetworkFailureAlert.h"
+#include "common/NetworkFailureAlert.h"
 
-#include "platform/AlertView.h"
+#include "platform/views/AlertView.h"
 
 AlertView *showNetworkFailureAlert(const QString &description)
 {

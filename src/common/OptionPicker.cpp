@@ -1,9 +1,9 @@
-#include "OptionPicker.h"
+#include "common/OptionPicker.h"
 
-#include "platform/Label.h"
-#include "platform/ListSelectionAlert.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
+#include "platform/views/Label.h"
+#include "platform/lists/ListSelectionAlert.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 
 namespace {
 const QString CellIdentifier = QStringLiteral("CellIdentifier");

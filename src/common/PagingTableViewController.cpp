@@ -4,12 +4,12 @@
 #include "common/NetworkFailureAlert.h"
 #include "common/TableFooterView.h"
 #include "common/TableHeaderView.h"
-#include "platform/ActivityIndicator.h"
-#include "platform/Appearance.h"
-#include "platform/HttpRequest.h"
-#include "platform/Label.h"
-#include "platform/RunLoop.h"
-#include "platform/TableView.h"
+#include "platform/views/ActivityIndicator.h"
+#include "platform/resources/Appearance.h"
+#include "platform/network/HttpRequest.h"
+#include "platform/views/Label.h"
+#include "platform/core/RunLoop.h"
+#include "platform/lists/TableView.h"
 
 #include <QUrl>
 

@@ -1,8 +1,8 @@
-#include "PushWithEmptyBackTitle.h"
+#include "common/PushWithEmptyBackTitle.h"
 
-#include "platform/BarButtonItem.h"
-#include "platform/NavigationController.h"
-#include "platform/NavigationItem.h"
+#include "platform/navigation/BarButtonItem.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/navigation/NavigationItem.h"
 
 void pushWithEmptyBackTitle(Screen *current, std::shared_ptr<Screen> next)
 {

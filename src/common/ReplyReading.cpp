@@ -1,6 +1,6 @@
 #include "common/ReplyReading.h"
 
-#include "platform/SystemLog.h"
+#include "platform/core/SystemLog.h"
 
 namespace {
 StatusEnvelope::Judgement judged(const StatusEnvelope &envelope, ReplyReading::Rule rule)

@@ -1,6 +1,6 @@
 #include "common/STableViewController.h"
 
-#include "platform/TableView.h"
+#include "platform/lists/TableView.h"
 
 #include <QEvent>
 #include <QMarginsF>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Screen.h"
-#include "platform/TableViewDataSource.h"
-#include "platform/TableViewDelegate.h"
+#include "platform/navigation/Screen.h"
+#include "platform/lists/TableViewDataSource.h"
+#include "platform/lists/TableViewDelegate.h"
 
 #include <QPointer>
 #include <QRectF>

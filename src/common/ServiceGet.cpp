@@ -1,8 +1,8 @@
 #include "common/ServiceGet.h"
 
 #include "common/NetworkFailureAlert.h"
-#include "platform/HttpRequest.h"
-#include "platform/Screen.h"
+#include "platform/network/HttpRequest.h"
+#include "platform/navigation/Screen.h"
 
 void startHoldingScreen(const std::shared_ptr<HttpRequest> &request, std::shared_ptr<Screen> screen)
 {

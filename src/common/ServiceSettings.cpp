@@ -1,6 +1,6 @@
 #include "common/ServiceSettings.h"
 
-#include "platform/Settings.h"
+#include "platform/core/Settings.h"
 
 namespace {
 QString withoutTrailingSlash(QString address)

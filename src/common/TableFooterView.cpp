@@ -1,6 +1,6 @@
 #include "common/TableFooterView.h"
 
-#include "platform/ActivityIndicator.h"
+#include "platform/views/ActivityIndicator.h"
 
 TableFooterView::TableFooterView(QWidget *parent)
     : InterfaceView(QStringLiteral("TableFooterView"), parent)

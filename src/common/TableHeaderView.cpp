@@ -1,6 +1,6 @@
 #include "common/TableHeaderView.h"
 
-#include "platform/ActivityIndicator.h"
+#include "platform/views/ActivityIndicator.h"
 
 TableHeaderView::TableHeaderView(QWidget *parent)
     : InterfaceView(QStringLiteral("TableHeaderView"), parent)

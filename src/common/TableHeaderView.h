@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/InterfaceView.h"
-#include "platform/Label.h"
+#include "platform/views/Label.h"
 
 class ActivityIndicator;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/PagingTableViewController.h"
-#include "platform/HttpRequest.h"
+#include "platform/network/HttpRequest.h"
 
 #include <QByteArray>
 #include <functional>

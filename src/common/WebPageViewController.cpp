@@ -1,10 +1,10 @@
-#include "WebPageViewController.h"
+#include "common/WebPageViewController.h"
 
-#include "platform/BrowserView.h"
-#include "platform/NavigationBar.h"
-#include "platform/NavigationController.h"
-#include "platform/Resources.h"
-#include "platform/SystemLog.h"
+#include "platform/views/BrowserView.h"
+#include "platform/navigation/NavigationBar.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/resources/Resources.h"
+#include "platform/core/SystemLog.h"
 
 #include <QLayout>
 #include <QUrl>

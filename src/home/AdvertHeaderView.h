@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DownloadCache.h"
-#include "platform/ScrollViewDelegate.h"
+#include "platform/network/DownloadCache.h"
+#include "platform/views/ScrollViewDelegate.h"
 
 #include <QPointer>
 #include <QStringList>

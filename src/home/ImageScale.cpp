@@ -1,4 +1,4 @@
-#include "ImageScale.h"
+#include "home/ImageScale.h"
 
 #include <QPainter>
 #include <algorithm>

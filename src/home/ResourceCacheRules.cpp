@@ -1,7 +1,7 @@
 #include "home/ResourceCacheRules.h"
 
 #include "common/SlideListReply.h"
-#include "platform/ImageDecoding.h"
+#include "platform/resources/ImageDecoding.h"
 
 #include <QBuffer>
 #include <QImageReader>

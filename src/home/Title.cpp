@@ -1,6 +1,6 @@
-#include "Title.h"
+#include "home/Title.h"
 
-#include "platform/PropertyList.h"
+#include "platform/resources/PropertyList.h"
 
 Title Title::fromRecord(const PropertyList &record)
 {

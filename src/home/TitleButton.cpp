@@ -1,4 +1,4 @@
-#include "TitleButton.h"
+#include "home/TitleButton.h"
 
 #include <QFont>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Button.h"
+#include "platform/views/Button.h"
 
 // One tile: its image in the top half, its caption in the bottom half.
 class TitleButton : public Button

@@ -1,10 +1,10 @@
-#include "TitleCell.h"
+#include "home/TitleCell.h"
 
-#include "TitleButton.h"
-#include "TitleCellDelegate.h"
+#include "home/TitleButton.h"
+#include "home/TitleCellDelegate.h"
 
-#include "platform/MainScreen.h"
-#include "platform/Resources.h"
+#include "platform/navigation/MainScreen.h"
+#include "platform/resources/Resources.h"
 
 TitleCell::TitleCell(Style style, const QString &reuseIdentifier, QWidget *parent)
     : TableViewCell(style, reuseIdentifier, parent)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Title.h"
+#include "home/Title.h"
 
-#include "platform/TableViewCell.h"
+#include "platform/lists/TableViewCell.h"
 
 #include <QList>
 

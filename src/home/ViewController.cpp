@@ -1,7 +1,7 @@
-#include "ViewController.h"
+#include "home/ViewController.h"
 
-#include "AdvertHeaderView.h"
-#include "TitleCell.h"
+#include "home/AdvertHeaderView.h"
+#include "home/TitleCell.h"
 
 #include "common/PushWithEmptyBackTitle.h"
 #include "common/ScreenMetrics.h"
@@ -17,14 +17,14 @@
 #include "info/SslkTableViewController.h"
 #include "info/XsxtViewController.h"
 #include "info/WscgsViewController.h"
-#include "platform/AlertView.h"
-#include "platform/MainScreen.h"
-#include "platform/NavigationBar.h"
-#include "platform/NavigationController.h"
-#include "platform/Reachability.h"
-#include "platform/Resources.h"
-#include "platform/SystemLog.h"
-#include "platform/TableView.h"
+#include "platform/views/AlertView.h"
+#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/NavigationBar.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/network/Reachability.h"
+#include "platform/resources/Resources.h"
+#include "platform/core/SystemLog.h"
+#include "platform/lists/TableView.h"
 
 #include <QVBoxLayout>
 

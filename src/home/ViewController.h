@@ -1,12 +1,12 @@
 #pragma once
 
-#include "AdvertHeaderViewDelegate.h"
-#include "Title.h"
-#include "TitleCellDelegate.h"
+#include "home/AdvertHeaderViewDelegate.h"
+#include "home/Title.h"
+#include "home/TitleCellDelegate.h"
 
-#include "platform/Screen.h"
-#include "platform/TableViewDataSource.h"
-#include "platform/TableViewDelegate.h"
+#include "platform/navigation/Screen.h"
+#include "platform/lists/TableViewDataSource.h"
+#include "platform/lists/TableViewDelegate.h"
 
 #include <QList>
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include "common/PushWithEmptyBackTitle.h"
 #include "common/ServiceGet.h"
 #include "info/BsznDetailViewController.h"
-#include "platform/SystemLog.h"
+#include "platform/core/SystemLog.h"
 
 void BsznViewController::initBszn()
 {

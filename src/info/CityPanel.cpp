@@ -1,9 +1,9 @@
 #include "info/CityPanel.h"
 
-#include "platform/Button.h"
-#include "platform/ImageView.h"
-#include "platform/ViewAnimation.h"
-#include "platform/ViewStyle.h"
+#include "platform/views/Button.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/ViewAnimation.h"
+#include "platform/views/ViewStyle.h"
 
 #include <QWidget>
 

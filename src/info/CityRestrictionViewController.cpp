@@ -2,16 +2,16 @@
 
 #include "common/NetworkFailureAlert.h"
 #include "info/CityTable.h"
-#include "platform/Button.h"
-#include "platform/HttpRequest.h"
-#include "platform/Label.h"
-#include "platform/MainScreen.h"
-#include "platform/NavigationBar.h"
-#include "platform/NavigationController.h"
-#include "platform/TabBarController.h"
-#include "platform/Resources.h"
-#include "platform/SystemLog.h"
-#include "platform/TableView.h"
+#include "platform/views/Button.h"
+#include "platform/network/HttpRequest.h"
+#include "platform/views/Label.h"
+#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/NavigationBar.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/navigation/TabBarController.h"
+#include "platform/resources/Resources.h"
+#include "platform/core/SystemLog.h"
+#include "platform/lists/TableView.h"
 
 #include <QUrl>
 

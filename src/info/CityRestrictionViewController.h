@@ -1,11 +1,11 @@
 #pragma once
 
 #include "common/OptionPicker.h"
-#include "platform/Button.h"
-#include "platform/TableView.h"
-#include "platform/Screen.h"
-#include "platform/TableViewDataSource.h"
-#include "platform/TableViewDelegate.h"
+#include "platform/views/Button.h"
+#include "platform/lists/TableView.h"
+#include "platform/navigation/Screen.h"
+#include "platform/lists/TableViewDataSource.h"
+#include "platform/lists/TableViewDelegate.h"
 
 #include <QByteArray>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TabBarController.h"
+#include "platform/navigation/TabBarController.h"
 
 // The city restrictions: the tail numbers, the roads and the vehicle types as three tabs, each
 // loading its city the first time its tab is shown.

@@ -3,8 +3,8 @@
 #include "common/BarInset.h"
 #include "info/CityPanel.h"
 #include "info/CityTable.h"
-#include "platform/BarButtonItem.h"
-#include "platform/NavigationItem.h"
+#include "platform/navigation/BarButtonItem.h"
+#include "platform/navigation/NavigationItem.h"
 
 namespace {
 constexpr int kCityPanelTop = 64;

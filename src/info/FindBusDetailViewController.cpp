@@ -3,9 +3,9 @@
 #include "common/BusLinesReply.h"
 #include "common/Endpoints.h"
 #include "common/ServiceGet.h"
-#include "platform/Label.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
+#include "platform/views/Label.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("Cell");

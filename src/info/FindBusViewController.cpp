@@ -5,11 +5,11 @@
 #include "common/NetworkFailureAlert.h"
 #include "common/PushWithEmptyBackTitle.h"
 #include "info/FindBusDetailViewController.h"
-#include "platform/Label.h"
-#include "platform/SystemLog.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
-#include "platform/UrlConnection.h"
+#include "platform/views/Label.h"
+#include "platform/core/SystemLog.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
+#include "platform/network/UrlConnection.h"
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("Cell");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/InterfaceTableScreen.h"
-#include "platform/UrlConnectionDelegate.h"
+#include "platform/network/UrlConnectionDelegate.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "info/GuideListViewController.h"
 
-#include "platform/Label.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
+#include "platform/views/Label.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("Cell");

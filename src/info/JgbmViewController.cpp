@@ -4,12 +4,12 @@
 #include "common/PoliceDirectoryReply.h"
 #include "common/ServiceGet.h"
 #include "info/CityTable.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/MainScreen.h"
-#include "platform/SystemLog.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
+#include "platform/views/Button.h"
+#include "platform/views/Label.h"
+#include "platform/navigation/MainScreen.h"
+#include "platform/core/SystemLog.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("cellIdentifier2");

@@ -2,9 +2,9 @@
 
 #include "common/OptionPicker.h"
 #include "common/PageCursor.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/TableViewController.h"
+#include "platform/views/Button.h"
+#include "platform/views/Label.h"
+#include "platform/lists/TableViewController.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 #include "common/CxckCustomCell.h"
 #include "common/ArticlePage.h"
-#include "platform/SystemLog.h"
-#include "platform/TableView.h"
+#include "platform/core/SystemLog.h"
+#include "platform/lists/TableView.h"
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("CustomCellIdentifier");

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Button.h"
-#include "platform/LocationCoordinate.h"
-#include "platform/LocationServiceDelegate.h"
-#include "platform/MapView.h"
-#include "platform/MapViewDelegate.h"
-#include "platform/PlaceSearchDelegate.h"
-#include "platform/Screen.h"
-#include "platform/TextField.h"
+#include "platform/views/Button.h"
+#include "platform/map/LocationCoordinate.h"
+#include "platform/map/LocationServiceDelegate.h"
+#include "platform/map/MapView.h"
+#include "platform/map/MapViewDelegate.h"
+#include "platform/map/PlaceSearchDelegate.h"
+#include "platform/navigation/Screen.h"
+#include "platform/views/TextField.h"
 
 #include <QPointer>
 #include <memory>

@@ -3,10 +3,10 @@
 #include "common/PushWithEmptyBackTitle.h"
 #include "info/CsxxViewController.h"
 #include "info/JgxwViewController.h"
-#include "platform/ImageView.h"
-#include "platform/Label.h"
-#include "platform/Resources.h"
-#include "platform/TableViewCell.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/resources/Resources.h"
+#include "platform/lists/TableViewCell.h"
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("cellIdentifier1");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TableViewController.h"
+#include "platform/lists/TableViewController.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "info/RoadConditionPage.h"
 
 #include "common/RoadConditionReply.h"
-#include "platform/Resources.h"
+#include "platform/resources/Resources.h"
 
 #include <QDateTime>
 #include <algorithm>

@@ -5,10 +5,10 @@
 #include "common/WebPageViewController.h"
 #include "info/FindBusViewController.h"
 #include "info/POIViewController.h"
-#include "platform/ImageView.h"
-#include "platform/Label.h"
-#include "platform/Resources.h"
-#include "platform/TableViewCell.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/resources/Resources.h"
+#include "platform/lists/TableViewCell.h"
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("RootMenuCell");

@@ -6,10 +6,10 @@
 #include "common/WebPageViewController.h"
 #include "info/TjzrViewController.h"
 #include "info/XcbjViewController.h"
-#include "platform/ImageView.h"
-#include "platform/Label.h"
-#include "platform/Resources.h"
-#include "platform/TableViewCell.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/resources/Resources.h"
+#include "platform/lists/TableViewCell.h"
 
 namespace {
 

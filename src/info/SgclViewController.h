@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/PropertyList.h"
-#include "platform/TableViewController.h"
+#include "platform/resources/PropertyList.h"
+#include "platform/lists/TableViewController.h"
 
 #include <QStringList>
 

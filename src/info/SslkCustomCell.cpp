@@ -1,10 +1,10 @@
 #include "info/SslkCustomCell.h"
 
-#include "platform/ImageView.h"
-#include "platform/Label.h"
-#include "platform/MainScreen.h"
-#include "platform/Resources.h"
-#include "platform/ViewStyle.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/navigation/MainScreen.h"
+#include "platform/resources/Resources.h"
+#include "platform/views/ViewStyle.h"
 
 
 namespace {

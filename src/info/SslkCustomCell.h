@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TableViewCell.h"
+#include "platform/lists/TableViewCell.h"
 
 #include <QImage>
 #include <QString>

@@ -7,13 +7,13 @@
 #include "info/CityTable.h"
 #include "info/RoadConditionPage.h"
 #include "info/SslkCustomCell.h"
-#include "platform/BarButtonItem.h"
-#include "platform/MainScreen.h"
-#include "platform/NavigationItem.h"
-#include "platform/Resources.h"
-#include "platform/SystemLog.h"
-#include "platform/TableView.h"
-#include "platform/ViewStyle.h"
+#include "platform/navigation/BarButtonItem.h"
+#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/NavigationItem.h"
+#include "platform/resources/Resources.h"
+#include "platform/core/SystemLog.h"
+#include "platform/lists/TableView.h"
+#include "platform/views/ViewStyle.h"
 
 #include <QUrl>
 

@@ -2,7 +2,7 @@
 
 #include "common/TypedPagingTableViewController.h"
 #include "info/RoadConditionPage.h"
-#include "platform/HttpRequest.h"
+#include "platform/network/HttpRequest.h"
 
 #include <QList>
 #include <QString>

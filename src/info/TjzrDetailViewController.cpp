@@ -5,11 +5,11 @@
 #include "common/Endpoints.h"
 #include "common/PictureRecord.h"
 #include "common/ServiceGet.h"
-#include "platform/ImageDecoding.h"
-#include "platform/ImageView.h"
-#include "platform/Label.h"
-#include "platform/Resources.h"
-#include "platform/SystemLog.h"
+#include "platform/resources/ImageDecoding.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/resources/Resources.h"
+#include "platform/core/SystemLog.h"
 
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ImageView.h"
-#include "platform/Label.h"
-#include "platform/Screen.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/navigation/Screen.h"
 
 #include <QPointer>
 

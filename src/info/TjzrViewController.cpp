@@ -5,9 +5,9 @@
 #include "common/PushWithEmptyBackTitle.h"
 #include "common/ServiceGet.h"
 #include "info/TjzrDetailViewController.h"
-#include "platform/Label.h"
-#include "platform/SystemLog.h"
-#include "platform/TableViewCell.h"
+#include "platform/views/Label.h"
+#include "platform/core/SystemLog.h"
+#include "platform/lists/TableViewCell.h"
 
 
 namespace {

@@ -5,11 +5,11 @@
 #include "info/BsznViewController.h"
 #include "info/JgbmViewController.h"
 #include "lookups/WfjfcxViewController.h"
-#include "platform/ImageView.h"
-#include "platform/Label.h"
-#include "platform/Resources.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/resources/Resources.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("Cell");

@@ -1,12 +1,12 @@
 #include "info/XcbjViewController.h"
 
 #include "common/ScreenMetrics.h"
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/Resources.h"
-#include "platform/SystemLog.h"
-#include "platform/TableViewCell.h"
+#include "platform/navigation/Application.h"
+#include "platform/views/Button.h"
+#include "platform/views/Label.h"
+#include "platform/resources/Resources.h"
+#include "platform/core/SystemLog.h"
+#include "platform/lists/TableViewCell.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "common/ArticlePage.h"
 #include "common/CxckCustomCell.h"
 #include "common/Endpoints.h"
-#include "platform/TableView.h"
+#include "platform/lists/TableView.h"
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("CustomCellIdentifier");

@@ -3,9 +3,9 @@
 #include "common/KeyListPlist.h"
 #include "common/PushWithEmptyBackTitle.h"
 #include "info/XsbdViewController.h"
-#include "platform/Label.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
+#include "platform/views/Label.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("Cell");

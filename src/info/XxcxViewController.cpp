@@ -2,11 +2,11 @@
 
 #include "common/ChexingReply.h"
 #include "common/Endpoints.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
-#include "platform/TextMetrics.h"
+#include "platform/views/Button.h"
+#include "platform/views/Label.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
+#include "platform/views/TextMetrics.h"
 
 #include <cmath>
 

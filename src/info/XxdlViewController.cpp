@@ -3,10 +3,10 @@
 #include "common/DaoluReply.h"
 #include "common/Endpoints.h"
 #include "common/LinkageReply.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
+#include "platform/views/Button.h"
+#include "platform/views/Label.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("cellIdentifier2");

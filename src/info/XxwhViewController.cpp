@@ -2,11 +2,11 @@
 
 #include "common/Endpoints.h"
 #include "common/WeihaoReply.h"
-#include "platform/Button.h"
-#include "platform/CalendarDate.h"
-#include "platform/Label.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
+#include "platform/views/Button.h"
+#include "platform/core/CalendarDate.h"
+#include "platform/views/Label.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("cellIdentifier2");

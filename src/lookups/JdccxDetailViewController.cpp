@@ -6,11 +6,11 @@
 #include "common/ScreenMetrics.h"
 #include "common/VehicleQueryReply.h"
 #include "lookups/JdccxQuery.h"
-#include "platform/AlertView.h"
-#include "platform/Label.h"
-#include "platform/Resources.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
+#include "platform/views/AlertView.h"
+#include "platform/views/Label.h"
+#include "platform/resources/Resources.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 
 #include <QDateTime>
 #include <QUrl>

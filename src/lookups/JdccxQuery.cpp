@@ -4,7 +4,7 @@
 #include "common/SignDigitRule.h"
 #include "lookups/JdccxDetail.h"
 #include "lookups/Utils.h"
-#include "platform/PercentDecoding.h"
+#include "platform/core/PercentDecoding.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/OptionPicker.h"
-#include "platform/PropertyList.h"
-#include "platform/Screen.h"
+#include "platform/resources/PropertyList.h"
+#include "platform/navigation/Screen.h"
 
 #include <QStringList>
 

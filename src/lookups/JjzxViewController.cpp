@@ -3,9 +3,9 @@
 #include "lookups/WhflyViewController.h"
 #include "lookups/YhflyViewController.h"
 #include "lookups/ZxlyViewController.h"
-#include "platform/BarButtonItem.h"
-#include "platform/NavigationItem.h"
-#include "platform/SystemLog.h"
+#include "platform/navigation/BarButtonItem.h"
+#include "platform/navigation/NavigationItem.h"
+#include "platform/core/SystemLog.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/AlertView.h"
-#include "platform/TabBarController.h"
+#include "platform/views/AlertView.h"
+#include "platform/navigation/TabBarController.h"
 
 #include <QPointer>
 #include <QString>

@@ -4,10 +4,10 @@
 #include "common/Endpoints.h"
 #include "common/LicenceQueryReply.h"
 #include "common/NetworkFailureAlert.h"
-#include "platform/Label.h"
-#include "platform/Resources.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
+#include "platform/views/Label.h"
+#include "platform/resources/Resources.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 
 #include <QUrl>
 

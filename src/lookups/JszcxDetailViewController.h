@@ -1,10 +1,10 @@
 #pragma once
 
 #include "lookups/JszcxDetail.h"
-#include "platform/HttpRequest.h"
-#include "platform/Screen.h"
-#include "platform/TableViewDataSource.h"
-#include "platform/TableViewDelegate.h"
+#include "platform/network/HttpRequest.h"
+#include "platform/navigation/Screen.h"
+#include "platform/lists/TableViewDataSource.h"
+#include "platform/lists/TableViewDelegate.h"
 
 #include <QStringList>
 #include <memory>

@@ -3,12 +3,12 @@
 #include "common/PushWithEmptyBackTitle.h"
 #include "lookups/JszcxDetail.h"
 #include "lookups/JszcxDetailViewController.h"
-#include "platform/Appearance.h"
-#include "platform/Button.h"
-#include "platform/MainScreen.h"
-#include "platform/Resources.h"
-#include "platform/TextField.h"
-#include "platform/ViewStyle.h"
+#include "platform/resources/Appearance.h"
+#include "platform/views/Button.h"
+#include "platform/navigation/MainScreen.h"
+#include "platform/resources/Resources.h"
+#include "platform/views/TextField.h"
+#include "platform/views/ViewStyle.h"
 
 JszcxViewController::JszcxViewController() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Screen.h"
+#include "platform/navigation/Screen.h"
 
 class Button;
 class TextField;

@@ -1,7 +1,7 @@
 #include "lookups/MessageDetailViewController.h"
 
-#include "platform/Label.h"
-#include "platform/ViewStyle.h"
+#include "platform/views/Label.h"
+#include "platform/views/ViewStyle.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lookups/Reply.h"
-#include "platform/Screen.h"
+#include "platform/navigation/Screen.h"
 
 // One message in a fixed layout 320 points wide: the customer number, the text and its time under
 // the caption of the list it came from.

@@ -2,13 +2,13 @@
 
 #include "common/NetworkFailureAlert.h"
 #include "lookups/MessageDetailViewController.h"
-#include "platform/Label.h"
-#include "platform/NavigationController.h"
-#include "platform/Resources.h"
-#include "platform/SystemLog.h"
-#include "platform/TabBarItem.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
+#include "platform/views/Label.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/resources/Resources.h"
+#include "platform/core/SystemLog.h"
+#include "platform/navigation/TabBarItem.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("Cell");

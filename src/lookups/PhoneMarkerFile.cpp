@@ -1,6 +1,6 @@
 #include "lookups/PhoneMarkerFile.h"
 
-#include "platform/HomeDirectory.h"
+#include "platform/core/HomeDirectory.h"
 
 namespace {
 const QString kName = QStringLiteral("phoneNum");

@@ -3,10 +3,10 @@
 #include "common/Endpoints.h"
 #include "common/ServiceGet.h"
 #include "common/ViolationCodeReply.h"
-#include "platform/Label.h"
-#include "platform/SystemLog.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
+#include "platform/views/Label.h"
+#include "platform/core/SystemLog.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("cellIdentifier2");

@@ -2,11 +2,11 @@
 
 #include "common/PushWithEmptyBackTitle.h"
 #include "lookups/WfjfcxDetailViewController.h"
-#include "platform/Appearance.h"
-#include "platform/Button.h"
-#include "platform/MainScreen.h"
-#include "platform/TextField.h"
-#include "platform/ViewStyle.h"
+#include "platform/resources/Appearance.h"
+#include "platform/views/Button.h"
+#include "platform/navigation/MainScreen.h"
+#include "platform/views/TextField.h"
+#include "platform/views/ViewStyle.h"
 
 namespace {
 // A length given for a screen 320 points wide, at the width of the main screen.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Button.h"
-#include "platform/Screen.h"
-#include "platform/TextField.h"
+#include "platform/views/Button.h"
+#include "platform/navigation/Screen.h"
+#include "platform/views/TextField.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lookups/MessageListViewController.h"
-#include "platform/HttpRequest.h"
+#include "platform/network/HttpRequest.h"
 
 #include <memory>
 

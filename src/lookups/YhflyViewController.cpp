@@ -2,7 +2,7 @@
 
 #include "common/Endpoints.h"
 #include "lookups/YhflyDetailViewController.h"
-#include "platform/HttpRequest.h"
+#include "platform/network/HttpRequest.h"
 
 YhflyViewController::YhflyViewController()
     : MessageListViewController(QStringLiteral("YhflyViewController"), QStringLiteral("已回复留言"),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Screen.h"
-#include "platform/UrlConnectionDelegate.h"
+#include "platform/navigation/Screen.h"
+#include "platform/network/UrlConnectionDelegate.h"
 
 #include <QByteArray>
 #include <QPointer>

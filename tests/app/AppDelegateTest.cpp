@@ -5,8 +5,8 @@
 #include "app/AppDelegate.h"
 #include "app/MainInterface.h"
 #include "home/ViewController.h"
-#include "platform/NavigationController.h"
-#include "platform/Window.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/navigation/Window.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

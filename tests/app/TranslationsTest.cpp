@@ -1,6 +1,6 @@
 #include "StandinService.h"
-#include "platform/ApplicationTranslations.h"
-#include "platform/UrlConnection.h"
+#include "platform/core/ApplicationTranslations.h"
+#include "platform/network/UrlConnection.h"
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>

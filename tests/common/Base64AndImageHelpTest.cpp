@@ -1,5 +1,5 @@
 #include "common/Base64AndImageHelp.h"
-#include "platform/SystemLog.h"
+#include "platform/core/SystemLog.h"
 
 #include <gtest/gtest.h>
 

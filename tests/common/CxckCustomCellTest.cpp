@@ -1,5 +1,5 @@
 #include "common/CxckCustomCell.h"
-#include "platform/Label.h"
+#include "platform/views/Label.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "common/ChexingReply.h"
 #include "common/SlideListReply.h"
 #include "common/VehicleQueryReply.h"
-#include "platform/SystemLog.h"
+#include "platform/core/SystemLog.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

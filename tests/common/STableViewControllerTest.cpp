@@ -1,7 +1,7 @@
 #include "common/STableViewController.h"
 
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 #include "support/FastClock.h"
 #include "support/WaitUntil.h"
 

@@ -3,7 +3,7 @@
 
 #include "common/Endpoints.h"
 #include "common/StatusEnvelope.h"
-#include "platform/HttpRequest.h"
+#include "platform/network/HttpRequest.h"
 #include "support/ServiceFixture.h"
 #include "support/WaitUntil.h"
 

@@ -4,13 +4,13 @@
 #include "common/NetworkFailureAlert.h"
 #include "common/OptionPicker.h"
 #include "common/PushWithEmptyBackTitle.h"
-#include "platform/AlertView.h"
-#include "platform/Label.h"
-#include "platform/ListSelectionAlert.h"
-#include "platform/NavigationController.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
-#include "platform/Window.h"
+#include "platform/views/AlertView.h"
+#include "platform/views/Label.h"
+#include "platform/lists/ListSelectionAlert.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
+#include "platform/navigation/Window.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "VehicleRoutes.h"
 
 #include "common/StatusEnvelope.h"
-#include "platform/HttpRequest.h"
+#include "platform/network/HttpRequest.h"
 #include "support/ServiceFixture.h"
 
 #include <QJsonArray>

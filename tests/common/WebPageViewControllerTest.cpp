@@ -1,6 +1,6 @@
 #include "common/WebPageViewController.h"
-#include "platform/BrowserView.h"
-#include "platform/SystemLog.h"
+#include "platform/views/BrowserView.h"
+#include "platform/core/SystemLog.h"
 #include "support/HeldReply.h"
 #include "support/ScreenFixture.h"
 #include "support/UiDriver.h"

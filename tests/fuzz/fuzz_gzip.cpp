@@ -1,5 +1,5 @@
 // Any body labelled gzip, arriving in pieces: inflation stays within its bound.
-#include "platform/GzipDecoder.h"
+#include "platform/network/GzipDecoder.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 // a PNG or GIF whose declared size comes from the input and whose remaining bytes are the image
 // data. So every branch of our size checks (no size, within the bound, past it, the JPEG path
 // aside) is reached with sizes of every magnitude. See README.md for what this can and cannot find.
-#include "platform/ImageDecoding.h"
+#include "platform/resources/ImageDecoding.h"
 
 #include <QCoreApplication>
 #include <QtEndian>

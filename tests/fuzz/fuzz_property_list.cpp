@@ -1,5 +1,5 @@
 // Any bytes as a property list (XML or binary): parsing and reading the whole tree.
-#include "platform/PropertyList.h"
+#include "platform/resources/PropertyList.h"
 
 #include <cstdint>
 

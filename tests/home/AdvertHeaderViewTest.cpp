@@ -1,15 +1,15 @@
-#include "HomeServiceFixture.h"
+#include "home/HomeServiceFixture.h"
 
 #include "home/AdvertHeaderView.h"
 #include "home/AdvertHeaderViewDelegate.h"
 #include "home/ImageScale.h"
-#include "platform/Button.h"
-#include "platform/HttpClient.h"
-#include "platform/ImageView.h"
-#include "platform/Label.h"
-#include "platform/PageControl.h"
-#include "platform/Resources.h"
-#include "platform/ScrollView.h"
+#include "platform/views/Button.h"
+#include "platform/network/HttpClient.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/views/PageControl.h"
+#include "platform/resources/Resources.h"
+#include "platform/views/ScrollView.h"
 #include "support/FastClock.h"
 #include "support/HeldReply.h"
 #include "support/ReplyBodies.h"
@@ -17,8 +17,8 @@
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
-#include "platform/DownloadCache.h"
-#include "platform/ReplyLimits.h"
+#include "platform/network/DownloadCache.h"
+#include "platform/network/ReplyLimits.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 #include "home/AdvertHeaderView.h"
 
-#include "HomeServiceFixture.h"
-#include "platform/Button.h"
-#include "platform/DownloadCache.h"
-#include "platform/ScrollView.h"
+#include "home/HomeServiceFixture.h"
+#include "platform/views/Button.h"
+#include "platform/network/DownloadCache.h"
+#include "platform/views/ScrollView.h"
 #include "support/ReplyBodies.h"
 #include "support/WaitUntil.h"
 

@@ -1,8 +1,8 @@
-#include "HomeServiceFixture.h"
+#include "home/HomeServiceFixture.h"
 
 #include "common/ScreenMetrics.h"
-#include "platform/MainScreen.h"
-#include "platform/NetworkThread.h"
+#include "platform/navigation/MainScreen.h"
+#include "platform/network/NetworkThread.h"
 #include "support/WaitUntil.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "info/FindBusViewController.h"
 
 #include "common/PushWithEmptyBackTitle.h"
-#include "platform/AlertView.h"
-#include "platform/NavigationController.h"
-#include "platform/TableView.h"
+#include "platform/views/AlertView.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/lists/TableView.h"
 #include "support/ReplyBodies.h"
 #include "support/ScreenFixture.h"
 #include "support/UiDriver.h"

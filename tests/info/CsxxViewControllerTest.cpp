@@ -1,10 +1,10 @@
 #include "info/CsxxViewController.h"
 
-#include "RestrictionFixture.h"
+#include "info/RestrictionFixture.h"
 #include "info/XxcxViewController.h"
 #include "info/XxdlViewController.h"
 #include "info/XxwhViewController.h"
-#include "platform/Button.h"
+#include "platform/views/Button.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 

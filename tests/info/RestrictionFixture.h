@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Screen.h"
+#include "platform/navigation/Screen.h"
 #include "support/ScreenFixture.h"
 
 #include <QByteArray>

@@ -1,13 +1,13 @@
 #include "info/XsbdViewController.h"
 
-#include "ArticleListDriver.h"
+#include "info/ArticleListDriver.h"
 
 #include "common/TableFooterView.h"
 #include "common/TableHeaderView.h"
-#include "platform/ActivityIndicator.h"
-#include "platform/AlertView.h"
-#include "platform/NavigationController.h"
-#include "platform/TableView.h"
+#include "platform/views/ActivityIndicator.h"
+#include "platform/views/AlertView.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/lists/TableView.h"
 #include "support/ScreenFixture.h"
 #include "support/FastClock.h"
 #include "support/HeldReply.h"

@@ -1,4 +1,4 @@
-#include "LookupScreenFixture.h"
+#include "lookups/LookupScreenFixture.h"
 
 #include "lookups/JdccxViewController.h"
 #include "lookups/JjzxViewController.h"
@@ -6,10 +6,10 @@
 #include "lookups/WfjfcxViewController.h"
 #include "lookups/ZxlyViewController.h"
 #include "common/PushWithEmptyBackTitle.h"
-#include "platform/AlertView.h"
-#include "platform/Label.h"
-#include "platform/TextField.h"
-#include "platform/Window.h"
+#include "platform/views/AlertView.h"
+#include "platform/views/Label.h"
+#include "platform/views/TextField.h"
+#include "platform/navigation/Window.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 

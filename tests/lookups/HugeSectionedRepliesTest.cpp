@@ -1,13 +1,13 @@
 // A reply of 100,000 entries on the lookups' sectioned lists (one titled section per entry): the
 // window keeps answering and the list costs memory for its data, not a view per section.
-#include "LookupScreenFixture.h"
+#include "lookups/LookupScreenFixture.h"
 
 #include "lookups/JdccxDetailViewController.h"
 #include "lookups/WfjfcxDetailViewController.h"
-#include "platform/AlertView.h"
-#include "platform/Label.h"
-#include "platform/ReplyLimits.h"
-#include "platform/TableView.h"
+#include "platform/views/AlertView.h"
+#include "platform/views/Label.h"
+#include "platform/network/ReplyLimits.h"
+#include "platform/lists/TableView.h"
 #include "support/MainThreadCost.h"
 #include "support/SectionTitles.h"
 #include "support/UiDriver.h"

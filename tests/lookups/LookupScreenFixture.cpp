@@ -1,11 +1,11 @@
-#include "LookupScreenFixture.h"
+#include "lookups/LookupScreenFixture.h"
 
 #include "common/ScreenMetrics.h"
-#include "platform/MainScreen.h"
-#include "platform/Label.h"
-#include "platform/Screen.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
+#include "platform/navigation/MainScreen.h"
+#include "platform/views/Label.h"
+#include "platform/navigation/Screen.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 

@@ -1,11 +1,11 @@
-#include "LookupScreenFixture.h"
+#include "lookups/LookupScreenFixture.h"
 
 #include "lookups/JdccxDetailViewController.h"
-#include "platform/NavigationBar.h"
-#include "platform/NavigationController.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
-#include "platform/Window.h"
+#include "platform/navigation/NavigationBar.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
+#include "platform/navigation/Window.h"
 #include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "support/AppFixture.h"
 
-#include "platform/AlertView.h"
-#include "platform/Window.h"
+#include "platform/views/AlertView.h"
+#include "platform/navigation/Window.h"
 
 #include <QApplication>
 #include <QLabel>

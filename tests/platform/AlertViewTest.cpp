@@ -1,8 +1,8 @@
 #include "support/AppFixture.h"
 
-#include "platform/AlertView.h"
-#include "platform/Button.h"
-#include "platform/Window.h"
+#include "platform/views/AlertView.h"
+#include "platform/views/Button.h"
+#include "platform/navigation/Window.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "platform/BrowserEngine.h"
-#include "platform/BrowserView.h"
-#include "platform/SystemLog.h"
+#include "platform/views/private/BrowserEngine.h"
+#include "platform/views/BrowserView.h"
+#include "platform/core/SystemLog.h"
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "platform/BrowserView.h"
+#include "platform/views/BrowserView.h"
 #include "support/VirtualDisplay.h"
 #include "support/WaitUntil.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Button.h"
+#include "platform/views/Button.h"
 
 #include <QImage>
 #include <QPaintEngine>

@@ -1,4 +1,4 @@
-#include "platform/CalendarDate.h"
+#include "platform/core/CalendarDate.h"
 #include "support/ScopedEnvironment.h"
 
 #include <QDate>

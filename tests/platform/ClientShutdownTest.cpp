@@ -1,4 +1,4 @@
-#include "platform/HttpClient.h"
+#include "platform/network/HttpClient.h"
 #include "support/HttpTestSupport.h"
 #include "support/ServiceFixture.h"
 

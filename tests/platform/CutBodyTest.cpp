@@ -1,7 +1,7 @@
 #include "support/HttpTestSupport.h"
 
-#include "platform/HttpClient.h"
-#include "platform/UrlConnection.h"
+#include "platform/network/HttpClient.h"
+#include "platform/network/UrlConnection.h"
 #include "support/ServiceFixture.h"
 #include "support/WaitUntil.h"
 

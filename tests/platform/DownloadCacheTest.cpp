@@ -1,10 +1,10 @@
 #include "support/HttpTestSupport.h"
 
-#include "platform/DownloadCache.h"
-#include "platform/NetworkThread.h"
+#include "platform/network/DownloadCache.h"
+#include "platform/network/NetworkThread.h"
 #include "support/ServiceFixture.h"
 
-#include "platform/ReplyLimits.h"
+#include "platform/network/ReplyLimits.h"
 
 #include <QDir>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "platform/HomeDirectory.h"
+#include "platform/core/HomeDirectory.h"
 #include "support/ScopedEnvironment.h"
 
 #include <QDir>

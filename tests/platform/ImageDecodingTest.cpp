@@ -1,4 +1,4 @@
-#include "platform/ImageDecoding.h"
+#include "platform/resources/ImageDecoding.h"
 #include "support/ReplyBodies.h"
 
 #include <QBuffer>

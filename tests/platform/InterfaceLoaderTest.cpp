@@ -1,13 +1,13 @@
-#include "platform/ActivityIndicator.h"
-#include "platform/Button.h"
-#include "platform/ImageView.h"
-#include "platform/InterfaceLoader.h"
-#include "platform/Label.h"
-#include "platform/Resources.h"
-#include "platform/TableView.h"
-#include "platform/TextField.h"
-#include "platform/TextView.h"
-#include "platform/ViewStyle.h"
+#include "platform/views/ActivityIndicator.h"
+#include "platform/views/Button.h"
+#include "platform/views/ImageView.h"
+#include "platform/resources/private/InterfaceLoader.h"
+#include "platform/views/Label.h"
+#include "platform/resources/Resources.h"
+#include "platform/lists/TableView.h"
+#include "platform/views/TextField.h"
+#include "platform/views/TextView.h"
+#include "platform/views/ViewStyle.h"
 
 #include <QBuffer>
 #include <QDir>

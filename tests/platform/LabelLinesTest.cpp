@@ -1,4 +1,4 @@
-#include "platform/Label.h"
+#include "platform/views/Label.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -1,10 +1,10 @@
 // Lists of very many sections: section titles get views only while they are in sight, as rows get
 // cells, and a scroll step costs the same whatever the number of sections.
-#include "platform/Label.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
-#include "platform/TableViewDataSource.h"
-#include "platform/TableViewDelegate.h"
+#include "platform/views/Label.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
+#include "platform/lists/TableViewDataSource.h"
+#include "platform/lists/TableViewDelegate.h"
 #include "support/WaitUntil.h"
 
 #include <QElapsedTimer>

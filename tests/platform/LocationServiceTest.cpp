@@ -1,9 +1,9 @@
 #include "support/ScopedEnvironment.h"
 #include "support/WaitUntil.h"
 
-#include "platform/LocationService.h"
-#include "platform/LocationServiceDelegate.h"
-#include "platform/MapView.h"
+#include "platform/map/LocationService.h"
+#include "platform/map/LocationServiceDelegate.h"
+#include "platform/map/MapView.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,13 +1,13 @@
 #include "support/WaitUntil.h"
 
-#include "platform/AnnotationView.h"
-#include "platform/CalloutView.h"
-#include "platform/MapView.h"
-#include "platform/MapViewDelegate.h"
-#include "platform/MercatorProjection.h"
-#include "platform/PinAnnotationView.h"
-#include "platform/PointAnnotation.h"
-#include "platform/UserLocationView.h"
+#include "platform/map/AnnotationView.h"
+#include "platform/map/CalloutView.h"
+#include "platform/map/MapView.h"
+#include "platform/map/MapViewDelegate.h"
+#include "platform/map/private/MercatorProjection.h"
+#include "platform/map/PinAnnotationView.h"
+#include "platform/map/PointAnnotation.h"
+#include "platform/map/UserLocationView.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 #include "support/WaitUntil.h"
 
-#include "platform/AnnotationView.h"
-#include "platform/CalloutView.h"
-#include "platform/MapView.h"
-#include "platform/PointAnnotation.h"
+#include "platform/map/AnnotationView.h"
+#include "platform/map/CalloutView.h"
+#include "platform/map/MapView.h"
+#include "platform/map/PointAnnotation.h"
 
 #include <QApplication>
 #include <QNativeGestureEvent>

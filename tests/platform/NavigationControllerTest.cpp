@@ -1,11 +1,11 @@
 #include "support/AppFixture.h"
 
-#include "platform/BarButtonItem.h"
-#include "platform/Button.h"
-#include "platform/NavigationBar.h"
-#include "platform/NavigationController.h"
-#include "platform/NavigationItem.h"
-#include "platform/Window.h"
+#include "platform/navigation/BarButtonItem.h"
+#include "platform/views/Button.h"
+#include "platform/navigation/NavigationBar.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/navigation/NavigationItem.h"
+#include "platform/navigation/Window.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/NetworkThread.h"
+#include "platform/network/NetworkThread.h"
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>

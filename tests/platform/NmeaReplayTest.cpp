@@ -2,9 +2,9 @@
 #include "support/ScopedEnvironment.h"
 #include "support/WaitUntil.h"
 
-#include "platform/LocationService.h"
-#include "platform/LocationServiceDelegate.h"
-#include "platform/UserLocation.h"
+#include "platform/map/LocationService.h"
+#include "platform/map/LocationServiceDelegate.h"
+#include "platform/map/private/UserLocation.h"
 
 #include <QFile>
 #include <QTemporaryDir>

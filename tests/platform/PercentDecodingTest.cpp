@@ -1,4 +1,4 @@
-#include "platform/PercentDecoding.h"
+#include "platform/core/PercentDecoding.h"
 
 #include <gtest/gtest.h>
 

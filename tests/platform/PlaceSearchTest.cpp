@@ -1,10 +1,10 @@
 #include "support/WaitUntil.h"
 
-#include "platform/MapView.h"
-#include "platform/PlaceDataSet.h"
-#include "platform/PlaceSearch.h"
-#include "platform/PlaceSearchDelegate.h"
-#include "platform/PlaceSearchResult.h"
+#include "platform/map/MapView.h"
+#include "platform/map/private/PlaceDataSet.h"
+#include "platform/map/PlaceSearch.h"
+#include "platform/map/PlaceSearchDelegate.h"
+#include "platform/map/PlaceSearchResult.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

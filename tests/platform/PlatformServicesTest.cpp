@@ -2,13 +2,13 @@
 #include "support/ScopedEnvironment.h"
 #include "support/WaitUntil.h"
 
-#include "platform/Application.h"
-#include "platform/Dialler.h"
-#include "platform/MainScreen.h"
-#include "platform/RunLoop.h"
-#include "platform/Settings.h"
-#include "platform/SystemLog.h"
-#include "platform/TimeScale.h"
+#include "platform/navigation/Application.h"
+#include "platform/core/Dialler.h"
+#include "platform/navigation/MainScreen.h"
+#include "platform/core/RunLoop.h"
+#include "platform/core/Settings.h"
+#include "platform/core/SystemLog.h"
+#include "platform/core/TimeScale.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "platform/Reachability.h"
+#include "platform/network/Reachability.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/PropertyList.h"
-#include "platform/Resources.h"
+#include "platform/resources/PropertyList.h"
+#include "platform/resources/Resources.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "support/AppFixture.h"
 
-#include "platform/NavigationController.h"
-#include "platform/TabBarController.h"
-#include "platform/TabBarItem.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/navigation/TabBarController.h"
+#include "platform/navigation/TabBarItem.h"
 
 #include <QToolButton>
 

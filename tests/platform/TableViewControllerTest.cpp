@@ -1,12 +1,12 @@
 #include "support/AppFixture.h"
 #include "support/TableDriver.h"
 
-#include "platform/Label.h"
-#include "platform/NavigationBar.h"
-#include "platform/NavigationController.h"
-#include "platform/TableViewCell.h"
-#include "platform/TableViewController.h"
-#include "platform/Window.h"
+#include "platform/views/Label.h"
+#include "platform/navigation/NavigationBar.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/lists/TableViewCell.h"
+#include "platform/lists/TableViewController.h"
+#include "platform/navigation/Window.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #include "support/TableDriver.h"
 #include "support/WaitUntil.h"
 
-#include "platform/Label.h"
-#include "platform/ScrollView.h"
-#include "platform/TapGestureRecognizer.h"
-#include "platform/TextView.h"
+#include "platform/views/Label.h"
+#include "platform/views/ScrollView.h"
+#include "platform/views/TapGestureRecognizer.h"
+#include "platform/views/TextView.h"
 
 #include <QPointer>
 #include <QSignalSpy>

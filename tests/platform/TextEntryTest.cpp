@@ -1,10 +1,10 @@
 #include "support/AppFixture.h"
 
-#include "platform/Label.h"
-#include "platform/TextField.h"
-#include "platform/TextView.h"
-#include "platform/ViewStyle.h"
-#include "platform/Window.h"
+#include "platform/views/Label.h"
+#include "platform/views/TextField.h"
+#include "platform/views/TextView.h"
+#include "platform/views/ViewStyle.h"
+#include "platform/navigation/Window.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

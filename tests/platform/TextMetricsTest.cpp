@@ -1,5 +1,5 @@
-#include "platform/Label.h"
-#include "platform/TextMetrics.h"
+#include "platform/views/Label.h"
+#include "platform/views/TextMetrics.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>

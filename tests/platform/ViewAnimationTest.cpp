@@ -1,8 +1,8 @@
 #include "support/AppFixture.h"
 
-#include "platform/Button.h"
-#include "platform/ViewAnimation.h"
-#include "platform/ViewStyle.h"
+#include "platform/views/Button.h"
+#include "platform/views/ViewAnimation.h"
+#include "platform/views/ViewStyle.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -1,11 +1,11 @@
 #include "support/AppFixture.h"
 
-#include "platform/ActivityIndicator.h"
-#include "platform/Button.h"
-#include "platform/ImageView.h"
-#include "platform/Label.h"
-#include "platform/PageControl.h"
-#include "platform/ViewStyle.h"
+#include "platform/views/ActivityIndicator.h"
+#include "platform/views/Button.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/views/PageControl.h"
+#include "platform/views/ViewStyle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ScreenHost.h"
-#include "platform/Screen.h"
-#include "UiDriver.h"
-#include "WaitUntil.h"
+#include "support/ScreenHost.h"
+#include "platform/navigation/Screen.h"
+#include "support/UiDriver.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TimeScale.h"
+#include "platform/core/TimeScale.h"
 
 // Runs the platform's delays, animations and time-outs faster for one test's scope: with a
 // factor of 0.1, the ten-second time-out ends after one second.

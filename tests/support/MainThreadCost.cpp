@@ -1,4 +1,4 @@
-#include "MainThreadCost.h"
+#include "support/MainThreadCost.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #include "support/PagingListDriver.h"
 
-#include "platform/NavigationController.h"
-#include "platform/TableView.h"
-#include "platform/TableViewCell.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
 #include "support/TableDriver.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"

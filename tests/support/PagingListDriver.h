@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/IndexPath.h"
-#include "platform/Screen.h"
+#include "platform/lists/IndexPath.h"
+#include "platform/navigation/Screen.h"
 
 #include <functional>
 #include <memory>

@@ -1,11 +1,11 @@
 #include "support/ScreenFixture.h"
 
-#include "platform/BarButtonItem.h"
-#include "platform/NavigationController.h"
-#include "platform/NavigationItem.h"
-#include "platform/RunLoop.h"
-#include "platform/Screen.h"
-#include "platform/Window.h"
+#include "platform/navigation/BarButtonItem.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/navigation/NavigationItem.h"
+#include "platform/core/RunLoop.h"
+#include "platform/navigation/Screen.h"
+#include "platform/navigation/Window.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 

@@ -1,8 +1,8 @@
-#include "ScreenHost.h"
+#include "support/ScreenHost.h"
 
-#include "WaitUntil.h"
-#include "platform/NavigationController.h"
-#include "platform/Window.h"
+#include "support/WaitUntil.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/navigation/Window.h"
 
 ScreenHost::ScreenHost(std::shared_ptr<Screen> root)
     : m_window(std::make_unique<Window>())

@@ -1,7 +1,7 @@
 #include "support/SectionTitles.h"
 
-#include "platform/Label.h"
-#include "platform/TableView.h"
+#include "platform/views/Label.h"
+#include "platform/lists/TableView.h"
 
 int sectionTitleViewCount(TableView *table)
 {

@@ -1,7 +1,7 @@
 #include "support/ServiceFixture.h"
 
-#include "platform/HttpClient.h"
-#include "platform/NetworkThread.h"
+#include "platform/network/HttpClient.h"
+#include "platform/network/NetworkThread.h"
 #include "support/WaitUntil.h"
 
 void ServiceFixture::SetUp()

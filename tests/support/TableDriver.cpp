@@ -1,8 +1,8 @@
-#include "TableDriver.h"
+#include "support/TableDriver.h"
 
-#include "platform/ScrollDragTracker.h"
-#include "platform/ScrollView.h"
-#include "platform/TableView.h"
+#include "platform/views/ScrollDragTracker.h"
+#include "platform/views/ScrollView.h"
+#include "platform/lists/TableView.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/IndexPath.h"
+#include "platform/lists/IndexPath.h"
 
 #include <QPoint>
 #include <QPointF>

@@ -1,4 +1,4 @@
-#include "platform/ApplicationRun.h"
+#include "platform/navigation/ApplicationRun.h"
 
 #include <QApplication>
 #include <QDir>

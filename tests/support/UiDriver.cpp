@@ -1,11 +1,11 @@
-#include "UiDriver.h"
+#include "support/UiDriver.h"
 
-#include "platform/AlertView.h"
-#include "platform/ListSelectionAlert.h"
-#include "platform/NavigationBar.h"
-#include "platform/NavigationController.h"
-#include "platform/TabBarController.h"
-#include "platform/Window.h"
+#include "platform/views/AlertView.h"
+#include "platform/lists/ListSelectionAlert.h"
+#include "platform/navigation/NavigationBar.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/navigation/TabBarController.h"
+#include "platform/navigation/Window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

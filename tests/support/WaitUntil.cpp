@@ -1,7 +1,7 @@
-#include "WaitUntil.h"
+#include "support/WaitUntil.h"
 
-#include "platform/HttpClient.h"
-#include "platform/RunLoop.h"
+#include "platform/network/HttpClient.h"
+#include "platform/core/RunLoop.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -7,10 +7,10 @@
 #include "app/AppMain.h"
 #include "common/ServiceSettings.h"
 #include "info/CxckTableViewController.h"
-#include "platform/HttpRequest.h"
-#include "platform/NavigationController.h"
-#include "platform/RunLoop.h"
-#include "platform/Window.h"
+#include "platform/network/HttpRequest.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/core/RunLoop.h"
+#include "platform/navigation/Window.h"
 
 #include <QSocketNotifier>
 #include <QTimer>

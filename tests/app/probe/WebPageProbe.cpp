@@ -4,9 +4,9 @@
 #include "app/AppDelegate.h"
 #include "app/AppMain.h"
 #include "common/WebPageViewController.h"
-#include "platform/BrowserView.h"
-#include "platform/NavigationController.h"
-#include "platform/Window.h"
+#include "platform/views/BrowserView.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/navigation/Window.h"
 
 #include <cstdio>
 

@@ -1,0 +1,216 @@
+#include "platform/lists/ListSelectionAlert.h"
+
+#include "platform/views/Button.h"
+#include "platform/views/Label.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
+#include "platform/lists/TableViewDataSource.h"
+#include "platform/lists/TableViewDelegate.h"
+#include "platform/views/ViewStyle.h"
+#include "platform/navigation/Window.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+constexpr int panelMargin = 20;
+constexpr int titleHeight = 44;
+constexpr int cancelHeight = 44;
+constexpr int defaultHeight = 350;
+
+QWidget *hostWindow()
+{
+    if (Window *key = Window::keyWindow())
+        return key;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    const QList<QWidget *> topLevels = QApplication::topLevelWidgets();
+    for (QWidget *widget : topLevels) {
+        if (widget->isVisible() && !widget->inherits("ListSelectionAlert"))
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+struct ListSelectionAlert::Private : public TableViewDataSource, public TableViewDelegate
+{
+    ListSelectionAlert *q = nullptr;
+    QString title;
+    RowCount rowCount;
+    CellForRow cellForRow;
+    std::function<void(int)> selectionHandler;
+    std::function<void()> completion;
+    QWidget *panel = nullptr;
+    Label *titleLabel = nullptr;
+    TableView *table = nullptr;
+    Button *cancelButton = nullptr;
+    int height = defaultHeight;
+    bool shown = false;
+
+    int numberOfRowsInSection(TableView *, int) override { return rowCount ? qMax(0, rowCount()) : 0; }
+
+    TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override
+    {
+        return cellForRow ? cellForRow(tableView, indexPath) : nullptr;
+    }
+
+    void didSelectRowAtIndexPath(TableView *, const IndexPath &indexPath) override
+    {
+        // Out of the table's own event handling: the handler may well delete this alert.
+        const int row = indexPath.row;
+        QTimer::singleShot(0, q, [this, row] { q->chooseRow(row); });
+    }
+
+    void layout();
+};
+
+void ListSelectionAlert::Private::layout()
+{
+    const int width = qMax(0, q->width() - 2 * panelMargin);
+    const int panelHeight = qMin(height, qMax(0, q->height() - 2 * panelMargin));
+    panel->setGeometry(panelMargin, (q->height() - panelHeight) / 2, width, panelHeight);
+    titleLabel->setGeometry(0, 0, width, titleHeight);
+    table->setGeometry(0, titleHeight, width, qMax(0, panelHeight - titleHeight - cancelHeight));
+    cancelButton->setGeometry(0, panelHeight - cancelHeight, width, cancelHeight);
+}
+
+ListSelectionAlert::ListSelectionAlert(const QString &title, const QString &cancelButtonTitle,
+                                       RowCount rowCount, CellForRow cellForRow)
+    : QWidget(nullptr)
+    , d(std::make_unique<Private>())
+{
+    d->q = this;
+    d->title = title;
+    d->rowCount = std::move(rowCount);
+    d->cellForRow = std::move(cellForRow);
+    setObjectName(QStringLiteral("listSelectionAlert"));
+
+    d->panel = new QWidget(this);
+    d->panel->setObjectName(QStringLiteral("listSelectionPanel"));
+    ViewStyle::setBackgroundColor(d->panel, QColor(247, 247, 247));
+
+    d->titleLabel = new Label(d->panel);
+    d->titleLabel->setObjectName(QStringLiteral("listSelectionTitle"));
+    d->titleLabel->setTextAlignment(Qt::AlignCenter);
+    d->titleLabel->setFontSize(17);
+    d->titleLabel->setText(title);
+
+    d->table = new TableView(TableView::Style::Plain, d->panel);
+    d->table->setObjectName(QStringLiteral("listSelectionTable"));
+    d->table->setDataSource(d.get());
+    d->table->setDelegate(d.get());
+
+    d->cancelButton = new Button(d->panel);
+    d->cancelButton->setObjectName(QStringLiteral("listSelectionCancel"));
+    d->cancelButton->setTitle(cancelButtonTitle);
+    d->cancelButton->setTitleColor(QColor(0, 122, 255));
+    connect(d->cancelButton, &QAbstractButton::clicked, this, [this] { cancel(); });
+
+    hide();
+}
+
+ListSelectionAlert::~ListSelectionAlert()
+{
+    // The table goes with this widget; it must not ask the callbacks on its way out.
+    d->table->setDataSource(nullptr);
+    d->table->setDelegate(nullptr);
+}
+
+QString ListSelectionAlert::title() const
+{
+    return d->title;
+}
+
+TableView *ListSelectionAlert::tableView() const
+{
+    return d->table;
+}
+
+void ListSelectionAlert::setHeight(int height)
+{
+    d->height = height;
+    d->layout();
+}
+
+void ListSelectionAlert::setSelectionHandler(std::function<void(int)> handler)
+{
+    d->selectionHandler = std::move(handler);
+}
+
+void ListSelectionAlert::setCompletion(std::function<void()> completion)
+{
+    d->completion = std::move(completion);
+}
+
+void ListSelectionAlert::show()
+{
+    QWidget *host = hostWindow();
+    if (host && parentWidget() != host)
+        setParent(host);
+    if (host)
+        setGeometry(host->rect());
+    else
+        resize(320, 568);
+    d->layout();
+    d->shown = true;
+    QWidget::show();
+    raise();
+    d->table->setContentOffset(QPointF(0, 0));
+    d->table->reloadData();
+}
+
+void ListSelectionAlert::dismiss()
+{
+    d->shown = false;
+    hide();
+}
+
+bool ListSelectionAlert::isShown() const
+{
+    return d->shown;
+}
+
+void ListSelectionAlert::chooseRow(int row)
+{
+    if (!d->shown)
+        return;
+    dismiss();
+    // Copied first: the handler may delete this alert.
+    auto handler = d->selectionHandler;
+    if (handler)
+        handler(row);
+}
+
+void ListSelectionAlert::cancel()
+{
+    if (!d->shown)
+        return;
+    dismiss();
+    auto completion = d->completion;
+    if (completion)
+        completion();
+}
+
+void ListSelectionAlert::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    d->layout();
+}
+
+void ListSelectionAlert::mousePressEvent(QMouseEvent *event)
+{
+    // The dimmed backdrop takes every touch outside the panel: the alert is modal.
+    event->accept();
+}
+
+void ListSelectionAlert::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 102));
+}

@@ -1,0 +1,77 @@
+#include "platform/lists/TableViewController.h"
+
+#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/NavigationBar.h"
+#include "platform/navigation/NavigationController.h"
+
+#include <QMarginsF>
+#include <QVBoxLayout>
+
+TableViewController::TableViewController(TableView::Style style)
+    : m_style(style)
+{
+}
+
+TableViewController::~TableViewController()
+{
+    // The view, and the table in it, outlive this part of the object while Screen tears down.
+    if (m_tableView) {
+        m_tableView->setDataSource(nullptr);
+        m_tableView->setDelegate(nullptr);
+    }
+}
+
+TableView *TableViewController::tableView() const
+{
+    return m_tableView;
+}
+
+bool TableViewController::clearsSelectionOnViewWillAppear() const
+{
+    return m_clearsSelectionOnViewWillAppear;
+}
+
+void TableViewController::setClearsSelectionOnViewWillAppear(bool clears)
+{
+    m_clearsSelectionOnViewWillAppear = clears;
+}
+
+void TableViewController::loadView()
+{
+    auto *root = new QWidget;
+    root->resize(MainScreen::bounds().size().toSize());
+    auto *layout = new QVBoxLayout(root);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tableView = new TableView(m_style, root);
+    layout->addWidget(m_tableView);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    setView(root);
+}
+
+void TableViewController::viewWillAppear(bool animated)
+{
+    Screen::viewWillAppear(animated);
+    if (!m_tableView)
+        return;
+    // A translucent bar lies over the top of the view; the first row starts below it.
+    NavigationController *navigation = navigationController();
+    const bool underBar = navigation && navigation->navigationBar()->isTranslucent();
+    QMarginsF inset = m_tableView->contentInset();
+    inset.setTop(underBar ? NavigationBar::Height : 0);
+    m_tableView->setContentInset(inset);
+    if (!m_clearsSelectionOnViewWillAppear)
+        return;
+    if (const auto selected = m_tableView->indexPathForSelectedRow())
+        m_tableView->deselectRowAtIndexPath(*selected, animated);
+}
+
+int TableViewController::numberOfRowsInSection(TableView *, int)
+{
+    return 0;
+}
+
+TableViewCell *TableViewController::cellForRowAtIndexPath(TableView *, const IndexPath &)
+{
+    return nullptr;
+}

@@ -1,0 +1,40 @@
+#include "platform/navigation/MainScreen.h"
+
+#include "platform/core/Settings.h"
+#include "platform/core/SystemLog.h"
+
+#include <QRegularExpression>
+
+MainScreen::Mode MainScreen::mode()
+{
+    static const Mode standard{QSize(640, 1136), 2.0};
+    const QString text = Settings::value("displayMode", QString());
+    if (text.isEmpty())
+        return standard;
+    static const QRegularExpression pattern(QStringLiteral(R"(^\s*(\d+)\s*x\s*(\d+)\s*(?:@\s*(\d+(?:\.\d+)?))?\s*$)"));
+    const auto match = pattern.match(text);
+    const int width = match.hasMatch() ? match.captured(1).toInt() : 0;
+    const int height = match.hasMatch() ? match.captured(2).toInt() : 0;
+    const double scale = match.hasMatch() && !match.captured(3).isEmpty() ? match.captured(3).toDouble() : 1.0;
+    if (width <= 0 || height <= 0 || scale <= 0) {
+        SystemLog::write(QStringLiteral("ignoring display mode \"%1\"").arg(text));
+        return standard;
+    }
+    return {QSize(width, height), scale};
+}
+
+QSize MainScreen::currentModeSize()
+{
+    return mode().pixels;
+}
+
+double MainScreen::scale()
+{
+    return mode().scale;
+}
+
+QRectF MainScreen::bounds()
+{
+    const Mode m = mode();
+    return QRectF(0, 0, m.pixels.width() / m.scale, m.pixels.height() / m.scale);
+}

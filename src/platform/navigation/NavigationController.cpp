@@ -1,0 +1,244 @@
+#include "platform/navigation/NavigationController.h"
+
+#include "platform/navigation/NavigationBar.h"
+#include "platform/navigation/NavigationItem.h"
+#include "platform/core/TimeScale.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace {
+constexpr double TransitionSeconds = 0.3;
+}
+
+NavigationController::NavigationController(std::shared_ptr<Screen> root)
+{
+    if (root)
+        adopt(root);
+}
+
+NavigationController::~NavigationController()
+{
+    delete m_curtain.data();
+    // Screens that outlive the stack keep their views, detached.
+    for (const auto &screen : m_stack)
+        detachView(screen.get());
+    for (const auto &screen : m_stack)
+        screen->setNavigationController(nullptr);
+    m_stack.clear();
+    m_released.clear();
+}
+
+void NavigationController::adopt(const std::shared_ptr<Screen> &screen)
+{
+    screen->setNavigationController(this);
+    m_stack.push_back(screen);
+    connect(screen->navigationItem(), &NavigationItem::changed, this, &NavigationController::refreshBar,
+            Qt::UniqueConnection);
+}
+
+void NavigationController::loadView()
+{
+    auto *container = new QWidget;
+    m_pages = new QStackedWidget(container);
+    m_pages->setObjectName(QStringLiteral("navigationPages"));
+    m_bar = new NavigationBar(container);
+    connect(m_bar, &NavigationBar::backTapped, this, [this] { popViewController(true); });
+    connect(m_bar, &NavigationBar::translucencyChanged, this, &NavigationController::layoutPages);
+    container->installEventFilter(this);
+    setView(container);
+    showTop();
+    layoutPages();
+}
+
+NavigationBar *NavigationController::navigationBar()
+{
+    view();
+    return m_bar;
+}
+
+std::shared_ptr<Screen> NavigationController::topViewController() const
+{
+    return m_stack.empty() ? nullptr : m_stack.back();
+}
+
+const std::vector<std::shared_ptr<Screen>> &NavigationController::viewControllers() const
+{
+    return m_stack;
+}
+
+void NavigationController::pushViewController(std::shared_ptr<Screen> controller, bool animated)
+{
+    if (!controller || std::find(m_stack.begin(), m_stack.end(), controller) != m_stack.end())
+        return;
+    std::shared_ptr<Screen> previous = topViewController();
+    const bool shown = isShown();
+    QPixmap before = shown && animated && previous && previous->isViewLoaded() ? previous->view()->grab() : QPixmap();
+
+    if (shown && previous)
+        previous->viewWillDisappear(animated);
+    adopt(controller);
+    if (isViewLoaded())
+        showTop();
+    if (shown) {
+        controller->viewWillAppear(animated);
+        fitTopPage();
+        if (previous)
+            previous->viewDidDisappear(animated);
+        controller->viewDidAppear(animated);
+        if (!before.isNull())
+            slide(before, controller->view()->grab(), true);
+    }
+    Q_EMIT stackChanged();
+}
+
+std::shared_ptr<Screen> NavigationController::popViewController(bool animated)
+{
+    if (m_stack.size() < 2)
+        return nullptr;
+    std::shared_ptr<Screen> popped = m_stack.back();
+    const bool shown = isShown();
+    QPixmap before = shown && animated && popped->isViewLoaded() ? popped->view()->grab() : QPixmap();
+
+    if (shown)
+        popped->viewWillDisappear(animated);
+    m_stack.pop_back();
+    disconnect(popped->navigationItem(), nullptr, this, nullptr);
+    popped->setNavigationController(nullptr);
+    detachView(popped.get());
+    std::shared_ptr<Screen> top = m_stack.back();
+    if (isViewLoaded())
+        showTop();
+    if (shown) {
+        top->viewWillAppear(animated);
+        fitTopPage();
+        popped->viewDidDisappear(animated);
+        top->viewDidAppear(animated);
+        if (!before.isNull())
+            slide(top->view()->grab(), before, false);
+    }
+    releaseLater(popped);
+    Q_EMIT stackChanged();
+    return popped;
+}
+
+std::vector<std::shared_ptr<Screen>> NavigationController::popToRootViewController(bool animated)
+{
+    std::vector<std::shared_ptr<Screen>> popped;
+    while (m_stack.size() > 1)
+        popped.insert(popped.begin(), popViewController(animated && m_stack.size() == 2));
+    return popped;
+}
+
+std::shared_ptr<Screen> NavigationController::visibleChild() const
+{
+    return topViewController();
+}
+
+void NavigationController::showTop()
+{
+    std::shared_ptr<Screen> top = topViewController();
+    if (!top || !m_pages)
+        return;
+    QWidget *page = top->view();
+    if (m_pages->indexOf(page) < 0)
+        m_pages->addWidget(page);
+    page->setGeometry(m_pages->rect());
+    m_pages->setCurrentWidget(page);
+    refreshBar();
+}
+
+void NavigationController::fitTopPage()
+{
+    // A screen may size its own view while it is told it will appear (to the screen's size, say);
+    // like the platform, the stack then lays the view out in the area it has for it.
+    std::shared_ptr<Screen> top = topViewController();
+    if (top && top->isViewLoaded() && m_pages)
+        top->view()->setGeometry(m_pages->rect());
+}
+
+void NavigationController::detachView(Screen *screen)
+{
+    if (!screen->isViewLoaded())
+        return;
+    QWidget *page = screen->view();
+    if (m_pages && m_pages->indexOf(page) >= 0)
+        m_pages->removeWidget(page);
+    page->hide();
+    page->setParent(nullptr);
+}
+
+void NavigationController::releaseLater(std::shared_ptr<Screen> screen)
+{
+    // The pop may come from a button inside the popped screen's own view: keep the screen (and so
+    // its view) until control is back in the event loop.
+    m_released.push_back(std::move(screen));
+    QTimer::singleShot(0, this, [this] { m_released.clear(); });
+}
+
+void NavigationController::refreshBar()
+{
+    if (!m_bar || m_stack.empty())
+        return;
+    Screen *top = m_stack.back().get();
+    Screen *below = m_stack.size() > 1 ? m_stack[m_stack.size() - 2].get() : nullptr;
+    m_bar->showItems(top->navigationItem(), below ? below->navigationItem() : nullptr,
+                     below ? below->navigationItem()->title() : QString());
+}
+
+void NavigationController::layoutPages()
+{
+    if (!m_pages || !isViewLoaded())
+        return;
+    const QRect area = view()->rect();
+    m_bar->setGeometry(0, 0, area.width(), NavigationBar::Height);
+    m_pages->setGeometry(m_bar->isTranslucent() ? area : area.adjusted(0, NavigationBar::Height, 0, 0));
+    if (m_curtain)
+        m_curtain->setGeometry(m_pages->geometry());
+    m_bar->raise();
+}
+
+bool NavigationController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_pages && watched == m_pages->parentWidget() && event->type() == QEvent::Resize)
+        layoutPages();
+    return Screen::eventFilter(watched, event);
+}
+
+void NavigationController::slide(const QPixmap &under, const QPixmap &over, bool forward)
+{
+    // A curtain of two snapshots slides over the real pages, which are already in their final state.
+    delete m_curtain.data();
+    auto *curtain = new QWidget(m_pages->parentWidget());
+    curtain->setObjectName(QStringLiteral("navigationTransition"));
+    // The pages beneath are already live; touches go straight to them.
+    curtain->setAttribute(Qt::WA_TransparentForMouseEvents);
+    curtain->setGeometry(m_pages->geometry());
+    const int width = curtain->width();
+    auto *back = new QLabel(curtain);
+    back->setPixmap(under);
+    back->setGeometry(forward ? 0 : -width / 3, 0, width, curtain->height());
+    auto *front = new QLabel(curtain);
+    front->setPixmap(over);
+    front->setGeometry(forward ? width : 0, 0, width, curtain->height());
+    curtain->show();
+    curtain->stackUnder(m_bar);
+    m_curtain = curtain;
+
+    auto *group = new QParallelAnimationGroup(curtain);
+    auto move = [&](QLabel *label, int toX) {
+        auto *animation = new QPropertyAnimation(label, "pos", group);
+        animation->setDuration(TimeScale::milliseconds(TransitionSeconds));
+        animation->setEasingCurve(QEasingCurve::OutCubic);
+        animation->setEndValue(QPoint(toX, 0));
+        group->addAnimation(animation);
+    };
+    move(back, forward ? -width / 3 : 0);
+    move(front, forward ? 0 : width);
+    connect(group, &QParallelAnimationGroup::finished, curtain, &QObject::deleteLater);
+    group->start();
+}

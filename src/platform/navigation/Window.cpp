@@ -1,0 +1,75 @@
+#include "platform/navigation/Window.h"
+
+#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/Screen.h"
+
+QPointer<Window> Window::s_key;
+
+Window::Window(const QRectF &frame)
+{
+    setObjectName(QStringLiteral("window"));
+    setAttribute(Qt::WA_StyledBackground);
+    const QRectF area = frame.isEmpty() ? MainScreen::bounds() : frame;
+    resize(area.size().toSize());
+    if (!s_key)
+        s_key = this;
+}
+
+Window::~Window()
+{
+    detachRoot();
+}
+
+std::shared_ptr<Screen> Window::rootViewController() const
+{
+    return m_root;
+}
+
+void Window::setRootViewController(std::shared_ptr<Screen> root)
+{
+    if (root == m_root)
+        return;
+    if (m_root) {
+        m_root->viewWillDisappear(false);
+        detachRoot();
+    }
+    m_root = std::move(root);
+    if (!m_root)
+        return;
+    QWidget *page = m_root->view();
+    page->setParent(this);
+    page->setGeometry(rect());
+    page->show();
+    page->lower();
+    m_root->viewWillAppear(false);
+    m_root->viewDidAppear(false);
+}
+
+void Window::detachRoot()
+{
+    if (!m_root)
+        return;
+    std::shared_ptr<Screen> root = std::move(m_root);
+    if (root->isViewLoaded() && root->view()->parentWidget() == this) {
+        root->view()->hide();
+        root->view()->setParent(nullptr);
+        root->viewDidDisappear(false);
+    }
+}
+
+void Window::makeKeyAndVisible()
+{
+    s_key = this;
+    show();
+}
+
+Window *Window::keyWindow()
+{
+    return s_key;
+}
+
+void Window::resizeEvent(QResizeEvent *)
+{
+    if (m_root && m_root->isViewLoaded())
+        m_root->view()->setGeometry(rect());
+}

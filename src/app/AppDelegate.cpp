@@ -1,7 +1,7 @@
 #include "app/AppDelegate.h"
 
-#include "common/ScreenMetrics.h"
-#include "common/ServiceSettings.h"
+#include "common/service/ScreenMetrics.h"
+#include "common/service/ServiceSettings.h"
 #include "platform/navigation/MainScreen.h"
 #include "platform/navigation/Window.h"
 

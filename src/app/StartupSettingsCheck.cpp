@@ -1,7 +1,7 @@
 #include "app/StartupSettingsCheck.h"
 
-#include "common/ServiceSettings.h"
-#include "common/SignDigitRule.h"
+#include "common/service/ServiceSettings.h"
+#include "common/service/SignDigitRule.h"
 #include "platform/core/Settings.h"
 
 QString startupSettingsProblem()

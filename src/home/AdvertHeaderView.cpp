@@ -3,8 +3,8 @@
 #include "home/AdvertHeaderViewDelegate.h"
 #include "home/ImageScale.h"
 
-#include "common/Endpoints.h"
-#include "common/SlideListReply.h"
+#include "common/service/Endpoints.h"
+#include "common/service/readers/SlideListReply.h"
 #include "home/ResourceCacheRules.h"
 #include "platform/views/Button.h"
 #include "platform/network/HttpRequest.h"

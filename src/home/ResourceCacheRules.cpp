@@ -1,6 +1,6 @@
 #include "home/ResourceCacheRules.h"
 
-#include "common/SlideListReply.h"
+#include "common/service/readers/SlideListReply.h"
 #include "platform/resources/ImageDecoding.h"
 
 #include <QBuffer>

@@ -1,10 +1,10 @@
 #include "info/BsznDetailViewController.h"
 
-#include "common/Endpoints.h"
-#include "common/NewsListReply.h"
-#include "common/PushWithEmptyBackTitle.h"
-#include "common/ServiceGet.h"
-#include "common/WebPageViewController.h"
+#include "common/service/Endpoints.h"
+#include "common/service/readers/NewsListReply.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
+#include "common/ui/ServiceGet.h"
+#include "common/ui/WebPageViewController.h"
 #include "platform/core/SystemLog.h"
 
 void BsznDetailViewController::initBszn()

@@ -1,9 +1,9 @@
 #include "info/BsznViewController.h"
 
-#include "common/CategoryListReply.h"
-#include "common/Endpoints.h"
-#include "common/PushWithEmptyBackTitle.h"
-#include "common/ServiceGet.h"
+#include "common/service/readers/CategoryListReply.h"
+#include "common/service/Endpoints.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
+#include "common/ui/ServiceGet.h"
 #include "info/BsznDetailViewController.h"
 #include "platform/core/SystemLog.h"
 

@@ -1,7 +1,7 @@
 #include "info/CityRestrictionViewController.h"
 
-#include "common/NetworkFailureAlert.h"
-#include "info/CityTable.h"
+#include "common/ui/NetworkFailureAlert.h"
+#include "common/service/CityTable.h"
 #include "platform/views/Button.h"
 #include "platform/network/HttpRequest.h"
 #include "platform/views/Label.h"

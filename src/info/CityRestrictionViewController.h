@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/OptionPicker.h"
+#include "common/ui/OptionPicker.h"
 #include "platform/views/Button.h"
 #include "platform/lists/TableView.h"
 #include "platform/navigation/Screen.h"

@@ -1,8 +1,8 @@
 #include "info/CxckTableViewController.h"
 
-#include "common/BarInset.h"
+#include "common/ui/BarInset.h"
 #include "info/CityPanel.h"
-#include "info/CityTable.h"
+#include "common/service/CityTable.h"
 #include "platform/navigation/BarButtonItem.h"
 #include "platform/navigation/NavigationItem.h"
 

@@ -1,8 +1,8 @@
 #include "info/FindBusDetailViewController.h"
 
-#include "common/BusLinesReply.h"
-#include "common/Endpoints.h"
-#include "common/ServiceGet.h"
+#include "common/service/readers/BusLinesReply.h"
+#include "common/service/Endpoints.h"
+#include "common/ui/ServiceGet.h"
 #include "platform/views/Label.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"

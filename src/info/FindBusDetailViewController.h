@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/InterfaceTableScreen.h"
+#include "common/ui/InterfaceTableScreen.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "info/FindBusViewController.h"
 
-#include "common/BusGroupsReply.h"
-#include "common/Endpoints.h"
-#include "common/NetworkFailureAlert.h"
-#include "common/PushWithEmptyBackTitle.h"
+#include "common/service/readers/BusGroupsReply.h"
+#include "common/service/Endpoints.h"
+#include "common/ui/NetworkFailureAlert.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
 #include "info/FindBusDetailViewController.h"
 #include "platform/views/Label.h"
 #include "platform/core/SystemLog.h"

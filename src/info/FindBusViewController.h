@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/InterfaceTableScreen.h"
+#include "common/ui/InterfaceTableScreen.h"
 #include "platform/network/UrlConnectionDelegate.h"
 
 #include <QByteArray>

@@ -1,9 +1,9 @@
 #include "info/JgbmViewController.h"
 
-#include "common/Endpoints.h"
-#include "common/PoliceDirectoryReply.h"
-#include "common/ServiceGet.h"
-#include "info/CityTable.h"
+#include "common/service/Endpoints.h"
+#include "common/service/readers/PoliceDirectoryReply.h"
+#include "common/ui/ServiceGet.h"
+#include "common/service/CityTable.h"
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"
 #include "platform/navigation/MainScreen.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/OptionPicker.h"
-#include "common/PageCursor.h"
+#include "common/ui/OptionPicker.h"
+#include "common/service/PageCursor.h"
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"
 #include "platform/lists/TableViewController.h"

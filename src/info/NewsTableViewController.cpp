@@ -1,7 +1,7 @@
 #include "info/NewsTableViewController.h"
 
-#include "common/CxckCustomCell.h"
-#include "common/ArticlePage.h"
+#include "common/ui/CxckCustomCell.h"
+#include "common/service/ArticlePage.h"
 #include "platform/core/SystemLog.h"
 #include "platform/lists/TableView.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/ArticleRows.h"
-#include "common/Endpoints.h"
-#include "common/IdCursor.h"
-#include "common/TypedPagingTableViewController.h"
+#include "common/ui/ArticleRows.h"
+#include "common/service/Endpoints.h"
+#include "common/service/IdCursor.h"
+#include "common/ui/TypedPagingTableViewController.h"
 
 #include <QByteArray>
 #include <QList>

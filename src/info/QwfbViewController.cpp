@@ -1,6 +1,6 @@
 #include "info/QwfbViewController.h"
 
-#include "common/PushWithEmptyBackTitle.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
 #include "info/CsxxViewController.h"
 #include "info/JgxwViewController.h"
 #include "platform/views/ImageView.h"

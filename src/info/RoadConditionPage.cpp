@@ -1,6 +1,6 @@
 #include "info/RoadConditionPage.h"
 
-#include "common/RoadConditionReply.h"
+#include "common/service/readers/RoadConditionReply.h"
 #include "platform/resources/Resources.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "info/RootViewController.h"
 
-#include "common/Endpoints.h"
-#include "common/PushWithEmptyBackTitle.h"
-#include "common/WebPageViewController.h"
+#include "common/service/Endpoints.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
+#include "common/ui/WebPageViewController.h"
 #include "info/FindBusViewController.h"
 #include "info/POIViewController.h"
 #include "platform/views/ImageView.h"

@@ -1,9 +1,9 @@
 #include "info/SgclViewController.h"
 
-#include "common/Endpoints.h"
-#include "common/PushWithEmptyBackTitle.h"
-#include "common/ScreenMetrics.h"
-#include "common/WebPageViewController.h"
+#include "common/service/Endpoints.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
+#include "common/service/ScreenMetrics.h"
+#include "common/ui/WebPageViewController.h"
 #include "info/TjzrViewController.h"
 #include "info/XcbjViewController.h"
 #include "platform/views/ImageView.h"

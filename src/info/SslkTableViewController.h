@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TypedPagingTableViewController.h"
+#include "common/ui/TypedPagingTableViewController.h"
 #include "info/RoadConditionPage.h"
 #include "platform/network/HttpRequest.h"
 

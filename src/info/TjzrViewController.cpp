@@ -1,9 +1,9 @@
 #include "info/TjzrViewController.h"
 
-#include "common/Endpoints.h"
-#include "common/PictureListReply.h"
-#include "common/PushWithEmptyBackTitle.h"
-#include "common/ServiceGet.h"
+#include "common/service/Endpoints.h"
+#include "common/service/readers/PictureListReply.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
+#include "common/ui/ServiceGet.h"
 #include "info/TjzrDetailViewController.h"
 #include "platform/views/Label.h"
 #include "platform/core/SystemLog.h"

@@ -1,7 +1,7 @@
 #include "info/WscgsViewController.h"
 
-#include "common/KeyListPlist.h"
-#include "common/PushWithEmptyBackTitle.h"
+#include "common/ui/KeyListPlist.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
 #include "info/BsznViewController.h"
 #include "info/JgbmViewController.h"
 #include "lookups/WfjfcxViewController.h"

@@ -1,6 +1,6 @@
 #include "info/XcbjViewController.h"
 
-#include "common/ScreenMetrics.h"
+#include "common/service/ScreenMetrics.h"
 #include "platform/navigation/Application.h"
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"

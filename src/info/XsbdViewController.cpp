@@ -1,8 +1,8 @@
 #include "info/XsbdViewController.h"
 
-#include "common/ArticlePage.h"
-#include "common/CxckCustomCell.h"
-#include "common/Endpoints.h"
+#include "common/service/ArticlePage.h"
+#include "common/ui/CxckCustomCell.h"
+#include "common/service/Endpoints.h"
 #include "platform/lists/TableView.h"
 
 namespace {

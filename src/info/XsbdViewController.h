@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ArticleRows.h"
-#include "common/TypedPagingTableViewController.h"
+#include "common/ui/ArticleRows.h"
+#include "common/ui/TypedPagingTableViewController.h"
 
 #include <QList>
 #include <QString>

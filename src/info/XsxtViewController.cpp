@@ -1,7 +1,7 @@
 #include "info/XsxtViewController.h"
 
-#include "common/KeyListPlist.h"
-#include "common/PushWithEmptyBackTitle.h"
+#include "common/ui/KeyListPlist.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
 #include "info/XsbdViewController.h"
 #include "platform/views/Label.h"
 #include "platform/lists/TableView.h"

@@ -1,7 +1,7 @@
 #include "info/XxcxViewController.h"
 
-#include "common/ChexingReply.h"
-#include "common/Endpoints.h"
+#include "common/service/readers/ChexingReply.h"
+#include "common/service/Endpoints.h"
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"
 #include "platform/lists/TableView.h"

@@ -1,8 +1,8 @@
 #include "info/XxdlViewController.h"
 
-#include "common/DaoluReply.h"
-#include "common/Endpoints.h"
-#include "common/LinkageReply.h"
+#include "common/service/readers/DaoluReply.h"
+#include "common/service/Endpoints.h"
+#include "common/service/readers/LinkageReply.h"
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"
 #include "platform/lists/TableView.h"

@@ -1,7 +1,7 @@
 #include "info/XxwhViewController.h"
 
-#include "common/Endpoints.h"
-#include "common/WeihaoReply.h"
+#include "common/service/Endpoints.h"
+#include "common/service/readers/WeihaoReply.h"
 #include "platform/views/Button.h"
 #include "platform/core/CalendarDate.h"
 #include "platform/views/Label.h"

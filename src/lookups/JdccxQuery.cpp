@@ -1,7 +1,7 @@
 #include "lookups/JdccxQuery.h"
 
-#include "common/ServiceSettings.h"
-#include "common/SignDigitRule.h"
+#include "common/service/ServiceSettings.h"
+#include "common/service/SignDigitRule.h"
 #include "lookups/JdccxDetail.h"
 #include "lookups/Utils.h"
 #include "platform/core/PercentDecoding.h"

@@ -1,8 +1,8 @@
 #include "lookups/JdccxViewController.h"
 
-#include "common/ServiceSettings.h"
-#include "common/KeyListPlist.h"
-#include "common/PushWithEmptyBackTitle.h"
+#include "common/service/ServiceSettings.h"
+#include "common/ui/KeyListPlist.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
 #include "lookups/JdccxDetail.h"
 #include "lookups/JdccxDetailViewController.h"
 #include "lookups/PhoneMarkerFile.h"

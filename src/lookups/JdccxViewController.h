@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/OptionPicker.h"
+#include "common/ui/OptionPicker.h"
 #include "platform/resources/PropertyList.h"
 #include "platform/navigation/Screen.h"
 

@@ -1,9 +1,9 @@
 #include "lookups/JszcxDetailViewController.h"
 
-#include "common/BarInset.h"
-#include "common/Endpoints.h"
-#include "common/LicenceQueryReply.h"
-#include "common/NetworkFailureAlert.h"
+#include "common/ui/BarInset.h"
+#include "common/service/Endpoints.h"
+#include "common/service/readers/LicenceQueryReply.h"
+#include "common/ui/NetworkFailureAlert.h"
 #include "platform/views/Label.h"
 #include "platform/resources/Resources.h"
 #include "platform/lists/TableView.h"

@@ -1,6 +1,6 @@
 #include "lookups/JszcxViewController.h"
 
-#include "common/PushWithEmptyBackTitle.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
 #include "lookups/JszcxDetail.h"
 #include "lookups/JszcxDetailViewController.h"
 #include "platform/resources/Appearance.h"

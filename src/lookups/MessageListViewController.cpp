@@ -1,6 +1,6 @@
 #include "lookups/MessageListViewController.h"
 
-#include "common/NetworkFailureAlert.h"
+#include "common/ui/NetworkFailureAlert.h"
 #include "lookups/MessageDetailViewController.h"
 #include "platform/views/Label.h"
 #include "platform/navigation/NavigationController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/InterfaceTableScreen.h"
-#include "common/MessageListReply.h"
+#include "common/ui/InterfaceTableScreen.h"
+#include "common/service/readers/MessageListReply.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "lookups/Utils.h"
 
-#include "common/ServiceSettings.h"
+#include "common/service/ServiceSettings.h"
 
 #include <QCryptographicHash>
 

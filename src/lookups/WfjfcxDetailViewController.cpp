@@ -1,8 +1,8 @@
 #include "lookups/WfjfcxDetailViewController.h"
 
-#include "common/Endpoints.h"
-#include "common/ServiceGet.h"
-#include "common/ViolationCodeReply.h"
+#include "common/service/Endpoints.h"
+#include "common/ui/ServiceGet.h"
+#include "common/service/readers/ViolationCodeReply.h"
 #include "platform/views/Label.h"
 #include "platform/core/SystemLog.h"
 #include "platform/lists/TableView.h"

@@ -1,6 +1,6 @@
 #include "lookups/WfjfcxViewController.h"
 
-#include "common/PushWithEmptyBackTitle.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
 #include "lookups/WfjfcxDetailViewController.h"
 #include "platform/resources/Appearance.h"
 #include "platform/views/Button.h"

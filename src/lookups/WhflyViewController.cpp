@@ -1,6 +1,6 @@
 #include "lookups/WhflyViewController.h"
 
-#include "common/Endpoints.h"
+#include "common/service/Endpoints.h"
 #include "lookups/WhflyDetailViewController.h"
 
 WhflyViewController::WhflyViewController()

@@ -1,6 +1,6 @@
 #include "lookups/YhflyViewController.h"
 
-#include "common/Endpoints.h"
+#include "common/service/Endpoints.h"
 #include "lookups/YhflyDetailViewController.h"
 #include "platform/network/HttpRequest.h"
 

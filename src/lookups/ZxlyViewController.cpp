@@ -1,9 +1,9 @@
 #include "lookups/ZxlyViewController.h"
 
-#include "common/Endpoints.h"
-#include "common/FormEncoding.h"
-#include "common/NetworkFailureAlert.h"
-#include "common/StatusEnvelope.h"
+#include "common/service/Endpoints.h"
+#include "common/service/FormEncoding.h"
+#include "common/ui/NetworkFailureAlert.h"
+#include "common/service/StatusEnvelope.h"
 #include "platform/views/AlertView.h"
 #include "platform/resources/Appearance.h"
 #include "platform/views/Button.h"

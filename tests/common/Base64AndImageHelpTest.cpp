@@ -1,4 +1,4 @@
-#include "common/Base64AndImageHelp.h"
+#include "common/service/Base64AndImageHelp.h"
 #include "platform/core/SystemLog.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "common/BusGroupsReply.h"
-#include "common/BusLinesReply.h"
+#include "common/service/readers/BusGroupsReply.h"
+#include "common/service/readers/BusLinesReply.h"
 
 #include <gtest/gtest.h>
 

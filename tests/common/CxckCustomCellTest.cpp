@@ -1,4 +1,4 @@
-#include "common/CxckCustomCell.h"
+#include "common/ui/CxckCustomCell.h"
 #include "platform/views/Label.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "common/Endpoints.h"
+#include "common/service/Endpoints.h"
 #include "support/ScopedEnvironment.h"
 
 #include <QByteArray>

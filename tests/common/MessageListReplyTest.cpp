@@ -1,4 +1,4 @@
-#include "common/MessageListReply.h"
+#include "common/service/readers/MessageListReply.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The paged article lists take a reply only when the list's first item, whatever it is, carries an
 // "id": a first item that is no object does not hand the test on to the next one.
-#include "common/ArticlePage.h"
+#include "common/service/ArticlePage.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "common/CategoryListReply.h"
-#include "common/PoliceDirectoryReply.h"
-#include "common/ViolationCodeReply.h"
+#include "common/service/readers/CategoryListReply.h"
+#include "common/service/readers/PoliceDirectoryReply.h"
+#include "common/service/readers/ViolationCodeReply.h"
 
 #include <QByteArray>
 #include <QStringList>

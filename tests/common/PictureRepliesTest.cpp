@@ -1,5 +1,5 @@
-#include "common/PictureListReply.h"
-#include "common/PictureRecord.h"
+#include "common/service/readers/PictureListReply.h"
+#include "common/service/PictureRecord.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "common/NewsListReply.h"
-#include "common/ReplyFields.h"
-#include "common/SlideListReply.h"
+#include "common/service/readers/NewsListReply.h"
+#include "common/service/ReplyFields.h"
+#include "common/service/readers/SlideListReply.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "common/BusGroupsReply.h"
-#include "common/ChexingReply.h"
-#include "common/SlideListReply.h"
-#include "common/VehicleQueryReply.h"
+#include "common/service/readers/BusGroupsReply.h"
+#include "common/service/readers/ChexingReply.h"
+#include "common/service/readers/SlideListReply.h"
+#include "common/service/readers/VehicleQueryReply.h"
 #include "platform/core/SystemLog.h"
 
 #include <QStringList>

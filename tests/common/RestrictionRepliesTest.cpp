@@ -1,7 +1,7 @@
-#include "common/ChexingReply.h"
-#include "common/DaoluReply.h"
-#include "common/LinkageReply.h"
-#include "common/WeihaoReply.h"
+#include "common/service/readers/ChexingReply.h"
+#include "common/service/readers/DaoluReply.h"
+#include "common/service/readers/LinkageReply.h"
+#include "common/service/readers/WeihaoReply.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/RoadConditionReply.h"
+#include "common/service/readers/RoadConditionReply.h"
 
 #include <gtest/gtest.h>
 

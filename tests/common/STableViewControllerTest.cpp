@@ -1,4 +1,4 @@
-#include "common/STableViewController.h"
+#include "common/ui/STableViewController.h"
 
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"

@@ -1,8 +1,8 @@
-#include "common/FormEncoding.h"
-#include "common/IdCursor.h"
-#include "common/NewsItem.h"
-#include "common/PageCursor.h"
-#include "common/StatusEnvelope.h"
+#include "common/service/FormEncoding.h"
+#include "common/service/IdCursor.h"
+#include "common/service/NewsItem.h"
+#include "common/service/PageCursor.h"
+#include "common/service/StatusEnvelope.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
-#include "common/Endpoints.h"
-#include "common/StatusEnvelope.h"
+#include "common/service/Endpoints.h"
+#include "common/service/StatusEnvelope.h"
 #include "support/HttpTestSupport.h"
 #include "support/ServiceFixture.h"
 

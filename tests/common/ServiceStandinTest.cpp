@@ -1,8 +1,8 @@
 #include "SampleService.h"
 #include "VehicleRoutes.h"
 
-#include "common/Endpoints.h"
-#include "common/StatusEnvelope.h"
+#include "common/service/Endpoints.h"
+#include "common/service/StatusEnvelope.h"
 #include "platform/network/HttpRequest.h"
 #include "support/ServiceFixture.h"
 #include "support/WaitUntil.h"

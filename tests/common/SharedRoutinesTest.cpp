@@ -1,9 +1,9 @@
 #include "support/AppFixture.h"
 
-#include "common/KeyListPlist.h"
-#include "common/NetworkFailureAlert.h"
-#include "common/OptionPicker.h"
-#include "common/PushWithEmptyBackTitle.h"
+#include "common/ui/KeyListPlist.h"
+#include "common/ui/NetworkFailureAlert.h"
+#include "common/ui/OptionPicker.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/Label.h"
 #include "platform/lists/ListSelectionAlert.h"

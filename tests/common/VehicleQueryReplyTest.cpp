@@ -1,5 +1,5 @@
-#include "common/LicenceQueryReply.h"
-#include "common/VehicleQueryReply.h"
+#include "common/service/readers/LicenceQueryReply.h"
+#include "common/service/readers/VehicleQueryReply.h"
 
 #include <gtest/gtest.h>
 

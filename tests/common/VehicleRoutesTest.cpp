@@ -1,7 +1,7 @@
 #include "SampleService.h"
 #include "VehicleRoutes.h"
 
-#include "common/StatusEnvelope.h"
+#include "common/service/StatusEnvelope.h"
 #include "platform/network/HttpRequest.h"
 #include "support/ServiceFixture.h"
 

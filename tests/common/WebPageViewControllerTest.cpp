@@ -1,4 +1,4 @@
-#include "common/WebPageViewController.h"
+#include "common/ui/WebPageViewController.h"
 #include "platform/views/BrowserView.h"
 #include "platform/core/SystemLog.h"
 #include "support/HeldReply.h"

@@ -1,6 +1,6 @@
 // Any text as a picture's Base64: decoding never reads or writes out of bounds and never gives
 // more than three bytes for every four characters.
-#include "common/Base64AndImageHelp.h"
+#include "common/service/Base64AndImageHelp.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // Any body as a service reply: the envelope, the status rules, every value's readings and the
 // readers of the reply shapes.
-#include "common/NewsItem.h"
-#include "common/NewsListReply.h"
-#include "common/SlideListReply.h"
-#include "common/StatusEnvelope.h"
+#include "common/service/NewsItem.h"
+#include "common/service/readers/NewsListReply.h"
+#include "common/service/readers/SlideListReply.h"
+#include "common/service/StatusEnvelope.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

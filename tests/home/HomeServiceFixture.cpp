@@ -1,6 +1,6 @@
 #include "home/HomeServiceFixture.h"
 
-#include "common/ScreenMetrics.h"
+#include "common/service/ScreenMetrics.h"
 #include "platform/navigation/MainScreen.h"
 #include "platform/network/NetworkThread.h"
 #include "support/WaitUntil.h"

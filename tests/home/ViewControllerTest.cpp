@@ -1,6 +1,6 @@
 #include "home/HomeServiceFixture.h"
 
-#include "common/WebPageViewController.h"
+#include "common/ui/WebPageViewController.h"
 #include "home/AdvertHeaderView.h"
 #include "home/TitleButton.h"
 #include "home/TitleCell.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/CxckCustomCell.h"
-#include "common/WebPageViewController.h"
+#include "common/ui/CxckCustomCell.h"
+#include "common/ui/WebPageViewController.h"
 #include "support/PagingListDriver.h"
 
 #include <QStringList>

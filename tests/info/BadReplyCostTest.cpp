@@ -1,7 +1,7 @@
 // What bad replies cost the program: the peak of resident memory above where it stood, and the
 // longest the main thread went without turning its event loop. A measurement, not a check: run it
 // by hand with --gtest_also_run_disabled_tests --gtest_filter='*BadReplyCost*'.
-#include "common/PushWithEmptyBackTitle.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
 #include "home/AdvertHeaderView.h"
 #include "info/CxckTableViewController.h"
 #include "platform/network/DownloadCache.h"

@@ -1,6 +1,6 @@
 #include "info/BsznViewController.h"
 
-#include "common/WebPageViewController.h"
+#include "common/ui/WebPageViewController.h"
 #include "info/BsznDetailViewController.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/Label.h"

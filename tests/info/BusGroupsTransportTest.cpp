@@ -1,6 +1,6 @@
 #include "info/FindBusViewController.h"
 
-#include "common/PushWithEmptyBackTitle.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
 #include "platform/views/AlertView.h"
 #include "platform/navigation/NavigationController.h"
 #include "platform/lists/TableView.h"

@@ -2,9 +2,9 @@
 
 #include "info/ArticleListDriver.h"
 
-#include "common/TableFooterView.h"
-#include "common/TableHeaderView.h"
-#include "common/WebPageViewController.h"
+#include "common/ui/TableFooterView.h"
+#include "common/ui/TableHeaderView.h"
+#include "common/ui/WebPageViewController.h"
 #include "platform/views/ActivityIndicator.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/Button.h"

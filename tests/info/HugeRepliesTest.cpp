@@ -1,7 +1,7 @@
 // Replies of 100,000 entries on the information lists with one section per entry: the airport bus
 // lines (titled sections) and the road conditions. The window keeps answering, memory goes to the
 // data and not to a view per section, and the road conditions still log every entry.
-#include "common/PushWithEmptyBackTitle.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
 #include "info/FindBusDetailViewController.h"
 #include "info/SslkCustomCell.h"
 #include "info/SslkTableViewController.h"

@@ -3,8 +3,8 @@
 #include "info/SgclViewController.h"
 #include "info/TjzrDetailViewController.h"
 
-#include "common/PushWithEmptyBackTitle.h"
-#include "common/ScreenMetrics.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
+#include "common/service/ScreenMetrics.h"
 #include "platform/navigation/BarButtonItem.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"

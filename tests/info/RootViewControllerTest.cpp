@@ -2,7 +2,7 @@
 #include "info/POIViewController.h"
 #include "info/RootViewController.h"
 
-#include "common/WebPageViewController.h"
+#include "common/ui/WebPageViewController.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/navigation/NavigationController.h"

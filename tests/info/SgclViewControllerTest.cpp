@@ -1,7 +1,7 @@
 #include "info/SgclViewController.h"
 
-#include "common/ScreenMetrics.h"
-#include "common/WebPageViewController.h"
+#include "common/service/ScreenMetrics.h"
+#include "common/ui/WebPageViewController.h"
 #include "info/TjzrViewController.h"
 #include "info/XcbjViewController.h"
 #include "platform/navigation/Application.h"

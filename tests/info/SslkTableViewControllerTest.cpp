@@ -1,7 +1,7 @@
 #include "info/SslkTableViewController.h"
 
-#include "common/TableFooterView.h"
-#include "common/TableHeaderView.h"
+#include "common/ui/TableFooterView.h"
+#include "common/ui/TableHeaderView.h"
 #include "info/SslkCustomCell.h"
 #include "platform/views/ActivityIndicator.h"
 #include "platform/views/AlertView.h"

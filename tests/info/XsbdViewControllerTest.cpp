@@ -2,8 +2,8 @@
 
 #include "info/ArticleListDriver.h"
 
-#include "common/TableFooterView.h"
-#include "common/TableHeaderView.h"
+#include "common/ui/TableFooterView.h"
+#include "common/ui/TableHeaderView.h"
 #include "platform/views/ActivityIndicator.h"
 #include "platform/views/AlertView.h"
 #include "platform/navigation/NavigationController.h"

@@ -5,7 +5,7 @@
 #include "lookups/JszcxViewController.h"
 #include "lookups/WfjfcxViewController.h"
 #include "lookups/ZxlyViewController.h"
-#include "common/PushWithEmptyBackTitle.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/Label.h"
 #include "platform/views/TextField.h"

@@ -1,7 +1,7 @@
 #include "lookups/JdccxQuery.h"
 
 #include "VehicleRoutes.h"
-#include "common/SignDigitRule.h"
+#include "common/service/SignDigitRule.h"
 #include "lookups/JdccxDetail.h"
 #include "lookups/Utils.h"
 #include "support/ScopedEnvironment.h"

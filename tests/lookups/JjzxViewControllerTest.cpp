@@ -5,7 +5,7 @@
 #include "lookups/YhflyViewController.h"
 #include "lookups/ZxlyViewController.h"
 
-#include "common/PushWithEmptyBackTitle.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
 #include "platform/views/AlertView.h"
 #include "platform/navigation/BarButtonItem.h"
 #include "platform/views/Button.h"

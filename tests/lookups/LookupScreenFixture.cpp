@@ -1,6 +1,6 @@
 #include "lookups/LookupScreenFixture.h"
 
-#include "common/ScreenMetrics.h"
+#include "common/service/ScreenMetrics.h"
 #include "platform/navigation/MainScreen.h"
 #include "platform/views/Label.h"
 #include "platform/navigation/Screen.h"

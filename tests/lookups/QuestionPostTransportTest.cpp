@@ -1,7 +1,7 @@
 #include "lookups/JjzxViewController.h"
 #include "lookups/ZxlyViewController.h"
 
-#include "common/PushWithEmptyBackTitle.h"
+#include "common/ui/PushWithEmptyBackTitle.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/Button.h"
 #include "platform/network/HttpRequest.h"

@@ -5,7 +5,7 @@
 // window closes as soon as the list's first load has been sent too. It expects a clean exit.
 #include "app/AppDelegate.h"
 #include "app/AppMain.h"
-#include "common/ServiceSettings.h"
+#include "common/service/ServiceSettings.h"
 #include "info/CxckTableViewController.h"
 #include "platform/network/HttpRequest.h"
 #include "platform/navigation/NavigationController.h"

@@ -3,7 +3,7 @@
 // The test runs it under the sanitizer options of scripts/test and expects a clean exit.
 #include "app/AppDelegate.h"
 #include "app/AppMain.h"
-#include "common/WebPageViewController.h"
+#include "common/ui/WebPageViewController.h"
 #include "platform/views/BrowserView.h"
 #include "platform/navigation/NavigationController.h"
 #include "platform/navigation/Window.h"

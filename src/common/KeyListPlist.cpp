@@ -1,8 +1,0 @@
-#include "common/KeyListPlist.h"
-
-#include "platform/resources/Resources.h"
-
-QStringList KeyListPlist(const QString &name)
-{
-    return Resources::propertyList(name).keys();
-}

@@ -1,0 +1,20 @@
+#include "common/service/readers/ChexingReply.h"
+
+#include "common/service/ReplyReading.h"
+
+ChexingReply ChexingReply::read(const QByteArray &body)
+{
+    ChexingReply reply;
+    ReplyReading reading(body, ReplyReading::Rule::ExactlyOne, reply);
+    if (!reading.hasData())
+        return reply;
+    ReplyFields &fields = reading.fields();
+    const StatusEnvelope &envelope = reading.envelope();
+    const QString key = QStringLiteral("c");
+    for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, key), key)) {
+        const auto restriction = fields.text(entry, "c");
+        if (restriction && !restriction->isEmpty())
+            reply.c.append({*restriction, fields.text(entry, "t").value_or(QString())});
+    }
+    return reply;
+}

@@ -1,0 +1,43 @@
+#include "common/ui/BarInset.h"
+
+#include "platform/navigation/NavigationBar.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/views/ScrollView.h"
+
+#include <QMarginsF>
+#include <QWidget>
+
+namespace {
+// How far the view's subviews have been moved up so far.
+constexpr char kMovedUpBy[] = "tavrinFramesMovedUpBy";
+}
+
+int opaqueNavigationBarHeight(Screen *screen)
+{
+    NavigationController *navigation = screen ? screen->navigationController() : nullptr;
+    return navigation && !navigation->navigationBar()->isTranslucent() ? NavigationBar::Height : 0;
+}
+
+void insetBelowNavigationBar(Screen *screen, ScrollView *scrollView)
+{
+    if (!screen || !scrollView)
+        return;
+    const bool underBar = screen->navigationController() && opaqueNavigationBarHeight(screen) == 0;
+    QMarginsF inset = scrollView->contentInset();
+    inset.setTop(underBar ? NavigationBar::Height : 0);
+    scrollView->setContentInset(inset);
+}
+
+void keepFramesInPlaceUnderNavigationBar(Screen *screen)
+{
+    if (!screen || !screen->isViewLoaded())
+        return;
+    QWidget *view = screen->view();
+    const int movedUpBy = opaqueNavigationBarHeight(screen);
+    const int change = movedUpBy - view->property(kMovedUpBy).toInt();
+    if (change == 0)
+        return;
+    for (QWidget *subview : view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        subview->move(subview->x(), subview->y() - change);
+    view->setProperty(kMovedUpBy, movedUpBy);
+}

@@ -1,0 +1,59 @@
+#include "common/ui/InterfaceTableScreen.h"
+
+#include "platform/navigation/NavigationBar.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/resources/Resources.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
+
+#include <QVBoxLayout>
+
+InterfaceTableScreen::InterfaceTableScreen(const QString &interfaceName, const QString &tableName)
+    : m_interfaceName(interfaceName)
+    , m_tableName(tableName)
+{
+}
+
+InterfaceTableScreen::~InterfaceTableScreen()
+{
+    if (m_mainMenu) {
+        m_mainMenu->setDataSource(nullptr);
+        m_mainMenu->setDelegate(nullptr);
+    }
+}
+
+void InterfaceTableScreen::loadView()
+{
+    QWidget *root = Resources::loadInterface(m_interfaceName, nullptr);
+    if (!root)
+        root = new QWidget;
+    setView(root);
+    m_mainMenu = root->findChild<TableView *>(m_tableName);
+    if (!m_mainMenu) {
+        // A file without its table still gives a working screen.
+        m_mainMenu = new TableView(TableView::Style::Plain, root);
+        m_mainMenu->setObjectName(m_tableName);
+        auto *layout = root->layout() ? root->layout() : new QVBoxLayout(root);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_mainMenu);
+    }
+    m_mainMenu->setDataSource(this);
+    m_mainMenu->setDelegate(this);
+}
+
+void InterfaceTableScreen::registerDefaultCell(const QString &reuseIdentifier)
+{
+    m_mainMenu->registerClass(reuseIdentifier, [reuseIdentifier] {
+        return new TableViewCell(TableViewCell::Style::Default, reuseIdentifier);
+    });
+}
+
+void InterfaceTableScreen::viewWillAppear(bool animated)
+{
+    Screen::viewWillAppear(animated);
+    NavigationController *navigation = navigationController();
+    const bool underBar = navigation && navigation->navigationBar()->isTranslucent();
+    QMarginsF inset = m_mainMenu->contentInset();
+    inset.setTop(underBar ? NavigationBar::Height : 0);
+    m_mainMenu->setContentInset(inset);
+}

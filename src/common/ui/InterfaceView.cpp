@@ -1,0 +1,17 @@
+#include "common/ui/InterfaceView.h"
+
+#include "platform/resources/Resources.h"
+#include "platform/views/ViewStyle.h"
+
+InterfaceView::InterfaceView(const QString &interfaceName, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(interfaceName);
+    m_content = Resources::loadInterface(interfaceName, this);
+    if (m_content) {
+        resize(m_content->size());
+        m_content->move(0, 0);
+        ViewStyle::setBackgroundColor(m_content, Qt::transparent);
+    }
+    ViewStyle::setBackgroundColor(this, Qt::transparent);
+}

@@ -3,7 +3,7 @@
 // by hand with --gtest_also_run_disabled_tests --gtest_filter='*BadReplyCost*'.
 #include "common/ui/PushWithEmptyBackTitle.h"
 #include "home/AdvertHeaderView.h"
-#include "info/CxckTableViewController.h"
+#include "info/travel/CxckTableViewController.h"
 #include "platform/network/DownloadCache.h"
 #include "platform/navigation/Screen.h"
 #include "platform/lists/TableView.h"

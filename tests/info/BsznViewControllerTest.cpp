@@ -1,7 +1,7 @@
-#include "info/BsznViewController.h"
+#include "info/office/BsznViewController.h"
 
 #include "common/ui/WebPageViewController.h"
-#include "info/BsznDetailViewController.h"
+#include "info/office/BsznDetailViewController.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/Label.h"
 #include "platform/navigation/NavigationController.h"

@@ -1,4 +1,4 @@
-#include "info/FindBusViewController.h"
+#include "info/convenience/FindBusViewController.h"
 
 #include "common/ui/PushWithEmptyBackTitle.h"
 #include "platform/views/AlertView.h"

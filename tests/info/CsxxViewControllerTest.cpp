@@ -1,9 +1,9 @@
-#include "info/CsxxViewController.h"
+#include "info/restrictions/CsxxViewController.h"
 
 #include "info/RestrictionFixture.h"
-#include "info/XxcxViewController.h"
-#include "info/XxdlViewController.h"
-#include "info/XxwhViewController.h"
+#include "info/restrictions/XxcxViewController.h"
+#include "info/restrictions/XxdlViewController.h"
+#include "info/restrictions/XxwhViewController.h"
 #include "platform/views/Button.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"

@@ -1,4 +1,4 @@
-#include "info/CxckTableViewController.h"
+#include "info/travel/CxckTableViewController.h"
 
 #include "info/ArticleListDriver.h"
 

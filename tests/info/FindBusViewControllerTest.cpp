@@ -1,5 +1,5 @@
-#include "info/FindBusDetailViewController.h"
-#include "info/FindBusViewController.h"
+#include "info/convenience/FindBusDetailViewController.h"
+#include "info/convenience/FindBusViewController.h"
 
 #include "platform/views/AlertView.h"
 #include "platform/views/Label.h"

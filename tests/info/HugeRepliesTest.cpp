@@ -2,9 +2,9 @@
 // lines (titled sections) and the road conditions. The window keeps answering, memory goes to the
 // data and not to a view per section, and the road conditions still log every entry.
 #include "common/ui/PushWithEmptyBackTitle.h"
-#include "info/FindBusDetailViewController.h"
-#include "info/SslkCustomCell.h"
-#include "info/SslkTableViewController.h"
+#include "info/convenience/FindBusDetailViewController.h"
+#include "info/roads/SslkCustomCell.h"
+#include "info/roads/SslkTableViewController.h"
 #include "platform/network/HttpClient.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/Label.h"

@@ -1,4 +1,4 @@
-#include "info/JgbmViewController.h"
+#include "info/office/JgbmViewController.h"
 
 #include "platform/views/AlertView.h"
 #include "platform/views/Button.h"

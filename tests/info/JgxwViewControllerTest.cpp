@@ -1,4 +1,4 @@
-#include "info/JgxwViewController.h"
+#include "info/news/JgxwViewController.h"
 
 #include "info/ArticleListDriver.h"
 

@@ -1,7 +1,7 @@
-#include "info/CxckTableViewController.h"
-#include "info/RootViewController.h"
-#include "info/SgclViewController.h"
-#include "info/TjzrDetailViewController.h"
+#include "info/travel/CxckTableViewController.h"
+#include "info/convenience/RootViewController.h"
+#include "info/accident/SgclViewController.h"
+#include "info/accident/TjzrDetailViewController.h"
 
 #include "common/ui/PushWithEmptyBackTitle.h"
 #include "common/service/ScreenMetrics.h"

@@ -1,7 +1,7 @@
-#include "info/QwfbViewController.h"
+#include "info/restrictions/QwfbViewController.h"
 
-#include "info/CsxxViewController.h"
-#include "info/JgxwViewController.h"
+#include "info/restrictions/CsxxViewController.h"
+#include "info/news/JgxwViewController.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/navigation/NavigationController.h"

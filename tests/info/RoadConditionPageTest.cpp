@@ -1,5 +1,5 @@
-#include "info/RoadConditionPage.h"
-#include "info/SslkTableViewController.h"
+#include "info/roads/RoadConditionPage.h"
+#include "info/roads/SslkTableViewController.h"
 #include "support/ScopedEnvironment.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "info/FindBusViewController.h"
-#include "info/POIViewController.h"
-#include "info/RootViewController.h"
+#include "info/convenience/FindBusViewController.h"
+#include "info/map/POIViewController.h"
+#include "info/convenience/RootViewController.h"
 
 #include "common/ui/WebPageViewController.h"
 #include "platform/views/ImageView.h"

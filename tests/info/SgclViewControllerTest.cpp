@@ -1,9 +1,9 @@
-#include "info/SgclViewController.h"
+#include "info/accident/SgclViewController.h"
 
 #include "common/service/ScreenMetrics.h"
 #include "common/ui/WebPageViewController.h"
-#include "info/TjzrViewController.h"
-#include "info/XcbjViewController.h"
+#include "info/accident/TjzrViewController.h"
+#include "info/accident/XcbjViewController.h"
 #include "platform/navigation/Application.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"

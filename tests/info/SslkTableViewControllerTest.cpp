@@ -1,8 +1,8 @@
-#include "info/SslkTableViewController.h"
+#include "info/roads/SslkTableViewController.h"
 
 #include "common/ui/TableFooterView.h"
 #include "common/ui/TableHeaderView.h"
-#include "info/SslkCustomCell.h"
+#include "info/roads/SslkCustomCell.h"
 #include "platform/views/ActivityIndicator.h"
 #include "platform/views/AlertView.h"
 #include "platform/navigation/BarButtonItem.h"

@@ -1,5 +1,5 @@
-#include "info/TjzrDetailViewController.h"
-#include "info/TjzrViewController.h"
+#include "info/accident/TjzrDetailViewController.h"
+#include "info/accident/TjzrViewController.h"
 
 #include "platform/views/AlertView.h"
 #include "platform/views/ImageView.h"

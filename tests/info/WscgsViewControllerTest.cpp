@@ -1,8 +1,8 @@
-#include "info/WscgsViewController.h"
+#include "info/office/WscgsViewController.h"
 
-#include "info/BsznViewController.h"
-#include "info/JgbmViewController.h"
-#include "lookups/WfjfcxViewController.h"
+#include "info/office/BsznViewController.h"
+#include "info/office/JgbmViewController.h"
+#include "lookups/violation/WfjfcxViewController.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/navigation/NavigationController.h"

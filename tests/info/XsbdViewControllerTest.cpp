@@ -1,4 +1,4 @@
-#include "info/XsbdViewController.h"
+#include "info/novice/XsbdViewController.h"
 
 #include "info/ArticleListDriver.h"
 

@@ -1,6 +1,6 @@
-#include "info/XsxtViewController.h"
+#include "info/novice/XsxtViewController.h"
 
-#include "info/XsbdViewController.h"
+#include "info/novice/XsbdViewController.h"
 #include "platform/network/HttpClient.h"
 #include "platform/views/Label.h"
 #include "platform/navigation/NavigationController.h"

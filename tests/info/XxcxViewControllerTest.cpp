@@ -1,4 +1,4 @@
-#include "info/XxcxViewController.h"
+#include "info/restrictions/XxcxViewController.h"
 
 #include "info/RestrictionFixture.h"
 #include "platform/views/Button.h"

@@ -1,4 +1,4 @@
-#include "info/XxdlViewController.h"
+#include "info/restrictions/XxdlViewController.h"
 
 #include "info/RestrictionFixture.h"
 #include "platform/views/Button.h"

@@ -1,4 +1,4 @@
-#include "info/XxwhViewController.h"
+#include "info/restrictions/XxwhViewController.h"
 
 #include "info/RestrictionFixture.h"
 #include "platform/views/AlertView.h"

@@ -2,8 +2,8 @@
 // window keeps answering and the list costs memory for its data, not a view per section.
 #include "lookups/LookupScreenFixture.h"
 
-#include "lookups/JdccxDetailViewController.h"
-#include "lookups/WfjfcxDetailViewController.h"
+#include "lookups/vehicle/JdccxDetailViewController.h"
+#include "lookups/violation/WfjfcxDetailViewController.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/Label.h"
 #include "platform/network/ReplyLimits.h"

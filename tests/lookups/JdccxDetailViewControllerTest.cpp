@@ -1,7 +1,7 @@
 #include "lookups/LookupScreenFixture.h"
 
-#include "lookups/JdccxDetailViewController.h"
-#include "lookups/JdccxQuery.h"
+#include "lookups/vehicle/JdccxDetailViewController.h"
+#include "lookups/vehicle/JdccxQuery.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/Label.h"
 #include "platform/navigation/NavigationController.h"

@@ -1,9 +1,9 @@
-#include "lookups/JdccxQuery.h"
+#include "lookups/vehicle/JdccxQuery.h"
 
 #include "VehicleRoutes.h"
 #include "common/service/SignDigitRule.h"
-#include "lookups/JdccxDetail.h"
-#include "lookups/Utils.h"
+#include "lookups/vehicle/JdccxDetail.h"
+#include "lookups/vehicle/Utils.h"
 #include "support/ScopedEnvironment.h"
 
 #include <QRegularExpression>

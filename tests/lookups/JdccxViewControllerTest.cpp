@@ -2,8 +2,8 @@
 
 #include "SampleService.h"
 
-#include "lookups/JdccxDetailViewController.h"
-#include "lookups/JdccxViewController.h"
+#include "lookups/vehicle/JdccxDetailViewController.h"
+#include "lookups/vehicle/JdccxViewController.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"

@@ -1,8 +1,8 @@
 #include "lookups/LookupScreenFixture.h"
 
 #include "SampleService.h"
-#include "lookups/JszcxDetailViewController.h"
-#include "lookups/JszcxViewController.h"
+#include "lookups/licence/JszcxDetailViewController.h"
+#include "lookups/licence/JszcxViewController.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/Button.h"
 #include "platform/navigation/NavigationController.h"

@@ -1,5 +1,5 @@
-#include "lookups/JjzxViewController.h"
-#include "lookups/ZxlyViewController.h"
+#include "lookups/police/JjzxViewController.h"
+#include "lookups/police/ZxlyViewController.h"
 
 #include "common/ui/PushWithEmptyBackTitle.h"
 #include "platform/views/AlertView.h"

@@ -1,5 +1,5 @@
-#include "lookups/JdccxDetail.h"
-#include "lookups/JdccxQuery.h"
+#include "lookups/vehicle/JdccxDetail.h"
+#include "lookups/vehicle/JdccxQuery.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "lookups/LookupScreenFixture.h"
 
-#include "lookups/JdccxDetailViewController.h"
+#include "lookups/vehicle/JdccxDetailViewController.h"
 #include "platform/navigation/NavigationBar.h"
 #include "platform/navigation/NavigationController.h"
 #include "platform/lists/TableView.h"

@@ -1,6 +1,6 @@
-#include "lookups/WfjfcxViewController.h"
+#include "lookups/violation/WfjfcxViewController.h"
 
-#include "lookups/WfjfcxDetailViewController.h"
+#include "lookups/violation/WfjfcxDetailViewController.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"

@@ -6,7 +6,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppMain.h"
 #include "common/service/ServiceSettings.h"
-#include "info/CxckTableViewController.h"
+#include "info/travel/CxckTableViewController.h"
 #include "platform/network/HttpRequest.h"
 #include "platform/navigation/NavigationController.h"
 #include "platform/core/RunLoop.h"

@@ -1,0 +1,85 @@
+#include "info/accident/TjzrDetailViewController.h"
+
+#include "common/ui/BarInset.h"
+#include "common/service/Base64AndImageHelp.h"
+#include "common/service/Endpoints.h"
+#include "common/service/PictureRecord.h"
+#include "common/ui/ServiceGet.h"
+#include "platform/resources/ImageDecoding.h"
+#include "platform/views/ImageView.h"
+#include "platform/views/Label.h"
+#include "platform/resources/Resources.h"
+#include "platform/core/SystemLog.h"
+
+
+namespace {
+constexpr int MaximumLines = 40;
+}
+
+TjzrDetailViewController::TjzrDetailViewController() = default;
+
+void TjzrDetailViewController::setRow(qint64 row)
+{
+    m_row = row;
+}
+
+void TjzrDetailViewController::loadView()
+{
+    QWidget *root = Resources::loadInterface(QStringLiteral("TjzrDetailViewController"), nullptr);
+    if (!root)
+        root = new QWidget;
+    m_titleLabel = root->findChild<Label *>(QStringLiteral("titleLabel"));
+    m_detailImage = root->findChild<ImageView *>(QStringLiteral("detailImage"));
+    m_detailLabel = root->findChild<Label *>(QStringLiteral("detailLabel"));
+    for (Label *label : {m_titleLabel.data(), m_detailLabel.data()}) {
+        if (label)
+            label->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    if (m_detailImage)
+        m_detailImage->setContentMode(ImageView::ContentMode::ScaleAspectFit);
+    setView(root);
+}
+
+void TjzrDetailViewController::viewDidLoad()
+{
+    Screen::viewDidLoad();
+    initTjzr();
+}
+
+void TjzrDetailViewController::viewWillAppear(bool animated)
+{
+    Screen::viewWillAppear(animated);
+    // The interface file places the explanation down to the window's bottom.
+    keepFramesInPlaceUnderNavigationBar(this);
+}
+
+void TjzrDetailViewController::initTjzr()
+{
+    auto self = sharedSelf<TjzrDetailViewController>();
+    startServiceGet(self, Endpoints::getPicDiagram(m_row), [self](const QByteArray &body) { self->diagramArrived(body); });
+}
+
+void TjzrDetailViewController::diagramArrived(const QByteArray &body)
+{
+    const PictureRecord record = PictureRecord::read(body);
+    if (!record.hasData()) {
+        if (m_titleLabel)
+            m_titleLabel->setText(QStringLiteral("无图解责任信息"));
+        return;
+    }
+    SystemLog::write(QStringLiteral("Title:%1").arg(record.title));
+    if (m_titleLabel) {
+        m_titleLabel->setNumberOfLines(MaximumLines);
+        m_titleLabel->setFontSize(14);
+        m_titleLabel->setText(record.title);
+    }
+    if (m_detailImage) {
+        const std::optional<QByteArray> bytes = Base64AndImageHelp::mydataWithBase64EncodedString(record.image);
+        m_detailImage->setImage(bytes ? ImageDecoding::fromData(*bytes) : QImage());
+    }
+    if (m_detailLabel) {
+        m_detailLabel->setNumberOfLines(MaximumLines);
+        m_detailLabel->setFontSize(12);
+        m_detailLabel->setText(record.desc);
+    }
+}

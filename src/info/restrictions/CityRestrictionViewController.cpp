@@ -1,0 +1,145 @@
+#include "info/restrictions/CityRestrictionViewController.h"
+
+#include "common/ui/NetworkFailureAlert.h"
+#include "common/service/CityTable.h"
+#include "platform/views/Button.h"
+#include "platform/network/HttpRequest.h"
+#include "platform/views/Label.h"
+#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/NavigationBar.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/navigation/TabBarController.h"
+#include "platform/resources/Resources.h"
+#include "platform/core/SystemLog.h"
+#include "platform/lists/TableView.h"
+
+#include <QUrl>
+
+const QColor CityRestrictionViewController::ButtonBrown = QColor::fromRgbF(0.6, 0.4, 0.2, 1.0);
+
+CityRestrictionViewController::CityRestrictionViewController(const QString &interfaceName,
+                                                             const QString &tableName, const QString &title)
+    : m_interfaceName(interfaceName)
+    , m_tableName(tableName)
+{
+    setTitle(title);
+    cityBtn = makeButton(QStringLiteral("cityBtn"), 110, CityTable::defaultCity().shortName);
+    connect(cityBtn, &QAbstractButton::clicked, this, [this] { modifyCity(); });
+}
+
+CityRestrictionViewController::~CityRestrictionViewController()
+{
+    // The buttons live in the table's section header while one is shown; otherwise they are ours.
+    for (const QPointer<Button> &button : std::as_const(m_buttons))
+        delete button.data();
+}
+
+void CityRestrictionViewController::viewDidLoad()
+{
+    Screen::viewDidLoad();
+    m_interface = Resources::loadInterface(m_interfaceName, view());
+    if (m_interface) {
+        m_interface->setGeometry(view()->rect());
+        m_interface->show();
+        m_tableView = m_interface->findChild<TableView *>(m_tableName);
+    }
+    if (!m_tableView) {
+        SystemLog::write(QStringLiteral("interface \"%1\" has no table \"%2\"").arg(m_interfaceName, m_tableName));
+        m_tableView = new TableView(TableView::Style::Plain, view());
+        m_tableView->setObjectName(m_tableName);
+        m_tableView->setGeometry(view()->rect());
+        m_tableView->show();
+    }
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    citySel = CityTable::defaultCity().code;
+    cityName = CityTable::shortNames();
+    cityNum = CityTable::codes();
+}
+
+void CityRestrictionViewController::viewWillAppear(bool animated)
+{
+    Screen::viewWillAppear(animated);
+    // A translucent bar lies over the top of the view (also over a tab's): the section header
+    // with the buttons starts below it.
+    NavigationController *navigation = tabBarController() ? tabBarController()->navigationController()
+                                                          : navigationController();
+    if (!navigation || !m_tableView)
+        return;
+    QMarginsF inset = m_tableView->contentInset();
+    inset.setTop(navigation->navigationBar()->isTranslucent() ? NavigationBar::Height : 0);
+    m_tableView->setContentInset(inset);
+}
+
+Button *CityRestrictionViewController::makeButton(const QString &objectName, double x320, const QString &title)
+{
+    auto *button = new Button(QRectF(scaled(x320), 0, scaled(100), scaled(25)).toRect());
+    button->setObjectName(objectName);
+    button->setTitle(title);
+    button->setBackgroundColor(ButtonBrown);
+    m_buttons.append(button);
+    return button;
+}
+
+double CityRestrictionViewController::scaled(double length320)
+{
+    return MainScreen::bounds().width() * length320 / 320;
+}
+
+void CityRestrictionViewController::modifyCity()
+{
+    alert.show(
+        cityName,
+        [this](int row) {
+            if (row < 0 || row >= cityNum.size())
+                return;
+            cityBtn->setTitle(cityName.at(row));
+            citySel = cityNum.at(row);
+            SystemLog::write(citySel);
+            initData();
+        },
+        [this] {
+            cityBtn->setTitle(CityTable::defaultCity().shortName);
+            citySel = CityTable::defaultCity().code;
+        });
+}
+
+void CityRestrictionViewController::send(RequestKind &kind, const QByteArray &address,
+                                         std::function<void(const QByteArray &body)> onReply)
+{
+    SystemLog::write(QString::fromUtf8(address));
+    const int request = ++kind.latest;
+    const int *latest = &kind.latest;
+    auto self = sharedSelf<CityRestrictionViewController>();
+    auto http = HttpRequest::create(address);
+    http->setCompletionBlock([self, request, latest, onReply](const QByteArray &body) {
+        if (*latest == request)
+            onReply(body);
+    });
+    http->setFailedBlock([self, request, latest](const HttpError &error) {
+        if (*latest == request)
+            showNetworkFailureAlert(error.localizedDescription);
+    });
+    http->startAsynchronous();
+}
+
+Label *CityRestrictionViewController::sectionLabel(QWidget *parent, const QString &objectName, const QRect &frame,
+                                                  const QString &text)
+{
+    auto *label = new Label(parent);
+    label->setObjectName(objectName);
+    label->setGeometry(frame);
+    label->setTextAlignment(Qt::AlignCenter);
+    label->setNumberOfLines(10);
+    label->setFontSize(12);
+    label->setText(text);
+    label->show();
+    return label;
+}
+
+QWidget *CityRestrictionViewController::sectionView(const QRect &frame)
+{
+    auto *view = new QWidget;
+    view->setGeometry(frame);
+    return view;
+}

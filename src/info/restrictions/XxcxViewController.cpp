@@ -1,0 +1,100 @@
+#include "info/restrictions/XxcxViewController.h"
+
+#include "common/service/readers/ChexingReply.h"
+#include "common/service/Endpoints.h"
+#include "platform/views/Button.h"
+#include "platform/views/Label.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
+#include "platform/views/TextMetrics.h"
+
+#include <cmath>
+
+namespace {
+const QString kCellIdentifier = QStringLiteral("cellIdentifier2");
+const QString kNoData = QStringLiteral("没有限行信息");
+// Rows are measured a size larger than they are drawn, which leaves them some air.
+constexpr int kMeasureFontSize = 13;
+constexpr int kCellFontSize = 12;
+constexpr double kMeasureWidth = 300;
+}
+
+XxcxViewController::XxcxViewController()
+    : CityRestrictionViewController(QStringLiteral("XxcxViewController"), QStringLiteral("xxcxTableView"),
+                                    QStringLiteral("限行车型"))
+{
+}
+
+void XxcxViewController::viewDidLoad()
+{
+    CityRestrictionViewController::viewDidLoad();
+    items.clear();
+    carType.clear();
+    initData();
+}
+
+void XxcxViewController::initData()
+{
+    items.clear();
+    carType.clear();
+    xxcxTableView()->reloadData();
+    send(m_chexing, Endpoints::chexing(citySel), [this](const QByteArray &body) { readReply(body); });
+}
+
+void XxcxViewController::readReply(const QByteArray &body)
+{
+    const ChexingReply reply = ChexingReply::read(body);
+    items.clear();
+    carType.clear();
+    if (reply.judgement == StatusEnvelope::Judgement::Data) {
+        for (const ChexingReply::Restriction &restriction : reply.c) {
+            items.append(restriction.c);
+            carType.append(restriction.t.isEmpty() ? QString() : restriction.t + QLatin1Char('\n'));
+        }
+    } else if (reply.judgement == StatusEnvelope::Judgement::NoData) {
+        items.append(kNoData);
+    }
+    xxcxTableView()->reloadData();
+}
+
+QString XxcxViewController::rowText(int row) const
+{
+    return carType.value(row) + items.value(row);
+}
+
+int XxcxViewController::numberOfRowsInSection(TableView *, int)
+{
+    return int(items.size());
+}
+
+double XxcxViewController::heightForRowAtIndexPath(TableView *, const IndexPath &indexPath)
+{
+    return std::floor(TextMetrics::heightForText(rowText(indexPath.row), kMeasureFontSize, kMeasureWidth));
+}
+
+TableViewCell *XxcxViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
+{
+    TableViewCell *cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier);
+    if (!cell) {
+        cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
+    }
+    Label *text = cell->textLabel();
+    text->setNumberOfLines(40);
+    text->setFontSize(kCellFontSize);
+    text->setText(rowText(indexPath.row));
+    return cell;
+}
+
+QWidget *XxcxViewController::viewForHeaderInSection(TableView *, int)
+{
+    QWidget *header = sectionView(QRectF(0, 0, scaled(320), scaled(40)).toRect());
+    header->setObjectName(QStringLiteral("vehicleTypesHeader"));
+    sectionLabel(header, QStringLiteral("vehicleTypesTitleLabel"), QRectF(0, 0, scaled(100), scaled(25)).toRect(),
+                QStringLiteral("车辆限行"));
+    cityBtn->setParent(header);
+    cityBtn->show();
+    sectionLabel(header, QStringLiteral("vehicleTypesEmptyLabel"),
+                QRectF(scaled(220), 0, scaled(100), scaled(25)).toRect(), QString());
+    return header;
+}

@@ -1,0 +1,324 @@
+#include "info/roads/SslkTableViewController.h"
+
+#include "common/ui/BarInset.h"
+#include "common/service/Endpoints.h"
+#include "common/ui/NetworkFailureAlert.h"
+#include "info/roads/CityPanel.h"
+#include "common/service/CityTable.h"
+#include "info/roads/RoadConditionPage.h"
+#include "info/roads/SslkCustomCell.h"
+#include "platform/navigation/BarButtonItem.h"
+#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/NavigationItem.h"
+#include "platform/resources/Resources.h"
+#include "platform/core/SystemLog.h"
+#include "platform/lists/TableView.h"
+#include "platform/views/ViewStyle.h"
+
+#include <QUrl>
+
+namespace {
+const QString kCellIdentifier = QStringLiteral("CustomCellIdentifier0");
+const QString kNoDataDate = QStringLiteral("当前");
+const QString kNoDataText = QStringLiteral("无路况信息");
+const QString kNoDataType = QStringLiteral("0");
+constexpr qint32 kRefreshLookAhead = 100;
+constexpr int kCityMenuTop = 64;
+
+// The translucent band across the top of every report's cell.
+void addBand(TableViewCell *cell)
+{
+    auto *band = new QWidget(cell->contentView());
+    band->setObjectName(QStringLiteral("band"));
+    band->setGeometry(0, 2, int(MainScreen::bounds().width()), 10);
+    ViewStyle::setCornerRadius(band, 0.5, true);
+    ViewStyle::setBackgroundColor(band, QColor(255, 255, 255, qRound(0.5 * 255)));
+    ViewStyle::setUserInteractionEnabled(band, false);
+    band->show();
+}
+
+std::optional<QString> plistText(const QString &list, const QString &key)
+{
+    const PropertyList values = Resources::propertyList(list);
+    if (!values.isDictionary() || !values.contains(key))
+        return std::nullopt;
+    return values.value(key).toString();
+}
+}
+
+SslkTableViewController::SslkTableViewController() = default;
+
+SslkTableViewController::~SslkTableViewController()
+{
+    // A first load still under way reports to nobody.
+    for (const std::weak_ptr<HttpRequest> &pending : std::as_const(m_firstLoads)) {
+        if (const std::shared_ptr<HttpRequest> request = pending.lock())
+            request->clearDelegatesAndCancel();
+    }
+}
+
+void SslkTableViewController::viewDidLoad()
+{
+    navigationItem()->setRightBarButtonItem(
+        new BarButtonItem(QStringLiteral("城市"), [this] { rightNavBtn(); }));
+    citySel = CityTable::highways().code;
+    PagingTableViewController::viewDidLoad();
+    tableView()->registerClass(kCellIdentifier, [] {
+        auto *cell = new SslkCustomCell(kCellIdentifier);
+        addBand(cell);
+        return cell;
+    });
+    initView();
+}
+
+QRectF SslkTableViewController::listFrame(const QRectF &bounds) const
+{
+    return QRectF(0, 65, bounds.width(), bounds.height() - 60);
+}
+
+double SslkTableViewController::listRowHeight() const
+{
+    return 75;
+}
+
+double SslkTableViewController::refreshDelay() const
+{
+    return 0.5;
+}
+
+double SslkTableViewController::loadMoreDelay() const
+{
+    return 0.5;
+}
+
+int SslkTableViewController::rowCap() const
+{
+    return 81;
+}
+
+void SslkTableViewController::createLists()
+{
+    clearLists();
+}
+
+int SslkTableViewController::rowCount() const
+{
+    return int(dates.size());
+}
+
+void SslkTableViewController::startFirstLoad()
+{
+    // At once and outside the refreshing state: the header is not pinned.
+    initSslk();
+}
+
+void SslkTableViewController::sendFirstLoad()
+{
+    initSslk();
+}
+
+void SslkTableViewController::clearLists()
+{
+    items.clear();
+    dates.clear();
+    types.clear();
+}
+
+void SslkTableViewController::initSslk()
+{
+    clearLists();
+    tableView()->reloadData();
+    auto request = HttpRequest::create(Endpoints::sslk(citySel));
+    // The screen forgets its first loads' callbacks when it goes, so they may reach it directly.
+    const HttpRequest *sent = request.get();
+    request->setReadCompletionBlock<RoadConditionPage>(
+        replyReader(), [this, sent](const RoadConditionPage &page) { firstLoadRead(sent, page); });
+    request->setFailedBlock([this, sent](const HttpError &error) { firstLoadFailed(sent, error); });
+    m_firstLoads.append(request);
+    request->startAsynchronous();
+}
+
+void SslkTableViewController::addItemsOnTop()
+{
+    const QByteArray address = Endpoints::sslk(citySel, qint64(topsslkid) + kRefreshLookAhead);
+    SystemLog::write(QStringLiteral("Top Link:") + QString::fromLatin1(address));
+    sendListRequest(ListRequest::Refresh, address);
+}
+
+void SslkTableViewController::addItemsOnBottom()
+{
+    const QByteArray address = Endpoints::sslk(citySel, qint64(lastsslkid));
+    SystemLog::write(QStringLiteral("Bottom link:") + QString::fromLatin1(address));
+    sendListRequest(ListRequest::LoadMore, address);
+}
+
+void SslkTableViewController::forgetFirstLoad(const HttpRequest *request)
+{
+    m_firstLoads.removeIf([request](const std::weak_ptr<HttpRequest> &pending) {
+        const auto held = pending.lock();
+        return !held || held.get() == request;
+    });
+}
+
+void SslkTableViewController::firstLoadRead(const HttpRequest *request, const RoadConditionPage &page)
+{
+    forgetFirstLoad(request);
+    applyReply(ListRequest::FirstLoad, page);
+    replyApplied(ListRequest::FirstLoad);
+}
+
+void SslkTableViewController::firstLoadFailed(const HttpRequest *request, const HttpError &error)
+{
+    forgetFirstLoad(request);
+    // The list stays as the request left it: empty.
+    showNetworkFailureAlert(error.localizedDescription);
+}
+
+std::function<RoadConditionPage(const QByteArray &)> SslkTableViewController::replyReader() const
+{
+    return [](const QByteArray &body) { return RoadConditionPage::read(body); };
+}
+
+void SslkTableViewController::applyReply(ListRequest kind, const RoadConditionPage &page)
+{
+    switch (kind) {
+    case ListRequest::FirstLoad:
+        if (!page.hasData) {
+            topsslkid = 0;
+            appendNoDataEntry();
+        } else if (page.firstHasId) {
+            topsslkid = page.firstId;
+            city = getCityByCitySel(citySel).value_or(QString());
+            SystemLog::write(page.typeAndIdLines());
+            appendPage(page);
+        }
+        break;
+    case ListRequest::Refresh:
+        clearLists();
+        if (page.hasData && page.firstHasId) {
+            topsslkid = qMax(topsslkid, page.firstId);
+            SystemLog::write(page.idLines);
+            appendPage(page);
+        }
+        break;
+    case ListRequest::LoadMore:
+        m_loadMoreHadData = page.hasData;
+        if (page.hasData)
+            appendPage(page);
+        break;
+    }
+}
+
+void SslkTableViewController::replyApplied(ListRequest kind)
+{
+    if (kind == ListRequest::LoadMore && !m_loadMoreHadData) {
+        loadMoreCompleted();
+        return;
+    }
+    PagingTableViewController::replyApplied(kind);
+}
+
+void SslkTableViewController::appendPage(const RoadConditionPage &page)
+{
+    if (page.isEmpty())
+        return;
+    dates.append(page.dates);
+    items.append(page.items);
+    types.append(page.types);
+    lastsslkid = page.lastId;
+}
+
+void SslkTableViewController::appendNoDataEntry()
+{
+    dates.append(kNoDataDate);
+    items.append(kNoDataText);
+    types.append(getStatusByType(kNoDataType).value_or(QString()));
+}
+
+std::optional<QString> SslkTableViewController::getCityByCitySel(const QString &code)
+{
+    return plistText(QStringLiteral("realtimeTrafficCityConfig"), code);
+}
+
+std::optional<QString> SslkTableViewController::getStatusByType(const QString &type)
+{
+    return plistText(QStringLiteral("trafficStatus"), type);
+}
+
+std::optional<QString> SslkTableViewController::dateFromString(const QString &text)
+{
+    return RoadConditionPage::shownTime(text);
+}
+
+int SslkTableViewController::numberOfSectionsInTableView(TableView *)
+{
+    return int(dates.size());
+}
+
+// One row per report: the row shows the whole report, so a second row would only repeat it.
+int SslkTableViewController::numberOfRowsInSection(TableView *, int section)
+{
+    return section >= 0 && section < dates.size() ? 1 : 0;
+}
+
+TableViewCell *SslkTableViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
+{
+    auto *cell = static_cast<SslkCustomCell *>(table->dequeueReusableCellWithIdentifier(kCellIdentifier));
+    const int i = indexPath.section;
+    if (i < 0 || i >= dates.size())
+        return cell;
+    cell->setImage(Resources::image(types.at(i) + QStringLiteral(".png")));
+    cell->setName(types.at(i));
+    cell->setAddr(city);
+    cell->setDate(dates.at(i));
+    cell->setDec(items.at(i));
+    return cell;
+}
+
+void SslkTableViewController::initView()
+{
+    void (SslkTableViewController::*operations[])() = {
+        &SslkTableViewController::sjzSelect, &SslkTableViewController::tsSelect,
+        &SslkTableViewController::qhdSelect, &SslkTableViewController::hdSelect,
+        &SslkTableViewController::xtSelect,  &SslkTableViewController::bdSelect,
+        &SslkTableViewController::zjkSelect, &SslkTableViewController::cdSelect,
+        &SslkTableViewController::czSelect,  &SslkTableViewController::lfSelect,
+        &SslkTableViewController::hsSelect};
+    QList<CityPanel::Choice> choices;
+    for (int i = 0; i < CityTable::count(); ++i) {
+        const CityEntry &entry = CityTable::at(i);
+        const auto operation = operations[i];
+        choices.append({entry.menuLabel, entry.menuOperation, [this, operation] { (this->*operation)(); }});
+    }
+    const CityEntry &highways = CityTable::highways();
+    choices.append({highways.menuLabel, highways.menuOperation, [this] { gsSelect(); }});
+    m_cityPanel = new CityPanel(view(), int(view()->rect().x()),
+                                 kCityMenuTop - opaqueNavigationBarHeight(this), std::move(choices));
+    m_cityPanel->initView();
+}
+
+void SslkTableViewController::rightNavBtn()
+{
+    m_cityPanel->rightNavBtn();
+}
+
+void SslkTableViewController::select(const CityEntry &entry)
+{
+    citySel = entry.code;
+    setTitle(entry.roadConditionTitle);
+    initSslk();
+    m_cityPanel->close();
+}
+
+void SslkTableViewController::sjzSelect() { select(CityTable::at(0)); }
+void SslkTableViewController::tsSelect() { select(CityTable::at(1)); }
+void SslkTableViewController::qhdSelect() { select(CityTable::at(2)); }
+void SslkTableViewController::hdSelect() { select(CityTable::at(3)); }
+void SslkTableViewController::xtSelect() { select(CityTable::at(4)); }
+void SslkTableViewController::bdSelect() { select(CityTable::at(5)); }
+void SslkTableViewController::zjkSelect() { select(CityTable::at(6)); }
+void SslkTableViewController::cdSelect() { select(CityTable::at(7)); }
+void SslkTableViewController::czSelect() { select(CityTable::at(8)); }
+void SslkTableViewController::lfSelect() { select(CityTable::at(9)); }
+void SslkTableViewController::hsSelect() { select(CityTable::at(10)); }
+void SslkTableViewController::gsSelect() { select(CityTable::highways()); }

@@ -1,6 +1,0 @@
-#include "lookups/WhflyDetailViewController.h"
-
-WhflyDetailViewController::WhflyDetailViewController()
-    : MessageDetailViewController(QStringLiteral("询问时间:"))
-{
-}

@@ -1,6 +1,0 @@
-#include "lookups/YhflyDetailViewController.h"
-
-YhflyDetailViewController::YhflyDetailViewController()
-    : MessageDetailViewController(QStringLiteral("回复时间:"))
-{
-}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "lookups/licence/JszcxDetail.h"
+#include "platform/network/HttpRequest.h"
+#include "platform/navigation/Screen.h"
+#include "platform/lists/TableViewDataSource.h"
+#include "platform/lists/TableViewDelegate.h"
+
+#include <QStringList>
+#include <memory>
+
+class TableView;
+
+// The result of the driving-licence query: one GET when the view loads, then eight labelled
+// sections (status, dates, vehicle classes, points).
+class JszcxDetailViewController : public Screen,
+                                  public TableViewDataSource,
+                                  public TableViewDelegate,
+                                  public HttpRequestDelegate
+{
+    Q_OBJECT
+public:
+    JszcxDetailViewController();
+    ~JszcxDetailViewController() override;
+
+    void setJszcxDetail(const JszcxDetail &detail);
+    const JszcxDetail &jszcxDetail() const { return m_jszcxDetail; }
+    TableView *jszcxTableView() const { return m_jszcxTableView; }
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    // Sends the query.
+    void initData();
+
+    void requestFinished(HttpRequest *request) override;
+    void requestFailed(HttpRequest *request) override;
+
+    int numberOfSectionsInTableView(TableView *tableView) override;
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    QString titleForHeaderInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
+
+private:
+    JszcxDetail m_jszcxDetail;
+    TableView *m_jszcxTableView = nullptr;
+    std::shared_ptr<HttpRequest> m_request;
+
+    QStringList resultArray;
+    QStringList titleArray;
+};

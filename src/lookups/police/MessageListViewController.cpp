@@ -1,0 +1,83 @@
+#include "lookups/police/MessageListViewController.h"
+
+#include "common/ui/NetworkFailureAlert.h"
+#include "lookups/police/MessageDetailViewController.h"
+#include "platform/views/Label.h"
+#include "platform/navigation/NavigationController.h"
+#include "platform/resources/Resources.h"
+#include "platform/core/SystemLog.h"
+#include "platform/navigation/TabBarItem.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
+
+namespace {
+const QString kCellIdentifier = QStringLiteral("Cell");
+}
+
+MessageListViewController::MessageListViewController(const QString &interfaceName, const QString &title,
+                                                     const QString &tabImage)
+    : InterfaceTableScreen(interfaceName, QStringLiteral("lyTableView"))
+{
+    setTitle(title);
+    tabBarItem()->setTitle(title);
+    tabBarItem()->setImage(Resources::image(tabImage));
+}
+
+MessageListViewController::~MessageListViewController() = default;
+
+void MessageListViewController::viewDidLoad()
+{
+    InterfaceTableScreen::viewDidLoad();
+    registerDefaultCell(kCellIdentifier);
+    items.clear();
+    initLy();
+}
+
+void MessageListViewController::showReply(const MessageListReply &reply)
+{
+    items.clear();
+    if (reply.hasData()) {
+        whflyName = reply.messages;
+        for (const MessageItem &message : reply.messages) {
+            SystemLog::write(QStringLiteral("%1\n%2\n%3").arg(message.guestid, message.text, message.time));
+            items.append(message.text + QLatin1Char('\n') + message.time);
+        }
+    } else {
+        items.append(QStringLiteral("无信息"));
+    }
+    if (lyTableView())
+        lyTableView()->reloadData();
+}
+
+void MessageListViewController::showFailure(const QString &description)
+{
+    showNetworkFailureAlert(description);
+}
+
+int MessageListViewController::numberOfRowsInSection(TableView *, int)
+{
+    return int(items.size());
+}
+
+TableViewCell *MessageListViewController::cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath)
+{
+    TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(kCellIdentifier);
+    cell->textLabel()->setText(indexPath.row < items.size() ? items.at(indexPath.row) : QString());
+    return cell;
+}
+
+void MessageListViewController::didSelectRowAtIndexPath(TableView *, const IndexPath &indexPath)
+{
+    if (indexPath.row < 0 || indexPath.row >= items.size())
+        return;
+    // The no-data row opens an empty message.
+    Reply message;
+    if (indexPath.row < whflyName.size()) {
+        const MessageItem &item = whflyName.at(indexPath.row);
+        message = {item.guestid, item.text, item.time};
+    }
+    std::shared_ptr<MessageDetailViewController> detail = makeDetail();
+    detail->setReply(message);
+    if (NavigationController *navigation = navigationController())
+        navigation->pushViewController(detail, true);
+}

@@ -1,0 +1,25 @@
+#include "lookups/police/YhflyViewController.h"
+
+#include "common/service/Endpoints.h"
+#include "lookups/police/YhflyDetailViewController.h"
+#include "platform/network/HttpRequest.h"
+
+YhflyViewController::YhflyViewController()
+    : MessageListViewController(QStringLiteral("YhflyViewController"), QStringLiteral("已回复留言"),
+                                QStringLiteral("已回复1.png"))
+{
+}
+
+void YhflyViewController::initLy()
+{
+    auto request = HttpRequest::create(Endpoints::replyList(phoneNum()));
+    auto self = sharedSelf<YhflyViewController>();
+    request->setCompletionBlock([self](const QByteArray &body) { self->showReply(MessageListReply::readAnswers(body)); });
+    request->setFailedBlock([self](const HttpError &error) { self->showFailure(error.localizedDescription); });
+    request->startAsynchronous();
+}
+
+std::shared_ptr<MessageDetailViewController> YhflyViewController::makeDetail() const
+{
+    return std::make_shared<YhflyDetailViewController>();
+}

@@ -1,0 +1,195 @@
+#include "lookups/vehicle/JdccxDetailViewController.h"
+
+#include "common/ui/BarInset.h"
+#include "common/service/Endpoints.h"
+#include "common/ui/NetworkFailureAlert.h"
+#include "common/service/ScreenMetrics.h"
+#include "common/service/readers/VehicleQueryReply.h"
+#include "lookups/vehicle/JdccxQuery.h"
+#include "platform/views/AlertView.h"
+#include "platform/views/Label.h"
+#include "platform/resources/Resources.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
+
+#include <QDateTime>
+#include <QUrl>
+
+namespace {
+const QString kCellIdentifier = QStringLiteral("cellIdentifier2");
+const QString kNone = QStringLiteral("无");
+constexpr int kBasicSections = 5;
+constexpr int kRecordRows = 7;
+}
+
+JdccxDetailViewController::JdccxDetailViewController() = default;
+
+JdccxDetailViewController::~JdccxDetailViewController()
+{
+    if (m_request)
+        m_request->clearDelegatesAndCancel();
+    if (m_jdccxTableView) {
+        m_jdccxTableView->setDataSource(nullptr);
+        m_jdccxTableView->setDelegate(nullptr);
+    }
+}
+
+void JdccxDetailViewController::setJdccxDetail(const JdccxDetail &detail)
+{
+    m_jdccxDetail = detail;
+}
+
+void JdccxDetailViewController::loadView()
+{
+    QWidget *root = Resources::loadInterface(QStringLiteral("JdccxDetailViewController"), nullptr);
+    if (!root)
+        root = new QWidget;
+    setView(root);
+    m_jdccxTableView = root->findChild<TableView *>(QStringLiteral("jdccxTableView"));
+}
+
+void JdccxDetailViewController::viewDidLoad()
+{
+    Screen::viewDidLoad();
+    if (m_jdccxTableView) {
+        m_jdccxTableView->setDataSource(this);
+        m_jdccxTableView->setDelegate(this);
+    }
+    initData();
+    if (m_jdccxTableView)
+        m_jdccxTableView->setRowHeight(60);
+}
+
+void JdccxDetailViewController::viewWillAppear(bool animated)
+{
+    Screen::viewWillAppear(animated);
+    const QRect frame(0, 0, qRound(ScreenMetrics::screenWidth()), qRound(ScreenMetrics::screenHeight()));
+    view()->setGeometry(frame);
+    if (m_jdccxTableView) {
+        m_jdccxTableView->setGeometry(frame);
+        insetBelowNavigationBar(this, m_jdccxTableView);
+    }
+}
+
+void JdccxDetailViewController::initData()
+{
+    const JdccxQuery query = JdccxQuery::make(m_jdccxDetail, JdccxQuery::secondsSinceEpoch(QDateTime::currentDateTimeUtc()));
+    m_request = HttpRequest::create(Endpoints::srhJdc());
+    m_request->addPostValue(QStringLiteral("hphminfo"), query.hphminfo);
+    m_request->addPostValue(QStringLiteral("sign"), query.sign);
+    // The screen forgets the request's callbacks when it goes, so they may reach it directly.
+    m_request->setReadCompletionBlock<VehicleQueryReply>(
+        &VehicleQueryReply::read, [this](const VehicleQueryReply &reply) { showReply(reply); });
+    m_request->setFailedBlock([this](const HttpError &error) { showFailure(error); });
+    m_request->startAsynchronous();
+}
+
+void JdccxDetailViewController::showReply(const VehicleQueryReply &reply)
+{
+    switch (reply.outcome) {
+    case VehicleQueryReply::Outcome::NoRecord:
+        appendNoRecord();
+        break;
+    case VehicleQueryReply::Outcome::Message:
+        (new AlertView(QStringLiteral("提示！"), reply.msg.value_or(QString()), {}, QStringLiteral("OK")))->show();
+        appendNoRecord();
+        break;
+    case VehicleQueryReply::Outcome::Data:
+        for (const std::optional<QString> &value : reply.basic)
+            jdccxBasic.append(value.value_or(kNone));
+        if (reply.wfxxEmptyText)
+            jdccxResult.wfxx = QStringLiteral("没有违法信息");
+        for (const VehicleQueryReply::Record &record : reply.records) {
+            jdccxResult.code = record.xuhao.value_or(kNone);
+            jdccxResult.wfxw = record.WFXW.value_or(kNone);
+            jdccxResult.fxjg = record.FXJG.value_or(kNone);
+            jdccxResult.wfdz = record.WFDZ.value_or(kNone);
+            jdccxResult.clbj = record.CLBJ.value_or(kNone);
+            jdccxResult.wfsj = record.WFSJ.value_or(kNone);
+            jdccxResult.kffs = record.KFFS.value_or(kNone);
+            jdccxResult.fine = record.FINE.value_or(kNone);
+            jdccxResult.xzcf = record.XZCF.value_or(QString());
+            jdccxResult.cfcs = record.CFCS.value_or(QString());
+            codeArray.append(jdccxResult.code);
+            kffsArray.append(jdccxResult.kffs);
+            fkjeArray.append(jdccxResult.fine);
+            clbjArray.append(jdccxResult.clbj);
+            wfsjArray.append(jdccxResult.wfsj);
+            cjjgArray.append(jdccxResult.fxjg);
+            wfdzArray.append(jdccxResult.wfdz);
+            wfxwArray.append(jdccxResult.wfxw);
+        }
+        break;
+    case VehicleQueryReply::Outcome::Nothing:
+        break;
+    }
+    resultArray = {QStringLiteral("处理标记"), QStringLiteral("扣分分数"), QStringLiteral("罚款金额"),
+                   QStringLiteral("违法时间"), QStringLiteral("采集机关"), QStringLiteral("违法地址"),
+                   QStringLiteral("违法行为")};
+    titleArray = {QStringLiteral("车牌号码"), QStringLiteral("车辆类型"), QStringLiteral("车身颜色"),
+                  QStringLiteral("车辆状态"), QStringLiteral("有效期至")};
+    if (m_jdccxTableView)
+        m_jdccxTableView->reloadData();
+    // Ended: the body and what was read of it need not stay with the screen.
+    m_request.reset();
+}
+
+void JdccxDetailViewController::showFailure(const HttpError &error)
+{
+    showNetworkFailureAlert(error.localizedDescription);
+}
+
+void JdccxDetailViewController::appendNoRecord()
+{
+    for (int i = 0; i < kBasicSections; ++i)
+        jdccxBasic.append(kNone);
+}
+
+int JdccxDetailViewController::numberOfSectionsInTableView(TableView *)
+{
+    if (jdccxBasic.size() != kBasicSections)
+        return 0;
+    return kBasicSections + int(codeArray.size());
+}
+
+int JdccxDetailViewController::numberOfRowsInSection(TableView *tableView, int section)
+{
+    if (section < 0 || section >= numberOfSectionsInTableView(tableView))
+        return 0;
+    return section < kBasicSections ? 1 : kRecordRows;
+}
+
+QString JdccxDetailViewController::titleForHeaderInSection(TableView *tableView, int section)
+{
+    if (section < 0 || section >= numberOfSectionsInTableView(tableView))
+        return {};
+    if (section < kBasicSections)
+        return titleArray.value(section);
+    return QStringLiteral("序号:") + codeArray.value(section - kBasicSections);
+}
+
+QString JdccxDetailViewController::rowText(int record, int row) const
+{
+    const QStringList *values[kRecordRows] = {&clbjArray, &kffsArray, &fkjeArray, &wfsjArray,
+                                              &cjjgArray, &wfdzArray, &wfxwArray};
+    if (row < 0 || row >= kRecordRows)
+        return {};
+    return resultArray.value(row) + QStringLiteral("：") + values[row]->value(record);
+}
+
+TableViewCell *JdccxDetailViewController::cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath)
+{
+    TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(kCellIdentifier);
+    if (!cell) {
+        cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
+        cell->textLabel()->setNumberOfLines(20);
+        cell->textLabel()->setFontSize(12);
+    }
+    const int section = indexPath.section;
+    if (section >= 0 && section < kBasicSections)
+        cell->textLabel()->setText(jdccxBasic.value(section));
+    else if (section >= kBasicSections)
+        cell->textLabel()->setText(rowText(section - kBasicSections, indexPath.row));
+    return cell;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "lookups/vehicle/JdccxDetail.h"
+#include "lookups/vehicle/JdccxResult.h"
+#include "platform/network/HttpRequest.h"
+#include "platform/navigation/Screen.h"
+#include "platform/lists/TableViewDataSource.h"
+#include "platform/lists/TableViewDelegate.h"
+
+#include <QStringList>
+#include <memory>
+
+class TableView;
+struct VehicleQueryReply;
+
+// The result of the motor-vehicle query: sends the signed query when its view loads and shows
+// five sections of registration data, then one section per violation record.
+class JdccxDetailViewController : public Screen,
+                                  public TableViewDataSource,
+                                  public TableViewDelegate
+{
+    Q_OBJECT
+public:
+    JdccxDetailViewController();
+    ~JdccxDetailViewController() override;
+
+    void setJdccxDetail(const JdccxDetail &detail);
+    const JdccxDetail &jdccxDetail() const { return m_jdccxDetail; }
+    TableView *jdccxTableView() const { return m_jdccxTableView; }
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    // Builds the signed query and sends it.
+    void initData();
+
+    void showReply(const VehicleQueryReply &reply);
+    void showFailure(const HttpError &error);
+
+    int numberOfSectionsInTableView(TableView *tableView) override;
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    QString titleForHeaderInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
+
+private:
+    void appendNoRecord();
+    QString rowText(int record, int row) const;
+
+    JdccxDetail m_jdccxDetail;
+    TableView *m_jdccxTableView = nullptr;
+    std::shared_ptr<HttpRequest> m_request;
+
+    QStringList jdccxBasic;
+    JdccxResult jdccxResult;
+    QStringList codeArray;
+    QStringList clbjArray;
+    QStringList kffsArray;
+    QStringList fkjeArray;
+    QStringList wfsjArray;
+    QStringList cjjgArray;
+    QStringList wfdzArray;
+    QStringList wfxwArray;
+    QStringList titleArray;
+    QStringList resultArray;
+};

@@ -1,0 +1,95 @@
+#include "lookups/violation/WfjfcxDetailViewController.h"
+
+#include "common/service/Endpoints.h"
+#include "common/ui/ServiceGet.h"
+#include "common/service/readers/ViolationCodeReply.h"
+#include "platform/views/Label.h"
+#include "platform/core/SystemLog.h"
+#include "platform/lists/TableView.h"
+#include "platform/lists/TableViewCell.h"
+
+namespace {
+const QString kCellIdentifier = QStringLiteral("cellIdentifier2");
+const QString kNone = QStringLiteral("无");
+}
+
+WfjfcxDetailViewController::WfjfcxDetailViewController() = default;
+
+void WfjfcxDetailViewController::viewDidLoad()
+{
+    TableViewController::viewDidLoad();
+    tableView()->setRowHeight(50);
+    initData();
+}
+
+void WfjfcxDetailViewController::initData()
+{
+    const QByteArray address = Endpoints::getWfdm(m_searchKey);
+    SystemLog::write(QString::fromLatin1(address));
+    startServiceRead<ViolationCodeReply>(
+        sharedSelf<WfjfcxDetailViewController>(), address,
+        &ViolationCodeReply::read, [this](const ViolationCodeReply &reply) { showCodes(reply); });
+}
+
+void WfjfcxDetailViewController::showCodes(const ViolationCodeReply &reply)
+{
+    if (reply.hasData()) {
+        for (const ViolationCodeReply::ViolationCodeItem &item : reply.items) {
+            codeArray.append(item.code.value_or(kNone));
+            wfxwArray.append(item.wfxw.value_or(kNone));
+            kffsArray.append(item.kffs.value_or(kNone));
+            fkjeArray.append(item.fkje.value_or(kNone));
+            xzcfArray.append(item.xzcf.value_or(kNone));
+            cfcsArray.append(item.cfcs.value_or(kNone));
+            fkbzArray.append(item.fkbz.value_or(kNone));
+        }
+    } else {
+        codeArray.append(QStringLiteral("无信息"));
+        for (QStringList *list : {&wfxwArray, &kffsArray, &fkjeArray, &xzcfArray, &cfcsArray, &fkbzArray})
+            list->append(kNone);
+    }
+    titleArray = {QStringLiteral("违法行为"), QStringLiteral("扣分分数"), QStringLiteral("罚款金额"),
+                  QStringLiteral("行政处罚"), QStringLiteral("处罚措施"), QStringLiteral("罚款备注")};
+    if (TableView *table = tableView())
+        table->reloadData();
+}
+
+const QStringList &WfjfcxDetailViewController::listForRow(int row) const
+{
+    const QStringList *lists[] = {&wfxwArray, &kffsArray, &fkjeArray, &xzcfArray, &cfcsArray, &fkbzArray};
+    return *lists[row];
+}
+
+int WfjfcxDetailViewController::numberOfSectionsInTableView(TableView *)
+{
+    return int(codeArray.size());
+}
+
+int WfjfcxDetailViewController::numberOfRowsInSection(TableView *, int)
+{
+    return int(titleArray.size());
+}
+
+QString WfjfcxDetailViewController::titleForHeaderInSection(TableView *, int section)
+{
+    return QStringLiteral("违法代码：%1").arg(codeArray.value(section));
+}
+
+TableViewCell *WfjfcxDetailViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
+{
+    TableViewCell *cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier);
+    if (!cell) {
+        cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
+    }
+    QString text;
+    if (indexPath.row >= 0 && indexPath.row < titleArray.size()) {
+        text = QStringLiteral("%1：%2").arg(titleArray.at(indexPath.row),
+                                           listForRow(indexPath.row).value(indexPath.section));
+    }
+    cell->textLabel()->setNumberOfLines(20);
+    cell->textLabel()->setFontSize(12);
+    cell->textLabel()->setText(text);
+    SystemLog::write(text);
+    return cell;
+}

@@ -3,7 +3,7 @@
 #include "platform/core/Device.h"
 #include "platform/network/HttpClient.h"
 #include "platform/network/ReplyLimits.h"
-#include "platform/NetworkThreadDrain.h"
+#include "platform/network/NetworkThreadDrain.h"
 #include "platform/network/NetworkThread.h"
 #include "support/FastClock.h"
 #include "support/HeldReply.h"

@@ -1,6 +1,6 @@
 #include "platform/network/ReplyLimits.h"
 #include "platform/network/UrlConnection.h"
-#include "platform/NetworkThreadDrain.h"
+#include "platform/network/NetworkThreadDrain.h"
 #include "support/HeldReply.h"
 #include "support/ServiceFixture.h"
 #include "support/WaitUntil.h"

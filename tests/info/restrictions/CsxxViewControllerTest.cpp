@@ -1,6 +1,6 @@
 #include "info/restrictions/CsxxViewController.h"
 
-#include "info/RestrictionFixture.h"
+#include "info/restrictions/RestrictionFixture.h"
 #include "info/restrictions/XxcxViewController.h"
 #include "info/restrictions/XxdlViewController.h"
 #include "info/restrictions/XxwhViewController.h"

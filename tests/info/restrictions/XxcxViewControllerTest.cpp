@@ -1,6 +1,6 @@
 #include "info/restrictions/XxcxViewController.h"
 
-#include "info/RestrictionFixture.h"
+#include "info/restrictions/RestrictionFixture.h"
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"
 #include "platform/lists/TableView.h"

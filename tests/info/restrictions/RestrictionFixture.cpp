@@ -1,4 +1,4 @@
-#include "info/RestrictionFixture.h"
+#include "info/restrictions/RestrictionFixture.h"
 
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"

@@ -1,6 +1,6 @@
 #include "info/restrictions/XxdlViewController.h"
 
-#include "info/RestrictionFixture.h"
+#include "info/restrictions/RestrictionFixture.h"
 #include "platform/views/Button.h"
 #include "platform/network/HttpClient.h"
 #include "platform/views/Label.h"

@@ -1,8 +1,8 @@
 #include "app/AppDelegate.h"
 
-#include "common/service/ScreenMetrics.h"
+#include "common/service/LaunchScreenSize.h"
 #include "common/service/ServiceSettings.h"
-#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/PhoneDisplay.h"
 #include "platform/navigation/Window.h"
 
 #include <QApplication>
@@ -22,12 +22,12 @@ QString AppDelegate::getAppApiDomainName()
 
 double AppDelegate::getScreenWidth()
 {
-    return ScreenMetrics::screenWidth();
+    return LaunchScreenSize::screenWidth();
 }
 
 double AppDelegate::getScreenHeight()
 {
-    return ScreenMetrics::screenHeight();
+    return LaunchScreenSize::screenHeight();
 }
 
 QString AppDelegate::connectionTestHost()
@@ -37,9 +37,9 @@ QString AppDelegate::connectionTestHost()
 
 bool AppDelegate::didFinishLaunchingWithOptions(QApplication *, const QVariantMap &)
 {
-    const QSize mode = MainScreen::currentModeSize();
-    const double scale = MainScreen::scale();
-    ScreenMetrics::record(mode.width() / scale, mode.height() / scale);
+    const QSize mode = PhoneDisplay::currentModeSize();
+    const double scale = PhoneDisplay::scale();
+    LaunchScreenSize::record(mode.width() / scale, mode.height() / scale);
     return true;
 }
 

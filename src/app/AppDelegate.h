@@ -10,7 +10,7 @@ class Window;
 
 // The application delegate: records the screen metrics at launch and answers the service's base
 // addresses. The other transitions of the application do nothing. The screens, which sit below the
-// application, read the same values from ScreenMetrics and ServiceSettings.
+// application, read the same values from LaunchScreenSize and ServiceSettings.
 class AppDelegate : public QObject
 {
     Q_OBJECT

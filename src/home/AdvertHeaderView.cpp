@@ -11,7 +11,7 @@
 #include "platform/resources/ImageDecoding.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
-#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/PhoneDisplay.h"
 #include "platform/views/PageControl.h"
 #include "platform/resources/Resources.h"
 #include "platform/views/ScrollView.h"
@@ -57,7 +57,7 @@ AdvertHeaderView::~AdvertHeaderView() = default;
 
 double AdvertHeaderView::pageWidth() const
 {
-    return MainScreen::bounds().width();
+    return PhoneDisplay::bounds().width();
 }
 
 double AdvertHeaderView::pageHeight() const

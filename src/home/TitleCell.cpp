@@ -3,7 +3,7 @@
 #include "home/TitleButton.h"
 #include "home/TitleCellDelegate.h"
 
-#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/PhoneDisplay.h"
 #include "platform/resources/Resources.h"
 
 TitleCell::TitleCell(Style style, const QString &reuseIdentifier, QWidget *parent)
@@ -14,7 +14,7 @@ TitleCell::TitleCell(Style style, const QString &reuseIdentifier, QWidget *paren
 
 void TitleCell::initButtons()
 {
-    const int column = int(MainScreen::bounds().width() * 0.25);
+    const int column = int(PhoneDisplay::bounds().width() * 0.25);
     for (int i = 0; i < TilesPerRow; ++i) {
         auto *button = new TitleButton(QRect(8 + i * column, 4, column - 16, 92), contentView());
         button->setObjectName(QStringLiteral("tile%1").arg(i));

@@ -4,7 +4,7 @@
 #include "home/TitleCell.h"
 
 #include "common/ui/PushWithEmptyBackTitle.h"
-#include "common/service/ScreenMetrics.h"
+#include "common/service/LaunchScreenSize.h"
 #include "common/service/ServiceSettings.h"
 #include "common/ui/WebPageViewController.h"
 #include "info/travel/CxckTableViewController.h"
@@ -18,7 +18,7 @@
 #include "info/novice/XsxtViewController.h"
 #include "info/office/WscgsViewController.h"
 #include "platform/views/AlertView.h"
-#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/PhoneDisplay.h"
 #include "platform/navigation/NavigationBar.h"
 #include "platform/navigation/NavigationController.h"
 #include "platform/network/Reachability.h"
@@ -34,7 +34,7 @@ const QString TitleCellIdentifier = QStringLiteral("TitleCell");
 
 double screenWidth()
 {
-    return MainScreen::bounds().width();
+    return PhoneDisplay::bounds().width();
 }
 
 void showAlert(const QString &title, const QString &message)
@@ -131,7 +131,7 @@ QWidget *ViewController::viewForHeaderInSection(TableView *, int)
 {
     if (!m_banner) {
         auto *banner = new AdvertHeaderView(
-            QRectF(0, 0, ScreenMetrics::screenWidth(), ScreenMetrics::screenHeight()).toRect());
+            QRectF(0, 0, LaunchScreenSize::screenWidth(), LaunchScreenSize::screenHeight()).toRect());
         banner->setAdvertHeaderViewDelegate(this);
         m_banner = banner;
     }

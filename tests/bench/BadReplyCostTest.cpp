@@ -8,7 +8,7 @@
 #include "platform/navigation/Screen.h"
 #include "platform/lists/TableView.h"
 #include "support/ReplyBodies.h"
-#include "support/ScreenHost.h"
+#include "support/WindowHost.h"
 #include "support/ServiceFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
@@ -110,7 +110,7 @@ protected:
     {
         service().reply(QStringLiteral("/phone/vemo/content?catid=65&city=130"), reply);
         auto root = std::make_shared<Screen>();
-        auto host = std::make_unique<ScreenHost>(root);
+        auto host = std::make_unique<WindowHost>(root);
         std::shared_ptr<CxckTableViewController> screen;
         report(what, measure(
             [&] {

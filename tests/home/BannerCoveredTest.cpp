@@ -7,7 +7,7 @@
 #include "platform/views/PageControl.h"
 #include "platform/views/ScrollView.h"
 #include "support/FastClock.h"
-#include "support/ScreenHost.h"
+#include "support/WindowHost.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -62,7 +62,7 @@ protected:
 
     static bool betweenPages(double x) { return std::fmod(x, W) != 0; }
 
-    std::unique_ptr<ScreenHost> host;
+    std::unique_ptr<WindowHost> host;
     QList<double> offsets;
 };
 
@@ -72,7 +72,7 @@ TEST_F(BannerCoveredTest, ACoveredBannerTurnsItsPagesWithoutFramesAndAnimatesAga
     FastClock clock(0.3);
     serveSlides(slides(5));
     auto home = std::make_shared<ViewController>(QStringLiteral("Products"));
-    host = std::make_unique<ScreenHost>(home);
+    host = std::make_unique<WindowHost>(home);
     AdvertHeaderView *banner = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (banner = home->advertHeaderView()) && banner->isVisible(); }));
     ASSERT_TRUE(waitUntil([&] { return banner->sv->contentView()->findChildren<Button *>().size() == 5; }, 15000));

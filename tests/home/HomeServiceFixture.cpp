@@ -1,7 +1,7 @@
 #include "home/HomeServiceFixture.h"
 
-#include "common/service/ScreenMetrics.h"
-#include "platform/navigation/MainScreen.h"
+#include "common/service/LaunchScreenSize.h"
+#include "platform/navigation/PhoneDisplay.h"
 #include "platform/network/NetworkThread.h"
 #include "support/WaitUntil.h"
 
@@ -17,8 +17,8 @@ void HomeServiceFixture::SetUp()
     ServiceFixture::SetUp();
     QDir(cacheFolder()).removeRecursively();
     // The banner's frame reads the metrics that launch records.
-    const QSize mode = MainScreen::currentModeSize();
-    ScreenMetrics::record(mode.width() / MainScreen::scale(), mode.height() / MainScreen::scale());
+    const QSize mode = PhoneDisplay::currentModeSize();
+    LaunchScreenSize::record(mode.width() / PhoneDisplay::scale(), mode.height() / PhoneDisplay::scale());
 }
 
 void HomeServiceFixture::TearDown()

@@ -22,7 +22,7 @@
 #include "platform/lists/TableView.h"
 #include "platform/navigation/Window.h"
 #include "support/ScopedEnvironment.h"
-#include "support/ScreenHost.h"
+#include "support/WindowHost.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -49,7 +49,7 @@ protected:
     std::shared_ptr<ViewController> showHome(const QString &menu = QStringLiteral("Products"))
     {
         home = std::make_shared<ViewController>(menu);
-        host = std::make_unique<ScreenHost>(home);
+        host = std::make_unique<WindowHost>(home);
         EXPECT_TRUE(waitUntil([&] { return home->advertHeaderView() && home->advertHeaderView()->isVisible(); }));
         return home;
     }
@@ -97,7 +97,7 @@ protected:
     void useUnreachableTestHost() { unreachableHost.emplace("TAVRIN_CONNECTION_TEST_HOST", "host.invalid"); }
 
     std::shared_ptr<ViewController> home;
-    std::unique_ptr<ScreenHost> host;
+    std::unique_ptr<WindowHost> host;
     std::optional<ScopedEnvironment> unreachableHost;
 };
 

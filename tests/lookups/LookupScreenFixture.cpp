@@ -1,7 +1,7 @@
 #include "lookups/LookupScreenFixture.h"
 
-#include "common/service/ScreenMetrics.h"
-#include "platform/navigation/MainScreen.h"
+#include "common/service/LaunchScreenSize.h"
+#include "platform/navigation/PhoneDisplay.h"
 #include "platform/views/Label.h"
 #include "platform/navigation/Screen.h"
 #include "platform/lists/TableView.h"
@@ -17,7 +17,7 @@ void LookupScreenFixture::SetUp()
     api = startApiService();
     ASSERT_NE(api, nullptr);
     // As launch records them.
-    ScreenMetrics::record(MainScreen::bounds().width(), MainScreen::bounds().height());
+    LaunchScreenSize::record(PhoneDisplay::bounds().width(), PhoneDisplay::bounds().height());
 }
 
 void LookupScreenFixture::TearDown()

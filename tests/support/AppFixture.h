@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/ScreenHost.h"
+#include "support/WindowHost.h"
 #include "platform/navigation/Screen.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// A test fixture that shows a root screen the way the app does (see ScreenHost).
+// A test fixture that shows a root screen the way the app does (see WindowHost).
 class AppFixture : public ::testing::Test
 {
 protected:
@@ -16,7 +16,7 @@ protected:
     template <typename T>
     std::shared_ptr<T> show(std::shared_ptr<T> root)
     {
-        host = std::make_unique<ScreenHost>(root);
+        host = std::make_unique<WindowHost>(root);
         return root;
     }
 
@@ -26,5 +26,5 @@ protected:
         spinEventLoop();
     }
 
-    std::unique_ptr<ScreenHost> host;
+    std::unique_ptr<WindowHost> host;
 };

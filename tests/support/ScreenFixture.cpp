@@ -13,7 +13,7 @@ void ScreenFixture::SetUp()
 {
     ServiceFixture::SetUp();
     root = std::make_shared<Screen>();
-    host = std::make_unique<ScreenHost>(root);
+    host = std::make_unique<WindowHost>(root);
 }
 
 void ScreenFixture::TearDown()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/ScreenHost.h"
+#include "support/WindowHost.h"
 #include "support/ServiceFixture.h"
 
 #include <QString>
@@ -36,7 +36,7 @@ protected:
     static void dismissAlerts();
 
     std::shared_ptr<Screen> root;
-    std::unique_ptr<ScreenHost> host;
+    std::unique_ptr<WindowHost> host;
 
 private:
     void pushScreen(const std::shared_ptr<Screen> &screen, const QString &title);

@@ -2,7 +2,7 @@
 
 #include "common/service/Endpoints.h"
 #include "common/ui/PushWithEmptyBackTitle.h"
-#include "common/service/ScreenMetrics.h"
+#include "common/service/LaunchScreenSize.h"
 #include "common/ui/WebPageViewController.h"
 #include "info/accident/TjzrViewController.h"
 #include "info/accident/XcbjViewController.h"
@@ -81,7 +81,7 @@ void SgclViewController::viewDidLoad()
 void SgclViewController::viewWillAppear(bool animated)
 {
     TableViewController::viewWillAppear(animated);
-    view()->setGeometry(0, 0, int(ScreenMetrics::screenWidth()), int(ScreenMetrics::screenHeight()));
+    view()->setGeometry(0, 0, int(LaunchScreenSize::screenWidth()), int(LaunchScreenSize::screenHeight()));
 }
 
 QStringList SgclViewController::rowTitles(int section) const

@@ -1,10 +1,10 @@
 #include "info/accident/TjzrDetailViewController.h"
 
-#include "common/ui/BarInset.h"
+#include "common/ui/NavigationBarInsets.h"
 #include "common/service/Base64AndImageHelp.h"
 #include "common/service/Endpoints.h"
 #include "common/service/PictureRecord.h"
-#include "common/ui/ServiceGet.h"
+#include "common/ui/ServiceRequests.h"
 #include "platform/resources/ImageDecoding.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"

@@ -3,7 +3,7 @@
 #include "common/service/Endpoints.h"
 #include "common/service/readers/PictureListReply.h"
 #include "common/ui/PushWithEmptyBackTitle.h"
-#include "common/ui/ServiceGet.h"
+#include "common/ui/ServiceRequests.h"
 #include "info/accident/TjzrDetailViewController.h"
 #include "platform/views/Label.h"
 #include "platform/core/SystemLog.h"

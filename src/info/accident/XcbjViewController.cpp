@@ -1,6 +1,6 @@
 #include "info/accident/XcbjViewController.h"
 
-#include "common/service/ScreenMetrics.h"
+#include "common/service/LaunchScreenSize.h"
 #include "platform/navigation/Application.h"
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"
@@ -51,7 +51,7 @@ void XcbjViewController::viewDidLoad()
 void XcbjViewController::viewWillAppear(bool animated)
 {
     TableViewController::viewWillAppear(animated);
-    view()->setGeometry(0, 0, int(ScreenMetrics::screenWidth()), int(ScreenMetrics::screenHeight()));
+    view()->setGeometry(0, 0, int(LaunchScreenSize::screenWidth()), int(LaunchScreenSize::screenHeight()));
 }
 
 int XcbjViewController::numberOfSectionsInTableView(TableView *)

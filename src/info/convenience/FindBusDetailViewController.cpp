@@ -2,7 +2,7 @@
 
 #include "common/service/readers/BusLinesReply.h"
 #include "common/service/Endpoints.h"
-#include "common/ui/ServiceGet.h"
+#include "common/ui/ServiceRequests.h"
 #include "platform/views/Label.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"

@@ -3,7 +3,7 @@
 #include "common/service/Endpoints.h"
 #include "common/service/readers/NewsListReply.h"
 #include "common/ui/PushWithEmptyBackTitle.h"
-#include "common/ui/ServiceGet.h"
+#include "common/ui/ServiceRequests.h"
 #include "common/ui/WebPageViewController.h"
 #include "platform/core/SystemLog.h"
 

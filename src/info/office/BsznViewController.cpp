@@ -3,7 +3,7 @@
 #include "common/service/readers/CategoryListReply.h"
 #include "common/service/Endpoints.h"
 #include "common/ui/PushWithEmptyBackTitle.h"
-#include "common/ui/ServiceGet.h"
+#include "common/ui/ServiceRequests.h"
 #include "info/office/BsznDetailViewController.h"
 #include "platform/core/SystemLog.h"
 

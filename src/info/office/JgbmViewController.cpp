@@ -2,11 +2,11 @@
 
 #include "common/service/Endpoints.h"
 #include "common/service/readers/PoliceDirectoryReply.h"
-#include "common/ui/ServiceGet.h"
+#include "common/ui/ServiceRequests.h"
 #include "common/service/CityTable.h"
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"
-#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/PhoneDisplay.h"
 #include "platform/core/SystemLog.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
@@ -19,7 +19,7 @@ const QColor kBrown = QColor::fromRgbF(0.6f, 0.4f, 0.2f, 1.0f);
 // A length given for a screen 320 points wide, at the width of the main screen.
 int scaled(double length)
 {
-    return qRound(MainScreen::bounds().width() * length / 320);
+    return qRound(PhoneDisplay::bounds().width() * length / 320);
 }
 
 Button *brownButton(const QRect &frame, const QString &title, const QString &objectName, QWidget *parent)

@@ -5,7 +5,7 @@
 #include "platform/views/Button.h"
 #include "platform/network/HttpRequest.h"
 #include "platform/views/Label.h"
-#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/PhoneDisplay.h"
 #include "platform/navigation/NavigationBar.h"
 #include "platform/navigation/NavigationController.h"
 #include "platform/navigation/TabBarController.h"
@@ -83,7 +83,7 @@ Button *CityRestrictionViewController::makeButton(const QString &objectName, dou
 
 double CityRestrictionViewController::scaled(double length320)
 {
-    return MainScreen::bounds().width() * length320 / 320;
+    return PhoneDisplay::bounds().width() * length320 / 320;
 }
 
 void CityRestrictionViewController::modifyCity()

@@ -2,7 +2,7 @@
 
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
-#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/PhoneDisplay.h"
 #include "platform/resources/Resources.h"
 #include "platform/views/ViewStyle.h"
 
@@ -45,7 +45,7 @@ void SslkCustomCell::drawTableLine()
     const int y = titleImage->geometry().bottom() + 1 + kLineGapUnderIcon;
     auto *line = new QWidget(this);
     line->setObjectName(QStringLiteral("tableLine"));
-    line->setGeometry(10, y, int(MainScreen::bounds().width()) - 20, 1);
+    line->setGeometry(10, y, int(PhoneDisplay::bounds().width()) - 20, 1);
     ViewStyle::setBackgroundColor(line, QColor(255, 255, 255, qRound(0.8 * 255)));
     ViewStyle::setUserInteractionEnabled(line, false);
     line->show();

@@ -1,6 +1,6 @@
 #include "info/roads/SslkTableViewController.h"
 
-#include "common/ui/BarInset.h"
+#include "common/ui/NavigationBarInsets.h"
 #include "common/service/Endpoints.h"
 #include "common/ui/NetworkFailureAlert.h"
 #include "info/roads/CityPanel.h"
@@ -8,7 +8,7 @@
 #include "info/roads/RoadConditionPage.h"
 #include "info/roads/SslkCustomCell.h"
 #include "platform/navigation/BarButtonItem.h"
-#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/PhoneDisplay.h"
 #include "platform/navigation/NavigationItem.h"
 #include "platform/resources/Resources.h"
 #include "platform/core/SystemLog.h"
@@ -30,7 +30,7 @@ void addBand(TableViewCell *cell)
 {
     auto *band = new QWidget(cell->contentView());
     band->setObjectName(QStringLiteral("band"));
-    band->setGeometry(0, 2, int(MainScreen::bounds().width()), 10);
+    band->setGeometry(0, 2, int(PhoneDisplay::bounds().width()), 10);
     ViewStyle::setCornerRadius(band, 0.5, true);
     ViewStyle::setBackgroundColor(band, QColor(255, 255, 255, qRound(0.5 * 255)));
     ViewStyle::setUserInteractionEnabled(band, false);

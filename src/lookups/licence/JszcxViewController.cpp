@@ -5,7 +5,7 @@
 #include "lookups/licence/JszcxDetailViewController.h"
 #include "platform/resources/Appearance.h"
 #include "platform/views/Button.h"
-#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/PhoneDisplay.h"
 #include "platform/resources/Resources.h"
 #include "platform/views/TextField.h"
 #include "platform/views/ViewStyle.h"
@@ -32,7 +32,7 @@ void JszcxViewController::viewDidLoad()
 {
     Screen::viewDidLoad();
     ViewStyle::setBackgroundColor(view(), Appearance::lightGrey());
-    const int w = int(MainScreen::bounds().width());
+    const int w = int(PhoneDisplay::bounds().width());
     m_searchInf = new Button(QRect(20, 232, w - 40, 30), view());
     m_searchInf->setObjectName(QStringLiteral("searchInf"));
     m_searchInf->setBackgroundColor(QColor::fromRgbF(0, 0, 1));

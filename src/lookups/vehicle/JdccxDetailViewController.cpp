@@ -1,9 +1,9 @@
 #include "lookups/vehicle/JdccxDetailViewController.h"
 
-#include "common/ui/BarInset.h"
+#include "common/ui/NavigationBarInsets.h"
 #include "common/service/Endpoints.h"
 #include "common/ui/NetworkFailureAlert.h"
-#include "common/service/ScreenMetrics.h"
+#include "common/service/LaunchScreenSize.h"
 #include "common/service/readers/VehicleQueryReply.h"
 #include "lookups/vehicle/JdccxQuery.h"
 #include "platform/views/AlertView.h"
@@ -63,7 +63,7 @@ void JdccxDetailViewController::viewDidLoad()
 void JdccxDetailViewController::viewWillAppear(bool animated)
 {
     Screen::viewWillAppear(animated);
-    const QRect frame(0, 0, qRound(ScreenMetrics::screenWidth()), qRound(ScreenMetrics::screenHeight()));
+    const QRect frame(0, 0, qRound(LaunchScreenSize::screenWidth()), qRound(LaunchScreenSize::screenHeight()));
     view()->setGeometry(frame);
     if (m_jdccxTableView) {
         m_jdccxTableView->setGeometry(frame);

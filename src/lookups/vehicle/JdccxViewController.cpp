@@ -10,7 +10,7 @@
 #include "platform/resources/Appearance.h"
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"
-#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/PhoneDisplay.h"
 #include "platform/resources/Resources.h"
 #include "platform/core/SystemLog.h"
 #include "platform/views/TextField.h"
@@ -30,7 +30,7 @@ JdccxViewController::~JdccxViewController() = default;
 void JdccxViewController::viewDidLoad()
 {
     Screen::viewDidLoad();
-    const int w = int(MainScreen::bounds().width());
+    const int w = int(PhoneDisplay::bounds().width());
 
     proviceDictData = Resources::propertyList(QStringLiteral("Province"));
     proviceListData = KeyListPlist(QStringLiteral("Province"));

@@ -1,7 +1,7 @@
 #include "lookups/violation/WfjfcxDetailViewController.h"
 
 #include "common/service/Endpoints.h"
-#include "common/ui/ServiceGet.h"
+#include "common/ui/ServiceRequests.h"
 #include "common/service/readers/ViolationCodeReply.h"
 #include "platform/views/Label.h"
 #include "platform/core/SystemLog.h"

@@ -4,7 +4,7 @@
 #include "lookups/violation/WfjfcxDetailViewController.h"
 #include "platform/resources/Appearance.h"
 #include "platform/views/Button.h"
-#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/PhoneDisplay.h"
 #include "platform/views/TextField.h"
 #include "platform/views/ViewStyle.h"
 
@@ -24,7 +24,7 @@ void WfjfcxViewController::viewDidLoad()
     ViewStyle::setBackgroundColor(view(), Appearance::lightGrey());
     buildSearchTextField();
 
-    const double width = MainScreen::bounds().width();
+    const double width = PhoneDisplay::bounds().width();
     m_searchBtn = new Button(QRect(scaled(width, 40), scaled(width, 180), scaled(width, 240), scaled(width, 30)),
                              view());
     m_searchBtn->setObjectName(QStringLiteral("searchBtn"));

@@ -1,6 +1,6 @@
 #include "platform/lists/TableViewController.h"
 
-#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/PhoneDisplay.h"
 #include "platform/navigation/NavigationBar.h"
 #include "platform/navigation/NavigationController.h"
 
@@ -39,7 +39,7 @@ void TableViewController::setClearsSelectionOnViewWillAppear(bool clears)
 void TableViewController::loadView()
 {
     auto *root = new QWidget;
-    root->resize(MainScreen::bounds().size().toSize());
+    root->resize(PhoneDisplay::bounds().size().toSize());
     auto *layout = new QVBoxLayout(root);
     layout->setContentsMargins(0, 0, 0, 0);
     m_tableView = new TableView(m_style, root);

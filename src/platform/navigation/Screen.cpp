@@ -1,6 +1,6 @@
 #include "platform/navigation/Screen.h"
 
-#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/PhoneDisplay.h"
 #include "platform/navigation/NavigationController.h"
 #include "platform/navigation/NavigationItem.h"
 #include "platform/navigation/TabBarController.h"
@@ -83,7 +83,7 @@ TabBarController *Screen::tabBarController() const
 void Screen::loadView()
 {
     auto *view = new QWidget;
-    view->resize(MainScreen::bounds().size().toSize());
+    view->resize(PhoneDisplay::bounds().size().toSize());
     setView(view);
 }
 

@@ -1,6 +1,6 @@
 #include "platform/navigation/Window.h"
 
-#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/PhoneDisplay.h"
 #include "platform/navigation/Screen.h"
 
 QPointer<Window> Window::s_key;
@@ -9,7 +9,7 @@ Window::Window(const QRectF &frame)
 {
     setObjectName(QStringLiteral("window"));
     setAttribute(Qt::WA_StyledBackground);
-    const QRectF area = frame.isEmpty() ? MainScreen::bounds() : frame;
+    const QRectF area = frame.isEmpty() ? PhoneDisplay::bounds() : frame;
     resize(area.size().toSize());
     if (!s_key)
         s_key = this;

@@ -4,7 +4,7 @@
 
 #include "platform/navigation/Application.h"
 #include "platform/core/Dialler.h"
-#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/PhoneDisplay.h"
 #include "platform/core/RunLoop.h"
 #include "platform/core/Settings.h"
 #include "platform/core/SystemLog.h"
@@ -60,9 +60,9 @@ TEST(MainScreenTest, DisplayModeAndScaleGiveTheBoundsInPoints)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.setting);
         ScopedEnvironment env("TAVRIN_DISPLAY_MODE", c.setting);
-        EXPECT_EQ(MainScreen::currentModeSize(), c.pixels);
-        EXPECT_DOUBLE_EQ(MainScreen::scale(), c.scale);
-        EXPECT_EQ(MainScreen::bounds(), c.bounds);
+        EXPECT_EQ(PhoneDisplay::currentModeSize(), c.pixels);
+        EXPECT_DOUBLE_EQ(PhoneDisplay::scale(), c.scale);
+        EXPECT_EQ(PhoneDisplay::bounds(), c.bounds);
     }
 }
 

@@ -8,11 +8,11 @@ class Window;
 
 // The app's shape around one screen: a shown key Window whose root is a NavigationController
 // holding the given root screen. Destroying the host lets released screens go before it returns.
-class ScreenHost
+class WindowHost
 {
 public:
-    explicit ScreenHost(std::shared_ptr<Screen> root);
-    ~ScreenHost();
+    explicit WindowHost(std::shared_ptr<Screen> root);
+    ~WindowHost();
 
     Window *window() const;
     NavigationController *navigation() const;

@@ -1,4 +1,4 @@
-#include "common/ui/BarInset.h"
+#include "common/ui/NavigationBarInsets.h"
 
 #include "platform/navigation/NavigationBar.h"
 #include "platform/navigation/NavigationController.h"

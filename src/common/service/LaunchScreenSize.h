@@ -2,7 +2,7 @@
 
 // The screen's size in points as recorded at launch. Layouts that are computed from the screen
 // rather than from their own view read these; they keep their launch values for the whole run.
-class ScreenMetrics
+class LaunchScreenSize
 {
 public:
     // 0 until launch has recorded them.

@@ -5,7 +5,7 @@
 
 // The phone's main screen: its display mode in pixels and its scale (pixels per point). The mode
 // comes from the setting displayMode ("<width>x<height>@<scale>", default 640x1136@2).
-class MainScreen
+class PhoneDisplay
 {
 public:
     static QSize currentModeSize();

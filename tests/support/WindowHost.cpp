@@ -1,10 +1,10 @@
-#include "support/ScreenHost.h"
+#include "support/WindowHost.h"
 
 #include "support/WaitUntil.h"
 #include "platform/navigation/NavigationController.h"
 #include "platform/navigation/Window.h"
 
-ScreenHost::ScreenHost(std::shared_ptr<Screen> root)
+WindowHost::WindowHost(std::shared_ptr<Screen> root)
     : m_window(std::make_unique<Window>())
     , m_navigation(std::make_shared<NavigationController>(std::move(root)))
 {
@@ -13,24 +13,24 @@ ScreenHost::ScreenHost(std::shared_ptr<Screen> root)
     m_window->makeKeyAndVisible();
 }
 
-ScreenHost::~ScreenHost()
+WindowHost::~WindowHost()
 {
     m_navigation.reset();
     m_window.reset();
     spinEventLoop();
 }
 
-Window *ScreenHost::window() const
+Window *WindowHost::window() const
 {
     return m_window.get();
 }
 
-NavigationController *ScreenHost::navigation() const
+NavigationController *WindowHost::navigation() const
 {
     return m_navigation.get();
 }
 
-std::shared_ptr<NavigationController> ScreenHost::navigationShared() const
+std::shared_ptr<NavigationController> WindowHost::navigationShared() const
 {
     return m_navigation;
 }

@@ -1,4 +1,4 @@
-#include "common/ui/ServiceGet.h"
+#include "common/ui/ServiceRequests.h"
 
 #include "common/ui/NetworkFailureAlert.h"
 #include "platform/network/HttpRequest.h"

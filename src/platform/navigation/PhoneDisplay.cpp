@@ -1,11 +1,11 @@
-#include "platform/navigation/MainScreen.h"
+#include "platform/navigation/PhoneDisplay.h"
 
 #include "platform/core/Settings.h"
 #include "platform/core/SystemLog.h"
 
 #include <QRegularExpression>
 
-MainScreen::Mode MainScreen::mode()
+PhoneDisplay::Mode PhoneDisplay::mode()
 {
     static const Mode standard{QSize(640, 1136), 2.0};
     const QString text = Settings::value("displayMode", QString());
@@ -23,17 +23,17 @@ MainScreen::Mode MainScreen::mode()
     return {QSize(width, height), scale};
 }
 
-QSize MainScreen::currentModeSize()
+QSize PhoneDisplay::currentModeSize()
 {
     return mode().pixels;
 }
 
-double MainScreen::scale()
+double PhoneDisplay::scale()
 {
     return mode().scale;
 }
 
-QRectF MainScreen::bounds()
+QRectF PhoneDisplay::bounds()
 {
     const Mode m = mode();
     return QRectF(0, 0, m.pixels.width() / m.scale, m.pixels.height() / m.scale);

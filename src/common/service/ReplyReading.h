@@ -33,6 +33,8 @@ public:
     bool hasData() const { return m_judgement == StatusEnvelope::Judgement::Data; }
     const StatusEnvelope &envelope() const { return m_envelope; }
     ReplyFields &fields() { return m_fields; }
+    // The objects of the reply's list under the key, kept in their places.
+    QList<ReplyFields::Entry> objects(const QString &key) { return m_fields.objects(m_fields.list(m_envelope, key), key); }
 
 private:
     StatusEnvelope m_envelope;

@@ -9,9 +9,7 @@ BusLinesReply BusLinesReply::read(const QByteArray &body)
     if (!reading.hasData())
         return reply;
     ReplyFields &fields = reading.fields();
-    const StatusEnvelope &envelope = reading.envelope();
-    const QString key = QStringLiteral("xx");
-    for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, key), key)) {
+    for (const ReplyFields::Entry &entry : reading.objects(QStringLiteral("xx"))) {
         if (const auto line = fields.text(entry, "line"))
             reply.lines.append({*line, fields.text(entry, "c")});
     }

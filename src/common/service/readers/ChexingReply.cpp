@@ -9,9 +9,7 @@ ChexingReply ChexingReply::read(const QByteArray &body)
     if (!reading.hasData())
         return reply;
     ReplyFields &fields = reading.fields();
-    const StatusEnvelope &envelope = reading.envelope();
-    const QString key = QStringLiteral("c");
-    for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, key), key)) {
+    for (const ReplyFields::Entry &entry : reading.objects(QStringLiteral("c"))) {
         const auto restriction = fields.text(entry, "c");
         if (restriction && !restriction->isEmpty())
             reply.c.append({*restriction, fields.text(entry, "t").value_or(QString())});

@@ -9,9 +9,7 @@ DaoluReply DaoluReply::read(const QByteArray &body)
     if (!reading.hasData())
         return reply;
     ReplyFields &fields = reading.fields();
-    const StatusEnvelope &envelope = reading.envelope();
-    const QString key = QStringLiteral("c");
-    for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, key), key)) {
+    for (const ReplyFields::Entry &entry : reading.objects(QStringLiteral("c"))) {
         const auto road = fields.text(entry, "c");
         if (road && !road->isEmpty())
             reply.c.append(*road);

@@ -9,9 +9,7 @@ LinkageReply LinkageReply::read(const QByteArray &body)
     if (!reading.hasData())
         return reply;
     ReplyFields &fields = reading.fields();
-    const StatusEnvelope &envelope = reading.envelope();
-    const QString key = QStringLiteral("linkage");
-    for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, key), key)) {
+    for (const ReplyFields::Entry &entry : reading.objects(QStringLiteral("linkage"))) {
         const auto linkageid = fields.text(entry, "linkageid");
         const auto name = fields.text(entry, "name");
         if (linkageid && name && !linkageid->isEmpty() && !name->isEmpty())

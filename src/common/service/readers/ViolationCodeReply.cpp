@@ -9,9 +9,7 @@ ViolationCodeReply ViolationCodeReply::read(const QByteArray &body)
     if (!reading.hasData())
         return reply;
     ReplyFields &fields = reading.fields();
-    const StatusEnvelope &envelope = reading.envelope();
-    const QString key = QStringLiteral("xx");
-    for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, key), key)) {
+    for (const ReplyFields::Entry &entry : reading.objects(QStringLiteral("xx"))) {
         reply.items.append({fields.text(entry, "code"), fields.text(entry, "wfxw"), fields.text(entry, "kffs"),
                             fields.text(entry, "fkje"), fields.text(entry, "xzcf"), fields.text(entry, "cfcs"),
                             fields.text(entry, "fkbz")});

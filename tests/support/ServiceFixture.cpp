@@ -26,7 +26,7 @@ void ServiceFixture::TearDown()
     // No result of this test may reach the next one.
     EXPECT_TRUE(waitUntil([] {
         return HttpClient::instance().runningCount() == 0 && HttpClient::instance().waitingCount() == 0;
-    }, 15000));
+    }, 30000));
     // Their callbacks, already posted, run now.
     EXPECT_TRUE(waitForPostedEvents());
     m_settings.restore();

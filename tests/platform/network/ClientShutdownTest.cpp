@@ -24,7 +24,7 @@ TEST_F(ClientShutdownTest, ResultsEndingAsTheClientGoesReachNothing)
         std::vector<std::shared_ptr<HttpOutcome>> outcomes;
         for (int i = 0; i < 4; ++i)
             outcomes.push_back(getRecording(url(QStringLiteral("/quick?n=%1").arg(i))));
-        ASSERT_TRUE(service().waitForRequests(1 + round % 4));
+        ASSERT_TRUE(waitUntil([&] { return service().requests().size() >= 1 + round % 4; }));
         HttpClient::shutDown();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

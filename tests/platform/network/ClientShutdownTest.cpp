@@ -1,4 +1,5 @@
 #include "platform/network/HttpClient.h"
+#include "platform/network/NetworkThread.h"
 #include "support/HttpTestSupport.h"
 #include "support/ServiceFixture.h"
 
@@ -28,6 +29,8 @@ TEST_F(ClientShutdownTest, ResultsEndingAsTheClientGoesReachNothing)
         HttpClient::shutDown();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The aborted requests' connections go too, so that the service has room for the next round.
+        NetworkThread::instance().closeIdleConnections();
         for (const auto &outcome : outcomes)
             EXPECT_LE(outcome->completions + outcome->failures, 1);
     }

@@ -65,7 +65,10 @@ NetworkTransfer::NetworkTransfer(QNetworkAccessManager *manager, const TransferS
     // Streamed, not buffered by Qt: a buffered copy would let Qt rewind it.
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     request.setHeader(QNetworkRequest::ContentLengthHeader, spec.body.size());
-    m_reply = manager->sendCustomRequest(request, spec.method, new OneShotBody(spec.body, this));
+    auto *body = new OneShotBody(spec.body, nullptr);
+    m_reply = manager->sendCustomRequest(request, spec.method, body);
+    // Qt reads the body until the reply is gone, which an aborted transfer leaves to later.
+    body->setParent(m_reply);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &NetworkTransfer::onMetaData);
     connect(m_reply, &QNetworkReply::readyRead, this, &NetworkTransfer::onReadyRead);
     connect(m_reply, &QNetworkReply::uploadProgress, this, [this] { m_timer.start(); });

@@ -33,8 +33,13 @@ public:
     bool hasData() const { return m_judgement == StatusEnvelope::Judgement::Data; }
     const StatusEnvelope &envelope() const { return m_envelope; }
     ReplyFields &fields() { return m_fields; }
-    // The objects of the reply's list under the key, kept in their places.
+    // The objects of the reply's list under the key, each with its place in the list.
     QList<ReplyFields::Entry> objects(const QString &key) { return m_fields.objects(m_fields.list(m_envelope, key), key); }
+    // Every element of the reply's list under the key, an element that is no object kept empty.
+    QList<ReplyFields::Entry> entriesInPlace(const QString &key)
+    {
+        return m_fields.entriesInPlace(m_fields.list(m_envelope, key), key);
+    }
 
 private:
     StatusEnvelope m_envelope;

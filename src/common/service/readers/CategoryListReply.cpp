@@ -9,9 +9,7 @@ CategoryListReply CategoryListReply::read(const QByteArray &body)
     if (!reading.hasData())
         return reply;
     ReplyFields &fields = reading.fields();
-    const StatusEnvelope &envelope = reading.envelope();
-    const QString key = QStringLiteral("xx");
-    for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, key), key))
+    for (const ReplyFields::Entry &entry : reading.objects(QStringLiteral("xx")))
         reply.categories.append({fields.text(entry, "catname"), fields.text(entry, "catid")});
     return reply;
 }

@@ -19,9 +19,7 @@ MessageListReply MessageListReply::read(const QByteArray &body, const char *text
     if (!reading.hasData())
         return reply;
     ReplyFields &fields = reading.fields();
-    const StatusEnvelope &envelope = reading.envelope();
-    const QString key = QStringLiteral("c");
-    for (const ReplyFields::Entry &entry : fields.entriesInPlace(fields.list(envelope, key), key)) {
+    for (const ReplyFields::Entry &entry : reading.entriesInPlace(QStringLiteral("c"))) {
         if (!entry.isObject) {
             reply.messages.append(MessageItem());
             continue;

@@ -9,9 +9,7 @@ NewsListReply NewsListReply::read(const QByteArray &body)
     if (!reading.hasData())
         return reply;
     ReplyFields &fields = reading.fields();
-    const StatusEnvelope &envelope = reading.envelope();
-    const QString key = QStringLiteral("news");
-    const auto entries = fields.objects(fields.list(envelope, key), key);
+    const auto entries = reading.objects(QStringLiteral("news"));
     reply.news.reserve(entries.size());
     for (const ReplyFields::Entry &entry : entries) {
         NewsItem item;

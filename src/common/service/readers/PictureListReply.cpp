@@ -9,9 +9,7 @@ PictureListReply PictureListReply::read(const QByteArray &body)
     if (!reading.hasData())
         return reply;
     ReplyFields &fields = reading.fields();
-    const StatusEnvelope &envelope = reading.envelope();
-    const QString key = QStringLiteral("xx");
-    const QList<ReplyFields::Entry> entries = fields.entriesInPlace(fields.list(envelope, key), key);
+    const QList<ReplyFields::Entry> entries = reading.entriesInPlace(QStringLiteral("xx"));
     reply.titles.reserve(entries.size());
     for (const ReplyFields::Entry &entry : entries)
         reply.titles.append(entry.isObject ? fields.text(entry, "title").value_or(QString()) : QString());

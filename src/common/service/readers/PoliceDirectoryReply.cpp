@@ -11,8 +11,7 @@ PoliceDirectoryReply PoliceDirectoryReply::read(const QByteArray &body)
     if (!reading.hasData())
         return reply;
     ReplyFields &fields = reading.fields();
-    const QString key = QStringLiteral("xx");
-    for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, key), key)) {
+    for (const ReplyFields::Entry &entry : reading.objects(QStringLiteral("xx"))) {
         reply.offices.append(
             {fields.text(entry, "name"), fields.text(entry, "zbdh"), fields.text(entry, "address")});
     }

@@ -61,7 +61,7 @@ VehicleQueryReply VehicleQueryReply::read(const QByteArray &body)
         fields.note(QStringLiteral("\"WFXX\" is one object, not a list; read as a list of one"));
         reply.records.append(recordOf(fields, ReplyFields::Entry{wfxx.toObject(), true, kWfxx, 0}));
     } else {
-        for (const ReplyFields::Entry &entry : fields.objects(fields.list(envelope, kWfxx), kWfxx))
+        for (const ReplyFields::Entry &entry : reading.objects(kWfxx))
             reply.records.append(recordOf(fields, entry));
     }
     return reply;

@@ -1,6 +1,7 @@
 #include "info/roads/RoadConditionPage.h"
 
 #include "common/service/readers/RoadConditionReply.h"
+#include "platform/core/CalendarDate.h"
 #include "platform/resources/Resources.h"
 
 #include <QDateTime>
@@ -93,8 +94,5 @@ std::optional<QString> RoadConditionPage::shownTime(const QString &text)
     // date formatter; any other text takes the formatter's way.
     if (showsAsWritten(text))
         return text.mid(5, 11);
-    const QDateTime moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!moment.isValid())
-        return std::nullopt;
-    return moment.toString(QStringLiteral("MM-dd HH:mm"));
+    return CalendarDate::reformat(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("MM-dd HH:mm"));
 }

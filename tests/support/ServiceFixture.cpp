@@ -55,3 +55,16 @@ QString ServiceFixture::url(const QString &pathAndQuery) const
 {
     return m_service->baseUrl() + pathAndQuery;
 }
+
+QStringList ServiceFixture::queriesTo(const QString &path)
+{
+    QStringList queries;
+    for (const StandinRequest &request : m_service->requestsTo(path))
+        queries << QString::fromUtf8(request.target.mid(request.target.indexOf('?') + 1));
+    return queries;
+}
+
+bool ServiceFixture::waitForQueryTo(const QString &path, const QString &query, int timeoutMs)
+{
+    return waitUntil([&] { return queriesTo(path).contains(query); }, timeoutMs);
+}

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // A test that talks to the stand-in service: one started per test on 127.0.0.1 (a free port),
@@ -23,6 +24,10 @@ protected:
     StandinService *startApiService();
     // baseUrl() + pathAndQuery
     QString url(const QString &pathAndQuery) const;
+    // The raw queries of the requests to a path, in the order they arrived.
+    QStringList queriesTo(const QString &path);
+    // Waits until a request to the path with exactly this raw query has arrived.
+    bool waitForQueryTo(const QString &path, const QString &query, int timeoutMs = 20000);
 
 private:
     std::unique_ptr<StandinService> m_service;

@@ -103,18 +103,8 @@ protected:
         service().reply(kSslk + QLatin1Char('?') + query, StandinReply::json(reply));
     }
 
-    QStringList queries()
-    {
-        QStringList list;
-        for (const StandinRequest &request : service().requestsTo(kSslk))
-            list << QString::fromUtf8(request.target.mid(request.target.indexOf('?') + 1));
-        return list;
-    }
-
-    bool waitForQuery(const QString &query, int timeoutMs = 5000)
-    {
-        return waitUntil([&] { return queries().contains(query); }, timeoutMs);
-    }
+    QStringList queries() { return queriesTo(kSslk); }
+    bool waitForQuery(const QString &query) { return waitForQueryTo(kSslk, query); }
 
     TableView *table() const { return screen->tableView(); }
     TableHeaderView *header() const { return screen->tableHeaderView(); }

@@ -98,18 +98,8 @@ protected:
 
     static QString target(const QString &query) { return QStringLiteral("/phone/vemo/content?catid=65&city=130&") + query; }
 
-    QStringList queries()
-    {
-        QStringList list;
-        for (const StandinRequest &request : service().requestsTo(kContent))
-            list << QString::fromUtf8(request.target.mid(request.target.indexOf('?') + 1));
-        return list;
-    }
-
-    bool waitForQuery(const QString &query, int timeoutMs = 5000)
-    {
-        return waitUntil([&] { return queries().contains(query); }, timeoutMs);
-    }
+    QStringList queries() { return queriesTo(kContent); }
+    bool waitForQuery(const QString &query) { return waitForQueryTo(kContent, query); }
 
     TableView *table() const { return screen->tableView(); }
     TableHeaderView *header() const { return screen->tableHeaderView(); }

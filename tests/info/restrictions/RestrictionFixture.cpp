@@ -94,6 +94,16 @@ bool RestrictionFixture::pick(Button *button, int row)
     return row < 0 ? UiDriver::cancelPicker() : UiDriver::chooseRow(row);
 }
 
+QStringList RestrictionFixture::rowTexts(TableView *table)
+{
+    QStringList texts;
+    for (int row = 0; row < table->numberOfRowsInSection(0); ++row) {
+        TableViewCell *cell = table->cellForRowAtIndexPath(IndexPath{0, row});
+        texts << (cell ? cell->textLabel()->text() : QStringLiteral("<no cell>"));
+    }
+    return texts;
+}
+
 QStringList RestrictionFixture::pickerRows()
 {
     ListSelectionAlert *picker = UiDriver::visiblePicker();

@@ -11,6 +11,7 @@
 class Button;
 class HeldReply;
 class Label;
+class TableView;
 
 // A screen of the city restrictions, opened on a navigation stack and talking to the stand-in;
 // whatever a test does not script has no data.
@@ -38,6 +39,8 @@ protected:
     // Taps the button, then picks a row of the picker it shows (or cancels it for row -1).
     bool pick(Button *button, int row);
     static QStringList pickerRows();
+    // The text of each row of a one-section table, "<no cell>" for a row not in sight.
+    static QStringList rowTexts(TableView *table);
 
     static QString labelText(QWidget *root, const QString &objectName);
 

@@ -40,15 +40,7 @@ protected:
 
     TableView *table() const { return screen->xxcxTableView(); }
     int rows() const { return table()->numberOfRowsInSection(0); }
-    QStringList shownRows() const
-    {
-        QStringList texts;
-        for (int row = 0; row < rows(); ++row) {
-            TableViewCell *cell = table()->cellForRowAtIndexPath(IndexPath{0, row});
-            texts << (cell ? cell->textLabel()->text() : QStringLiteral("<no cell>"));
-        }
-        return texts;
-    }
+    QStringList shownRows() const { return rowTexts(table()); }
 
     std::shared_ptr<XxcxViewController> screen;
 };

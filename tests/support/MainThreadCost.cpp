@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <ctime>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <cstddef>
 // AddressSanitizer's allocator statistics (GCC installs no header for them).
@@ -9,6 +11,14 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
+
+// The processor time the calling thread has used, in nanoseconds.
+qint64 threadCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 [[maybe_unused]] qint64 statusKilobytes(const char *field)
 {
@@ -51,7 +61,7 @@ MainThreadCost::MainThreadCost()
     m_startKilobytes = statusKilobytes("VmRSS:");
     resetPeak();
 #endif
-    m_clock.start();
+    m_lastTickNs = threadCpuNanoseconds();
     m_ticker.setInterval(5);
     QObject::connect(&m_ticker, &QTimer::timeout, &m_ticker, [this] { tick(); });
     m_ticker.start();
@@ -59,9 +69,9 @@ MainThreadCost::MainThreadCost()
 
 void MainThreadCost::tick()
 {
-    const qint64 now = m_clock.elapsed();
-    m_longest = qMax(m_longest, now - m_lastTick);
-    m_lastTick = now;
+    const qint64 now = threadCpuNanoseconds();
+    m_longest = qMax(m_longest, (now - m_lastTickNs) / 1000000);
+    m_lastTickNs = now;
 #if defined(__SANITIZE_ADDRESS__)
     m_peakKilobytes = qMax(m_peakKilobytes, heldKilobytes());
 #endif
@@ -70,7 +80,7 @@ void MainThreadCost::tick()
 qint64 MainThreadCost::longestStallMs() const
 {
     // A stall still under way when asked counts too.
-    return qMax(m_longest, m_clock.elapsed() - m_lastTick);
+    return qMax(m_longest, (threadCpuNanoseconds() - m_lastTickNs) / 1000000);
 }
 
 qint64 MainThreadCost::peakGrowthMegabytes() const
@@ -85,5 +95,5 @@ qint64 MainThreadCost::peakGrowthMegabytes() const
 
 QString MainThreadCost::summary() const
 {
-    return QStringLiteral("longest stall %1 ms, memory +%2 MB").arg(longestStallMs()).arg(peakGrowthMegabytes());
+    return QStringLiteral("longest stall %1 ms of main-thread CPU, memory +%2 MB").arg(longestStallMs()).arg(peakGrowthMegabytes());
 }

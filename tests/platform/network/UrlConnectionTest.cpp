@@ -84,6 +84,33 @@ TEST_F(UrlConnectionTest, ALargeBodyArrivesWholeAndErrorStatusesAreNoFailure)
     EXPECT_EQ(receiver->buffer, large);
 }
 
+// A body that does not inflate is no reply, whatever the status; a sound one is data whatever
+// the status, including the statuses Qt has no error of its own for.
+TEST_F(UrlConnectionTest, ABodyLabelledGzipFailsWhenItDoesNotInflateWhateverTheStatus)
+{
+    const QByteArray json = R"({"status":1,"xx":[]})";
+    for (const int status : {200, 404, 418, 422, 500, 503}) {
+        SCOPED_TRACE(status);
+        StandinReply broken = StandinReply::json("not gzip at all", status);
+        broken.encodedAs = "gzip";
+        service().reply(QStringLiteral("/broken"), broken);
+        StandinReply sound = StandinReply::json(json, status);
+        sound.gzip = true;
+        service().reply(QStringLiteral("/sound"), sound);
+
+        auto failing = std::make_shared<Receiver>();
+        UrlConnection::connectionWithRequest(UrlRequest::requestWithURL(QUrl(url(QStringLiteral("/broken")))), failing);
+        ASSERT_TRUE(waitUntil([&] { return failing->ended(); }));
+        EXPECT_TRUE(failing->events.last().startsWith(QLatin1String("failed: "))) << failing->events.join(u'|').toStdString();
+
+        auto receiving = std::make_shared<Receiver>();
+        UrlConnection::connectionWithRequest(UrlRequest::requestWithURL(QUrl(url(QStringLiteral("/sound")))), receiving);
+        ASSERT_TRUE(waitUntil([&] { return receiving->ended(); }));
+        EXPECT_EQ(receiving->events.last(), QStringLiteral("finished"));
+        EXPECT_EQ(receiving->buffer, json);
+    }
+}
+
 TEST_F(UrlConnectionTest, FailuresCarryADescriptionAndEndTheConnection)
 {
     StandinReply dropped = StandinReply::json(QByteArray(5000, 'x'));

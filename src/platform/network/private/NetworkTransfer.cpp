@@ -18,13 +18,17 @@ QByteArray TransferOutcome::header(const QByteArray &name) const
 
 namespace {
 
-bool isHttpStatusError(QNetworkReply::NetworkError error, int statusCode)
+// Whether the error only restates the reply's HTTP status: the reply itself arrived. A body that
+// fails to inflate is no reply, whatever the status; Qt reports it as an unknown content error,
+// which is also what it derives from a 4xx status it has no error of its own for, and only then
+// says that the server replied.
+bool isHttpStatusError(const TransferOutcome &outcome, bool encoded)
 {
-    // Errors Qt derives from the reply's HTTP status: the reply itself arrived. Qt also reports a
-    // body that fails to inflate as an unknown content error, whatever the status: that is no reply.
-    if (statusCode < 400)
+    if (outcome.statusCode < 400)
         return false;
-    switch (error) {
+    switch (outcome.error) {
+    case QNetworkReply::UnknownContentError:
+        return !encoded || outcome.errorString.contains(QLatin1String("server replied"));
     case QNetworkReply::ProtocolInvalidOperationError:
     case QNetworkReply::ContentAccessDenied:
     case QNetworkReply::ContentOperationNotPermittedError:
@@ -32,7 +36,6 @@ bool isHttpStatusError(QNetworkReply::NetworkError error, int statusCode)
     case QNetworkReply::ContentReSendError:
     case QNetworkReply::ContentConflictError:
     case QNetworkReply::ContentGoneError:
-    case QNetworkReply::UnknownContentError:
     case QNetworkReply::InternalServerError:
     case QNetworkReply::OperationNotImplementedError:
     case QNetworkReply::ServiceUnavailableError:
@@ -82,20 +85,26 @@ NetworkTransfer::NetworkTransfer(QNetworkAccessManager *manager, const TransferS
 
 NetworkTransfer::~NetworkTransfer()
 {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-    }
+    release();
 }
 
 void NetworkTransfer::abort()
 {
     m_handlers = {};
+    release();
     deleteLater();
+}
+
+void NetworkTransfer::release()
+{
+    // Nothing of an ended transfer may run again, though its deletion is still to come: neither
+    // the reply's signals nor the inactivity timer, which a busy thread may let fire first.
+    m_timer.stop();
+    m_timer.disconnect(this);
     if (m_reply) {
         m_reply->disconnect(this);
-        m_reply->abort();
+        if (!m_reply->isFinished())
+            m_reply->abort();
         m_reply->deleteLater();
         m_reply = nullptr;
     }
@@ -177,13 +186,14 @@ void NetworkTransfer::refuse(const QString &reason)
 
 void NetworkTransfer::onTimeout()
 {
+    if (!m_reply)
+        return;
     m_timedOut = true;
     m_reply->abort();
 }
 
 void NetworkTransfer::onFinished()
 {
-    m_timer.stop();
     onReadyRead();
     TransferOutcome outcome;
     outcome.timedOut = m_timedOut;
@@ -195,7 +205,7 @@ void NetworkTransfer::onFinished()
         outcome.error = QNetworkReply::RemoteHostClosedError;
         outcome.errorString = QCoreApplication::translate("QHttp", "Connection closed");
     }
-    if (outcome.replyReceived && isHttpStatusError(outcome.error, outcome.statusCode))
+    if (outcome.replyReceived && isHttpStatusError(outcome, !outcome.header("Content-Encoding").isEmpty()))
         outcome.error = QNetworkReply::NoError;
     if (m_gzip && !m_refusal && outcome.error == QNetworkReply::NoError) {
         // A body labelled gzip that does not inflate, or ends early, is no reply at all.
@@ -211,9 +221,7 @@ void NetworkTransfer::onFinished()
     }
     outcome.body = std::move(m_body);
 
-    m_reply->disconnect(this);
-    m_reply->deleteLater();
-    m_reply = nullptr;
+    release();
     const auto finished = std::move(m_handlers.finished);
     m_handlers = {};
     deleteLater();

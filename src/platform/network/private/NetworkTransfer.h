@@ -74,6 +74,8 @@ private:
     void onReadyRead();
     void onFinished();
     void onTimeout();
+    // Stops the timer and lets go of the reply, whose signals reach this transfer no more.
+    void release();
     void fillReplyFields(TransferOutcome &outcome) const;
     void collect(const QByteArray &chunk);
     // Ends the transfer as failed with the reason; the body received so far is dropped.

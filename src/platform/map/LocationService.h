@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/map/private/UserLocation.h"
+#include "platform/map/UserLocation.h"
 
 #include <QObject>
 #include <QPointer>

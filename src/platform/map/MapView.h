@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/map/LocationCoordinate.h"
-#include "platform/map/private/UserLocation.h"
+#include "platform/map/UserLocation.h"
 
 #include <QHash>
 #include <QList>

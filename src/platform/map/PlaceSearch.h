@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/map/private/NearbySearchOption.h"
-#include "platform/map/private/PlaceDataSet.h"
+#include "platform/map/NearbySearchOption.h"
+#include "platform/map/PlaceDataSet.h"
 
 #include <QObject>
 

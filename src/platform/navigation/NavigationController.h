@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/navigation/private/ContainerScreen.h"
+#include "platform/navigation/ContainerScreen.h"
 
 #include <QPointer>
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "platform/core/Device.h"
 #include "platform/network/private/HttpAddress.h"
+#include "platform/network/private/HttpExchange.h"
 #include "platform/core/FormUrlEncoding.h"
 #include "platform/network/private/HttpFailure.h"
 #include "platform/network/private/HttpRequestPrivate.h"

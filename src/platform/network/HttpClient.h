@@ -1,13 +1,15 @@
 #pragma once
 
-#include "platform/network/private/HttpExchange.h"
-
 #include <QHash>
 #include <QObject>
 #include <map>
 #include <memory>
 
 class HttpRequest;
+struct HttpJob;
+struct HttpResult;
+struct HttpJob;
+struct HttpResult;
 
 // The one HTTP client: runs at most four asynchronous requests at a time (a further one waits in
 // order), delivers every result on the main thread and keeps each started request alive until

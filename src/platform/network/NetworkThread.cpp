@@ -1,5 +1,7 @@
 #include "platform/network/NetworkThread.h"
 
+#include "platform/network/private/NetworkTransfer.h"
+
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QPointer>

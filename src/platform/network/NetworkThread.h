@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/network/private/NetworkTransfer.h"
+#include "platform/network/Transfer.h"
 
 #include <QHash>
 #include <QMutex>
@@ -8,6 +8,7 @@
 #include <QThread>
 #include <functional>
 
+class NetworkTransfer;
 class QNetworkAccessManager;
 
 // The one thread on which every transfer of the HTTP client and the URL connection runs. It owns
@@ -24,9 +25,9 @@ public:
     // A number for a new transfer, unique for the run.
     quint64 newTransferId();
     // Starts the transfer on the network thread; its handlers run there.
-    void startTransfer(quint64 id, const TransferSpec &spec, NetworkTransfer::Handlers handlers);
+    void startTransfer(quint64 id, const TransferSpec &spec, TransferHandlers handlers);
     // The same, called on the network thread itself.
-    void beginTransfer(quint64 id, const TransferSpec &spec, NetworkTransfer::Handlers handlers);
+    void beginTransfer(quint64 id, const TransferSpec &spec, TransferHandlers handlers);
     // Ends the transfer without calling its handlers; nothing when it already ended.
     void abortTransfer(quint64 id);
     // Closes the kept-alive connections to every host; returns once they are closed.

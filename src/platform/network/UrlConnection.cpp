@@ -56,7 +56,7 @@ void UrlConnection::start()
     spec.maximumRedirects = 16;
 
     const std::weak_ptr<UrlConnection> self = weak_from_this();
-    NetworkTransfer::Handlers handlers;
+    TransferHandlers handlers;
     handlers.response = [self](const TransferOutcome &response) {
         onMainThread([self, status = response.statusCode] {
             const auto connection = self.lock();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/network/UrlConnectionDelegate.h"
-#include "platform/network/private/UrlRequest.h"
+#include "platform/network/UrlRequest.h"
 
 #include <memory>
 

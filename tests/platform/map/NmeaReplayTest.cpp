@@ -4,7 +4,7 @@
 
 #include "platform/map/LocationService.h"
 #include "platform/map/LocationServiceDelegate.h"
-#include "platform/map/private/UserLocation.h"
+#include "platform/map/UserLocation.h"
 
 #include <QFile>
 #include <QTemporaryDir>

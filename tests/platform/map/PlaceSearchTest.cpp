@@ -1,7 +1,7 @@
 #include "support/WaitUntil.h"
 
 #include "platform/map/MapView.h"
-#include "platform/map/private/PlaceDataSet.h"
+#include "platform/map/PlaceDataSet.h"
 #include "platform/map/PlaceSearch.h"
 #include "platform/map/PlaceSearchDelegate.h"
 #include "platform/map/PlaceSearchResult.h"

@@ -63,7 +63,7 @@ void begin(NetworkThread &thread, quint64 id, const HttpJob &job,
         if (stored && !stored->lastModified.isEmpty())
             spec.headers.append({"If-Modified-Since", stored->lastModified});
     }
-    NetworkTransfer::Handlers handlers;
+    TransferHandlers handlers;
     handlers.finished = [job, hasStored = stored.has_value(), done](const TransferOutcome &outcome) {
         done(readResult(job, resultOf(job, hasStored, outcome)));
     };

@@ -1,4 +1,4 @@
-#include "platform/map/private/PlaceDataSet.h"
+#include "platform/map/PlaceDataSet.h"
 
 #include "platform/core/SystemLog.h"
 

@@ -1,4 +1,4 @@
-#include "platform/network/private/UrlRequest.h"
+#include "platform/network/UrlRequest.h"
 
 #include "platform/network/private/HttpAddress.h"
 

@@ -1,4 +1,4 @@
-#include "platform/navigation/private/ContainerScreen.h"
+#include "platform/navigation/ContainerScreen.h"
 
 void ContainerScreen::viewWillAppear(bool animated)
 {

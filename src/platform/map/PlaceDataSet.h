@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/map/private/Place.h"
+#include "platform/map/Place.h"
 
 #include <QByteArray>
 #include <QList>

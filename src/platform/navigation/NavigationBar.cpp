@@ -2,8 +2,8 @@
 
 #include "platform/navigation/BarButtonItem.h"
 #include "platform/navigation/NavigationItem.h"
+#include "platform/navigation/private/NavigationTitleLabel.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -39,9 +39,8 @@ NavigationBar::NavigationBar(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     setProperty("translucent", true);
 
-    m_title = new QLabel(this);
+    m_title = new NavigationTitleLabel(this);
     m_title->setObjectName(QStringLiteral("navigationTitle"));
-    m_title->setAlignment(Qt::AlignCenter);
 
     m_back = new QPushButton(this);
     m_back->setObjectName(QStringLiteral("backButton"));

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class QLabel;
+class NavigationTitleLabel;
 class QPushButton;
 class NavigationItem;
 class BarButtonItem;
@@ -34,7 +34,7 @@ protected:
 private:
     void layoutItems();
 
-    QLabel *m_title = nullptr;
+    NavigationTitleLabel *m_title = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_right = nullptr;
     bool m_translucent = true;

@@ -24,6 +24,10 @@ public:
     // Shows the top item; backItem is the item of the screen below (null at the root).
     void showItems(NavigationItem *topItem, NavigationItem *backItem, const QString &backFallbackTitle);
 
+    // What a tap on the back button does, for the other ways back (keys, the mouse's back button);
+    // false, and nothing happens, where the bar shows no back button.
+    bool tapBack();
+
 Q_SIGNALS:
     void backTapped();
     void translucencyChanged(bool translucent);

@@ -269,8 +269,9 @@ void ListSelectionAlert::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // As a tap on the row: the choice runs once this key is handled, so its handler may drop the alert.
         if (std::optional<IndexPath> current = d->table->indexPathForSelectedRow())
-            chooseRow(current->row);
+            d->didSelectRowAtIndexPath(d->table, *current);
         break;
     default:
         break;

@@ -166,6 +166,7 @@ TEST_F(ListSelectionAlertTest, KeysMoveThroughTheRowsChooseAndCancel)
             ASSERT_TRUE(alert->isShown()) << "closed before all keys were typed";
             QTest::keyClick(QApplication::focusWidget(), key);
         }
+        ASSERT_TRUE(waitUntil([&] { return !alert->isShown() && !chosen.isEmpty() == (c.chosen >= 0); }));
         EXPECT_LE(chosen.size(), 1);
         EXPECT_EQ(chosen.isEmpty() ? -1 : chosen.first(), c.chosen);
         EXPECT_EQ(cancels, c.cancels);
@@ -178,15 +179,24 @@ TEST_F(ListSelectionAlertTest, KeysMoveThroughTheRowsChooseAndCancel)
 
 TEST_F(ListSelectionAlertTest, AHandlerMayDropTheAlert)
 {
-    makeAlert();
-    alert->setSelectionHandler([this](int row) {
-        alert.reset(); // a screen replacing its picker
-        chosen.append(row);
-    });
-    alert->show();
-    ASSERT_TRUE(driver.tapRow(alert->tableView(), IndexPath{0, 0}));
-    ASSERT_TRUE(waitUntil([&] { return !chosen.isEmpty(); }));
-    EXPECT_EQ(alert, nullptr);
+    for (bool byKeys : {false, true}) {
+        SCOPED_TRACE(byKeys ? "chosen with the keys" : "tapped");
+        chosen.clear();
+        makeAlert();
+        alert->setSelectionHandler([this](int row) {
+            alert.reset(); // a screen replacing its picker
+            chosen.append(row);
+        });
+        alert->show();
+        if (byKeys) {
+            QTest::keyClick(alert.get(), Qt::Key_Down);
+            QTest::keyClick(alert.get(), Qt::Key_Return);
+        } else {
+            ASSERT_TRUE(driver.tapRow(alert->tableView(), IndexPath{0, 0}));
+        }
+        ASSERT_TRUE(waitUntil([&] { return !chosen.isEmpty(); }));
+        EXPECT_EQ(alert, nullptr);
+    }
 }
 
 } // namespace

@@ -54,8 +54,8 @@ TEST_F(PhoneDisplayTest, TheWindowReadsTheModeAndIsTheScreenInPoints)
     }
 }
 
-// Every screen asks for the display when its view loads, and the tiles and cells ask again as they
-// lay out: a bad setting is still said only once, and every screen gets the default.
+// Every screen asks for the display when its view loads, and layouts ask again: a bad setting is
+// still said only once, and every screen gets the default.
 TEST_F(PhoneDisplayTest, ABadModeIsSaidOnceHoweverManyScreensAsk)
 {
     environment.set("TAVRIN_DISPLAY_MODE", "abc");
@@ -69,7 +69,8 @@ TEST_F(PhoneDisplayTest, ABadModeIsSaidOnceHoweverManyScreensAsk)
         EXPECT_EQ(PhoneDisplay::bounds(), QRectF(0, 0, 320, 568));
     }
     EXPECT_EQ(host.window()->size(), QSize(320, 568));
-    EXPECT_EQ(log.lines().filter(QStringLiteral("display mode")), QStringList{QStringLiteral("ignoring display mode \"abc\"")});
+    const QStringList said = log.lines().filter(QStringLiteral("display mode"));
+    EXPECT_EQ(said.join(QLatin1Char('\n')).toStdString(), "ignoring display mode \"abc\"");
 }
 
 // A screen opened later takes the size the window was made with, not a setting changed since.

@@ -1,8 +1,7 @@
 #include "app/AppDelegate.h"
 
-#include "common/service/LaunchScreenSize.h"
 #include "common/service/ServiceSettings.h"
-#include "platform/navigation/PhoneDisplay.h"
+#include "common/ui/LaunchScreenSize.h"
 #include "platform/navigation/Window.h"
 
 #include <QApplication>
@@ -37,9 +36,8 @@ QString AppDelegate::connectionTestHost()
 
 bool AppDelegate::didFinishLaunchingWithOptions(QApplication *, const QVariantMap &)
 {
-    const QSize mode = PhoneDisplay::currentModeSize();
-    const double scale = PhoneDisplay::scale();
-    LaunchScreenSize::record(mode.width() / scale, mode.height() / scale);
+    // The display's mode and scale were read when the window was made; the size in points is theirs.
+    LaunchScreenSize::record();
     return true;
 }
 

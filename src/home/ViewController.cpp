@@ -4,7 +4,7 @@
 #include "home/TitleCell.h"
 
 #include "common/ui/PushWithEmptyBackTitle.h"
-#include "common/service/LaunchScreenSize.h"
+#include "common/ui/LaunchScreenSize.h"
 #include "common/service/ServiceSettings.h"
 #include "common/ui/WebPageViewController.h"
 #include "info/travel/CxckTableViewController.h"

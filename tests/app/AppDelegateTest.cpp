@@ -5,7 +5,10 @@
 #include "app/AppDelegate.h"
 #include "app/MainInterface.h"
 #include "home/ViewController.h"
+#include "info/accident/SgclViewController.h"
 #include "platform/navigation/NavigationController.h"
+#include "platform/navigation/PhoneDisplay.h"
+#include "platform/navigation/Screen.h"
 #include "platform/navigation/Window.h"
 
 #include <QApplication>
@@ -25,11 +28,13 @@ TEST(AppDelegateTest, ScreenSizeIsZeroBeforeLaunchAndThePointsAfterIt)
     EXPECT_EQ(AppDelegate::getScreenHeight(), 568.0);
 }
 
+// The start as the program makes it: the window, then launch, under a display mode changed later.
 TEST(AppDelegateTest, LaunchReadsTheConfiguredDisplayModeOnceAndKeepsIt)
 {
     AppDelegate delegate;
     {
         ScopedEnvironment mode("TAVRIN_DISPLAY_MODE", "750x1334@2");
+        delegate.window = MainInterface::build();
         delegate.didFinishLaunchingWithOptions(qApp, {});
     }
     EXPECT_EQ(AppDelegate::getScreenWidth(), 375.0);
@@ -42,6 +47,24 @@ TEST(AppDelegateTest, LaunchReadsTheConfiguredDisplayModeOnceAndKeepsIt)
     delegate.applicationDidBecomeActive(qApp);
     EXPECT_EQ(AppDelegate::getScreenWidth(), 375.0);
     EXPECT_EQ(AppDelegate::getScreenHeight(), 667.0);
+
+    // A screen sized by the launch values and one sized by the screen's bounds, both opened after
+    // the setting changed, are the window's size.
+    ScopedEnvironment later("TAVRIN_DISPLAY_MODE", "1242x2208@3");
+    auto byLaunchValues = std::make_shared<SgclViewController>();
+    byLaunchValues->view();
+    byLaunchValues->viewWillAppear(false);
+    auto byBounds = std::make_shared<Screen>();
+    EXPECT_EQ(delegate.window->size(), QSize(375, 667));
+    EXPECT_EQ(byLaunchValues->view()->size(), delegate.window->size());
+    EXPECT_EQ(byBounds->view()->size(), delegate.window->size());
+
+    byLaunchValues.reset();
+    delegate.window.reset();
+    spinEventLoop();
+    // Later tests in this process see the display of the process's own setting.
+    later.restore();
+    PhoneDisplay::read();
 }
 
 TEST(AppDelegateTest, BaseAddressesComeFromTheSettings)

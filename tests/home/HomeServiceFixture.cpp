@@ -1,7 +1,6 @@
 #include "home/HomeServiceFixture.h"
 
-#include "common/service/LaunchScreenSize.h"
-#include "platform/navigation/PhoneDisplay.h"
+#include "common/ui/LaunchScreenSize.h"
 #include "platform/network/NetworkThread.h"
 #include "support/WaitUntil.h"
 
@@ -17,8 +16,7 @@ void HomeServiceFixture::SetUp()
     ServiceFixture::SetUp();
     QDir(cacheFolder()).removeRecursively();
     // The banner's frame reads the metrics that launch records.
-    const QSize mode = PhoneDisplay::currentModeSize();
-    LaunchScreenSize::record(mode.width() / PhoneDisplay::scale(), mode.height() / PhoneDisplay::scale());
+    LaunchScreenSize::record();
 }
 
 void HomeServiceFixture::TearDown()

@@ -1,7 +1,6 @@
 #include "lookups/LookupScreenFixture.h"
 
-#include "common/service/LaunchScreenSize.h"
-#include "platform/navigation/PhoneDisplay.h"
+#include "common/ui/LaunchScreenSize.h"
 #include "platform/views/Label.h"
 #include "platform/navigation/Screen.h"
 #include "platform/lists/TableView.h"
@@ -17,7 +16,7 @@ void LookupScreenFixture::SetUp()
     api = startApiService();
     ASSERT_NE(api, nullptr);
     // As launch records them.
-    LaunchScreenSize::record(PhoneDisplay::bounds().width(), PhoneDisplay::bounds().height());
+    LaunchScreenSize::record();
 }
 
 void LookupScreenFixture::TearDown()

@@ -2,7 +2,7 @@
 
 #include "common/service/Endpoints.h"
 #include "common/ui/PushWithEmptyBackTitle.h"
-#include "common/service/LaunchScreenSize.h"
+#include "common/ui/LaunchScreenSize.h"
 #include "common/ui/WebPageViewController.h"
 #include "info/accident/TjzrViewController.h"
 #include "info/accident/XcbjViewController.h"

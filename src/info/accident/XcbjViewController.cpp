@@ -1,6 +1,6 @@
 #include "info/accident/XcbjViewController.h"
 
-#include "common/service/LaunchScreenSize.h"
+#include "common/ui/LaunchScreenSize.h"
 #include "platform/navigation/Application.h"
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"

@@ -3,7 +3,7 @@
 #include "common/ui/NavigationBarInsets.h"
 #include "common/service/Endpoints.h"
 #include "common/ui/NetworkFailureAlert.h"
-#include "common/service/LaunchScreenSize.h"
+#include "common/ui/LaunchScreenSize.h"
 #include "common/service/readers/VehicleQueryReply.h"
 #include "lookups/vehicle/JdccxQuery.h"
 #include "platform/views/AlertView.h"

@@ -10,10 +10,13 @@
 #include "platform/navigation/Window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -52,6 +55,8 @@ struct ListSelectionAlert::Private : public TableViewDataSource, public TableVie
     Button *cancelButton = nullptr;
     int height = defaultHeight;
     bool shown = false;
+    // Where the keyboard was before the alert took it; it goes back there when the alert closes.
+    QPointer<QWidget> previousFocus;
 
     int numberOfRowsInSection(TableView *, int) override { return rowCount ? qMax(0, rowCount()) : 0; }
 
@@ -68,6 +73,8 @@ struct ListSelectionAlert::Private : public TableViewDataSource, public TableVie
     }
 
     void layout();
+    void moveCurrentRow(int step);
+    void giveBackFocus();
 };
 
 void ListSelectionAlert::Private::layout()
@@ -80,6 +87,30 @@ void ListSelectionAlert::Private::layout()
     cancelButton->setGeometry(0, panelHeight - cancelHeight, width, cancelHeight);
 }
 
+void ListSelectionAlert::Private::moveCurrentRow(int step)
+{
+    const int count = numberOfRowsInSection(table, 0);
+    if (count == 0)
+        return;
+    const std::optional<IndexPath> current = table->indexPathForSelectedRow();
+    const int row = current ? qBound(0, current->row + step, count - 1) : 0;
+    table->selectRowAtIndexPath(IndexPath{0, row}, false);
+    // Keep the row in sight, as a desktop list does.
+    const QRectF rect = table->rectForRowAtIndexPath(IndexPath{0, row});
+    const double top = table->contentOffset().y();
+    if (rect.top() < top)
+        table->setContentOffset(QPointF(0, rect.top()));
+    else if (rect.bottom() > top + table->height())
+        table->setContentOffset(QPointF(0, rect.bottom() - table->height()));
+}
+
+void ListSelectionAlert::Private::giveBackFocus()
+{
+    QPointer<QWidget> target = std::exchange(previousFocus, nullptr);
+    if (target && target->isVisible() && target->isEnabled())
+        target->setFocus(Qt::OtherFocusReason);
+}
+
 ListSelectionAlert::ListSelectionAlert(const QString &title, const QString &cancelButtonTitle,
                                        RowCount rowCount, CellForRow cellForRow)
     : QWidget(nullptr)
@@ -90,6 +121,8 @@ ListSelectionAlert::ListSelectionAlert(const QString &title, const QString &canc
     d->rowCount = std::move(rowCount);
     d->cellForRow = std::move(cellForRow);
     setObjectName(QStringLiteral("listSelectionAlert"));
+    // Takes the keyboard while shown: Escape cancels, the arrows and Return choose.
+    setFocusPolicy(Qt::StrongFocus);
 
     d->panel = new QWidget(this);
     d->panel->setObjectName(QStringLiteral("listSelectionPanel"));
@@ -163,12 +196,21 @@ void ListSelectionAlert::show()
     raise();
     d->table->setContentOffset(QPointF(0, 0));
     d->table->reloadData();
+    if (!d->previousFocus) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus != this && !isAncestorOf(focus))
+            d->previousFocus = focus;
+    }
+    setFocus(Qt::OtherFocusReason);
 }
 
 void ListSelectionAlert::dismiss()
 {
     d->shown = false;
     hide();
+    if (std::optional<IndexPath> current = d->table->indexPathForSelectedRow())
+        d->table->deselectRowAtIndexPath(*current, false);
+    d->giveBackFocus();
 }
 
 bool ListSelectionAlert::isShown() const
@@ -207,6 +249,33 @@ void ListSelectionAlert::mousePressEvent(QMouseEvent *event)
 {
     // The dimmed backdrop takes every touch outside the panel: the alert is modal.
     event->accept();
+}
+
+void ListSelectionAlert::keyPressEvent(QKeyEvent *event)
+{
+    // Modal: no key reaches the screen beneath.
+    event->accept();
+    if (!d->shown)
+        return;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        cancel();
+        break;
+    case Qt::Key_Up:
+        d->moveCurrentRow(-1);
+        break;
+    case Qt::Key_Down:
+        d->moveCurrentRow(1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // As a tap on the row: the choice runs once this key is handled, so its handler may drop the alert.
+        if (std::optional<IndexPath> current = d->table->indexPathForSelectedRow())
+            d->didSelectRowAtIndexPath(d->table, *current);
+        break;
+    default:
+        break;
+    }
 }
 
 void ListSelectionAlert::paintEvent(QPaintEvent *)

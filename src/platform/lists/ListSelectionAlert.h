@@ -12,7 +12,9 @@ class TableViewCell;
 
 // A modal list in the key window: a title, a table of rows read through callbacks each time it lays
 // out, and a cancel button. Choosing a row calls the selection callback; only "cancel" runs the
-// completion. Object names: "listSelectionTitle", "listSelectionTable", "listSelectionCancel".
+// completion. The keyboard works as in a desktop list: the arrows move through the rows, Return
+// chooses the current one, Escape cancels; once it closes, the keyboard is back where it was.
+// Object names: "listSelectionTitle", "listSelectionTable", "listSelectionCancel".
 class ListSelectionAlert : public QWidget
 {
     Q_OBJECT
@@ -42,6 +44,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

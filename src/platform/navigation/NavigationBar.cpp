@@ -2,8 +2,8 @@
 
 #include "platform/navigation/BarButtonItem.h"
 #include "platform/navigation/NavigationItem.h"
+#include "platform/navigation/private/NavigationTitleLabel.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -39,9 +39,8 @@ NavigationBar::NavigationBar(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     setProperty("translucent", true);
 
-    m_title = new QLabel(this);
+    m_title = new NavigationTitleLabel(this);
     m_title->setObjectName(QStringLiteral("navigationTitle"));
-    m_title->setAlignment(Qt::AlignCenter);
 
     m_back = new QPushButton(this);
     m_back->setObjectName(QStringLiteral("backButton"));
@@ -49,6 +48,8 @@ NavigationBar::NavigationBar(QWidget *parent)
     m_back->setIconSize(QSize(13, 21));
     m_back->setFlat(true);
     m_back->setCursor(Qt::PointingHandCursor);
+    // A tap on the bar leaves the keyboard with the field that has it.
+    m_back->setFocusPolicy(Qt::NoFocus);
     m_back->hide();
     connect(m_back, &QPushButton::clicked, this, &NavigationBar::backTapped);
 
@@ -56,11 +57,20 @@ NavigationBar::NavigationBar(QWidget *parent)
     m_right->setObjectName(QStringLiteral("rightBarButton"));
     m_right->setFlat(true);
     m_right->setCursor(Qt::PointingHandCursor);
+    m_right->setFocusPolicy(Qt::NoFocus);
     m_right->hide();
     connect(m_right, &QPushButton::clicked, this, [this] {
         if (m_rightItem)
             m_rightItem->trigger();
     });
+}
+
+bool NavigationBar::tapBack()
+{
+    if (m_back->isHidden())
+        return false;
+    m_back->click();
+    return true;
 }
 
 bool NavigationBar::isTranslucent() const

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class QLabel;
+class NavigationTitleLabel;
 class QPushButton;
 class NavigationItem;
 class BarButtonItem;
@@ -24,6 +24,10 @@ public:
     // Shows the top item; backItem is the item of the screen below (null at the root).
     void showItems(NavigationItem *topItem, NavigationItem *backItem, const QString &backFallbackTitle);
 
+    // What a tap on the back button does, for the other ways back (keys, the mouse's back button);
+    // false, and nothing happens, where the bar shows no back button.
+    bool tapBack();
+
 Q_SIGNALS:
     void backTapped();
     void translucencyChanged(bool translucent);
@@ -34,7 +38,7 @@ protected:
 private:
     void layoutItems();
 
-    QLabel *m_title = nullptr;
+    NavigationTitleLabel *m_title = nullptr;
     QPushButton *m_back = nullptr;
     QPushButton *m_right = nullptr;
     bool m_translucent = true;

@@ -3,9 +3,14 @@
 #include "platform/navigation/NavigationBar.h"
 #include "platform/navigation/NavigationItem.h"
 #include "platform/core/TimeScale.h"
+#include "platform/lists/ListSelectionAlert.h"
+#include "platform/views/AlertView.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QStackedWidget>
@@ -13,6 +18,32 @@
 
 namespace {
 constexpr double TransitionSeconds = 0.3;
+
+// The desktop's ways back: Alt+Left, the mouse's back button, and Escape.
+bool isBackRequest(const QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        return static_cast<const QMouseEvent *>(event)->button() == Qt::BackButton;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_Left && modifiers == Qt::AltModifier)
+        || (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier);
+}
+
+// An alert is modal: while one is up, every key and click is its own (Escape is its cancel).
+bool showsModalAlert(const QWidget *window)
+{
+    const QList<QWidget *> overlays = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *overlay : overlays) {
+        if (const auto *picker = qobject_cast<const ListSelectionAlert *>(overlay); picker && picker->isShown())
+            return true;
+        if (qobject_cast<const AlertView *>(overlay) && overlay->isVisible())
+            return true;
+    }
+    return false;
+}
 }
 
 NavigationController::NavigationController(std::shared_ptr<Screen> root)
@@ -50,6 +81,9 @@ void NavigationController::loadView()
     connect(m_bar, &NavigationBar::backTapped, this, [this] { popViewController(true); });
     connect(m_bar, &NavigationBar::translucencyChanged, this, &NavigationController::layoutPages);
     container->installEventFilter(this);
+    // The ways back are seen before any widget of the window: they must not depend on whether the
+    // widget that has the keyboard or lies under the pointer passes the event on.
+    qApp->installEventFilter(this);
     setView(container);
     showTop();
     layoutPages();
@@ -206,7 +240,19 @@ bool NavigationController::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_pages && watched == m_pages->parentWidget() && event->type() == QEvent::Resize)
         layoutPages();
+    if (isBackRequest(event) && watched->isWidgetType() && goBackFor(static_cast<QWidget *>(watched)))
+        return true;
     return Screen::eventFilter(watched, event);
+}
+
+bool NavigationController::goBackFor(QWidget *receiver)
+{
+    if (!m_bar || !m_bar->isVisible())
+        return false;
+    QWidget *window = m_bar->window();
+    if (receiver->window() != window || showsModalAlert(window))
+        return false;
+    return m_bar->tapBack();
 }
 
 void NavigationController::slide(const QPixmap &under, const QPixmap &over, bool forward)

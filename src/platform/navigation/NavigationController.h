@@ -48,6 +48,8 @@ private:
     void releaseLater(std::shared_ptr<Screen> screen);
     void refreshBar();
     void layoutPages();
+    // Alt+Left, the mouse's back button or Escape reached a widget: back as the bar's button goes.
+    bool goBackFor(QWidget *receiver);
     void slide(const QPixmap &under, const QPixmap &over, bool forward);
 
     std::vector<std::shared_ptr<Screen>> m_stack;

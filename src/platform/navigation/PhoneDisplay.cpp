@@ -4,11 +4,20 @@
 #include "platform/core/SystemLog.h"
 
 #include <QRegularExpression>
+#include <optional>
 
-PhoneDisplay::Mode PhoneDisplay::mode()
+namespace {
+
+struct Mode
 {
-    static const Mode standard{QSize(640, 1136), 2.0};
-    const QString text = Settings::value("displayMode", QString());
+    QSize pixels;
+    double scale;
+};
+
+const Mode standard{QSize(640, 1136), 2.0};
+
+Mode parse(const QString &text)
+{
     if (text.isEmpty())
         return standard;
     static const QRegularExpression pattern(QStringLiteral(R"(^\s*(\d+)\s*x\s*(\d+)\s*(?:@\s*(\d+(?:\.\d+)?))?\s*$)"));
@@ -23,6 +32,26 @@ PhoneDisplay::Mode PhoneDisplay::mode()
     return {QSize(width, height), scale};
 }
 
+std::optional<Mode> &readMode()
+{
+    static std::optional<Mode> mode;
+    return mode;
+}
+
+const Mode &mode()
+{
+    if (!readMode())
+        PhoneDisplay::read();
+    return *readMode();
+}
+
+}
+
+void PhoneDisplay::read()
+{
+    readMode() = parse(Settings::value("displayMode", QString()));
+}
+
 QSize PhoneDisplay::currentModeSize()
 {
     return mode().pixels;
@@ -35,6 +64,6 @@ double PhoneDisplay::scale()
 
 QRectF PhoneDisplay::bounds()
 {
-    const Mode m = mode();
+    const Mode &m = mode();
     return QRectF(0, 0, m.pixels.width() / m.scale, m.pixels.height() / m.scale);
 }

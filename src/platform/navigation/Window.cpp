@@ -9,6 +9,9 @@ Window::Window(const QRectF &frame)
 {
     setObjectName(QStringLiteral("window"));
     setAttribute(Qt::WA_StyledBackground);
+    // The main window is made at the application's start: the phone's display is read then.
+    if (frame.isEmpty())
+        PhoneDisplay::read();
     const QRectF area = frame.isEmpty() ? PhoneDisplay::bounds() : frame;
     resize(area.size().toSize());
     if (!s_key)

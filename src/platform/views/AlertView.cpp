@@ -2,6 +2,7 @@
 
 #include "platform/navigation/Window.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QKeyEvent>
@@ -34,6 +35,8 @@ struct AlertView::Private
     QLineEdit *textField = nullptr;
     QList<QPushButton *> buttonWidgets;
     bool dismissed = false;
+    // Where the keyboard was before the alert took it (a form's field); it goes back there.
+    QPointer<QWidget> previousFocus;
 };
 
 AlertView::AlertView(const QString &title, const QString &message, std::weak_ptr<AlertViewDelegate> delegate,
@@ -168,6 +171,9 @@ void AlertView::show()
     }
     layoutPanel();
     shownAlerts().append(this);
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && !isAncestorOf(focus))
+        d->previousFocus = focus;
     QWidget::show();
     raise();
     takeKeyboard();
@@ -189,9 +195,11 @@ void AlertView::dismissWithClickedButtonIndex(int, bool)
     shownAlerts().removeAll(this);
     hide();
     deleteLater();
-    // The alert beneath, if any, is the one the keys are for now.
+    // The alert beneath, if any, is the one the keys are for now; else the widget that had them.
     if (AlertView *beneath = visibleAlert())
         beneath->takeKeyboard();
+    else if (QWidget *previous = d->previousFocus; previous && previous->isVisible() && previous->isEnabled())
+        previous->setFocus(Qt::OtherFocusReason);
 }
 
 AlertView *AlertView::visibleAlert()

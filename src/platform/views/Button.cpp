@@ -23,6 +23,8 @@ Button::Button(QWidget *parent)
     m_titleFont = font();
     m_titleFont.setPixelSize(15);
     setCursor(Qt::PointingHandCursor);
+    // A touch does not take the keyboard: tapping a button beside a field leaves the typing there.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 Button::Button(const QRect &frame, QWidget *parent)

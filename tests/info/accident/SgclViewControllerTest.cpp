@@ -1,6 +1,6 @@
 #include "info/accident/SgclViewController.h"
 
-#include "common/service/LaunchScreenSize.h"
+#include "common/ui/LaunchScreenSize.h"
 #include "common/ui/WebPageViewController.h"
 #include "info/accident/TjzrViewController.h"
 #include "info/accident/XcbjViewController.h"
@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
-        LaunchScreenSize::record(320, 568);
+        LaunchScreenSize::record();
         Application::clearOpenedUrls();
         menu = push(std::make_shared<SgclViewController>(), QStringLiteral("事故处理"));
         ASSERT_TRUE(waitUntil([&] { return menu->tableView() && menu->tableView()->isVisible(); }));

@@ -4,7 +4,7 @@
 #include "info/accident/TjzrDetailViewController.h"
 
 #include "common/ui/PushWithEmptyBackTitle.h"
-#include "common/service/LaunchScreenSize.h"
+#include "common/ui/LaunchScreenSize.h"
 #include "platform/navigation/BarButtonItem.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
@@ -46,7 +46,7 @@ protected:
     {
         ScreenFixture::SetUp();
         // As launch records them; the accident menu sizes its view by them.
-        LaunchScreenSize::record(320, 568);
+        LaunchScreenSize::record();
         service().setFallback([](const StandinRequest &) { return StandinReply::json(R"({"status":0})"); });
         service().reply(QStringLiteral("/phone/vemo/content?catid=65&city=130"), 200, travelPage(20));
     }

@@ -7,6 +7,7 @@
 #include "platform/views/Button.h"
 #include "platform/navigation/NavigationController.h"
 #include "platform/lists/TableView.h"
+#include "platform/network/NetworkThread.h"
 #include "platform/views/TextField.h"
 #include "support/HeldReply.h"
 #include "support/UiDriver.h"
@@ -96,6 +97,10 @@ TEST_F(JszcxViewControllerTest, FormSendsBothEntriesAsTypedInsideTheirValues)
     ASSERT_TRUE(UiDriver::tapBack());
     ASSERT_TRUE(waitOnTop(form));
     EXPECT_EQ(form->fileNum()->text(), QStringLiteral("13&sfzh=1 2"));
+    // The stand-in drops a kept-alive connection after a second without a request, and the client
+    // never sends a request twice: a second query sent just as the first one's connection closes
+    // would fail. The query goes out on a fresh connection instead.
+    NetworkThread::instance().closeIdleConnections();
     form->fileNum()->clear();
     QTest::keyClicks(form->fileNum(), QStringLiteral("130100123456"));
     QTest::keyClicks(form->idNum(), QStringLiteral("130102198001011234"));

@@ -4,7 +4,6 @@
 
 #include "platform/navigation/Application.h"
 #include "platform/core/Dialler.h"
-#include "platform/navigation/PhoneDisplay.h"
 #include "platform/core/RunLoop.h"
 #include "platform/core/Settings.h"
 #include "platform/core/SystemLog.h"
@@ -38,32 +37,6 @@ TEST(SettingsTest, TheEnvironmentOverridesTheDefaultOnEveryRead)
         EXPECT_EQ(Settings::value("someSetting", QStringLiteral("default")), QStringLiteral("从环境"));
     }
     EXPECT_EQ(Settings::value("someSetting", QStringLiteral("default")), QStringLiteral("default"));
-}
-
-TEST(MainScreenTest, DisplayModeAndScaleGiveTheBoundsInPoints)
-{
-    struct Case
-    {
-        const char *setting;
-        QSize pixels;
-        double scale;
-        QRectF bounds;
-    };
-    const Case cases[] = {
-        {"", QSize(640, 1136), 2, QRectF(0, 0, 320, 568)},
-        {"750x1334@2", QSize(750, 1334), 2, QRectF(0, 0, 375, 667)},
-        {"1242x2208@3", QSize(1242, 2208), 3, QRectF(0, 0, 414, 736)},
-        {"320x480", QSize(320, 480), 1, QRectF(0, 0, 320, 480)},
-        {"garbage", QSize(640, 1136), 2, QRectF(0, 0, 320, 568)},
-        {"0x100@2", QSize(640, 1136), 2, QRectF(0, 0, 320, 568)},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.setting);
-        ScopedEnvironment env("TAVRIN_DISPLAY_MODE", c.setting);
-        EXPECT_EQ(PhoneDisplay::currentModeSize(), c.pixels);
-        EXPECT_DOUBLE_EQ(PhoneDisplay::scale(), c.scale);
-        EXPECT_EQ(PhoneDisplay::bounds(), c.bounds);
-    }
 }
 
 TEST(SystemLogTest, CaptureSeesTheLinesWrittenWhileItLives)

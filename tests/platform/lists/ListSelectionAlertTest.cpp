@@ -7,6 +7,9 @@
 #include "support/TableDriver.h"
 #include "support/WaitUntil.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -125,17 +128,75 @@ TEST_F(ListSelectionAlertTest, CancelRunsOnlyTheCompletionEvenForAnEmptyList)
     }
 }
 
+// The keyboard works the list as on a desktop, and goes back to the field that had it.
+TEST_F(ListSelectionAlertTest, KeysMoveThroughTheRowsChooseAndCancel)
+{
+    struct Case
+    {
+        const char *name;
+        QList<Qt::Key> keys;
+        int chosen; // -1: none
+        int cancels;
+    };
+    const Case cases[] = {
+        {"Escape cancels", {Qt::Key_Escape}, -1, 1},
+        {"Down picks the first row", {Qt::Key_Down, Qt::Key_Return}, 0, 0},
+        {"Up at the first row stays there", {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Enter}, 0, 0},
+        {"down and back up", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, 1, 0},
+        {"Down stops at the last row", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, 2, 0},
+        {"Return without a current row, then Escape", {Qt::Key_Return, Qt::Key_A, Qt::Key_Escape}, -1, 1},
+    };
+    // A field of the form beneath has the keyboard; it is not the first of the window, where the
+    // keyboard would land anyway.
+    auto *first = new QLineEdit(window.get());
+    auto *field = new QLineEdit(window.get());
+    field->move(0, 100);
+    first->show();
+    field->show();
+    window->activateWindow();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        chosen.clear();
+        cancels = 0;
+        field->setFocus();
+        ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == field; }));
+        makeAlert();
+        alert->show();
+        for (Qt::Key key : c.keys) {
+            ASSERT_TRUE(alert->isShown()) << "closed before all keys were typed";
+            QTest::keyClick(QApplication::focusWidget(), key);
+        }
+        ASSERT_TRUE(waitUntil([&] { return !alert->isShown() && !chosen.isEmpty() == (c.chosen >= 0); }));
+        EXPECT_LE(chosen.size(), 1);
+        EXPECT_EQ(chosen.isEmpty() ? -1 : chosen.first(), c.chosen);
+        EXPECT_EQ(cancels, c.cancels);
+        EXPECT_FALSE(alert->isShown());
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(field->text(), QString()) << "a key typed over the alert reached the form";
+        EXPECT_EQ(first->text(), QString());
+    }
+}
+
 TEST_F(ListSelectionAlertTest, AHandlerMayDropTheAlert)
 {
-    makeAlert();
-    alert->setSelectionHandler([this](int row) {
-        alert.reset(); // a screen replacing its picker
-        chosen.append(row);
-    });
-    alert->show();
-    ASSERT_TRUE(driver.tapRow(alert->tableView(), IndexPath{0, 0}));
-    ASSERT_TRUE(waitUntil([&] { return !chosen.isEmpty(); }));
-    EXPECT_EQ(alert, nullptr);
+    for (bool byKeys : {false, true}) {
+        SCOPED_TRACE(byKeys ? "chosen with the keys" : "tapped");
+        chosen.clear();
+        makeAlert();
+        alert->setSelectionHandler([this](int row) {
+            alert.reset(); // a screen replacing its picker
+            chosen.append(row);
+        });
+        alert->show();
+        if (byKeys) {
+            QTest::keyClick(alert.get(), Qt::Key_Down);
+            QTest::keyClick(alert.get(), Qt::Key_Return);
+        } else {
+            ASSERT_TRUE(driver.tapRow(alert->tableView(), IndexPath{0, 0}));
+        }
+        ASSERT_TRUE(waitUntil([&] { return !chosen.isEmpty(); }));
+        EXPECT_EQ(alert, nullptr);
+    }
 }
 
 } // namespace

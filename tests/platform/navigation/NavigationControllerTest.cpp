@@ -7,7 +7,15 @@
 #include "platform/navigation/NavigationItem.h"
 #include "platform/navigation/Window.h"
 
+#include "platform/lists/ListSelectionAlert.h"
+#include "platform/lists/TableView.h"
+#include "platform/views/AlertView.h"
+
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <functional>
 
 namespace {
 
@@ -212,6 +220,125 @@ TEST_F(NavigationControllerTest, PopAtTheRootDoesNothing)
     EXPECT_EQ(host->navigation()->popViewController(true), nullptr);
     EXPECT_EQ(UiDriver::topScreen(), root);
     EXPECT_EQ(root->willDisappear, 0);
+}
+
+// A form with a field that has the keyboard, as most pushed screens have.
+class FormScreen : public RecordingScreen
+{
+public:
+    FormScreen()
+        : RecordingScreen(QStringLiteral("form"))
+    {
+    }
+    void viewDidLoad() override
+    {
+        RecordingScreen::viewDidLoad();
+        field = new QLineEdit(view());
+        field->setObjectName(QStringLiteral("formField"));
+        field->setGeometry(10, 100, 300, 30);
+    }
+    QLineEdit *field = nullptr;
+};
+
+// The desktop's other ways back, each sent to whatever has the keyboard or lies under the pointer.
+struct WayBack
+{
+    const char *name;
+    std::function<void(QWidget *)> use;
+};
+
+const WayBack waysBack[] = {
+    {"Alt+Left", [](QWidget *target) { QTest::keyClick(target, Qt::Key_Left, Qt::AltModifier); }},
+    {"Escape", [](QWidget *target) { QTest::keyClick(target, Qt::Key_Escape); }},
+    {"the mouse's back button", [](QWidget *target) { QTest::mouseClick(target, Qt::BackButton); }},
+};
+
+class WaysBackTest : public AppFixture
+{
+protected:
+    std::shared_ptr<FormScreen> showForm()
+    {
+        root = show(std::make_shared<RecordingScreen>(QStringLiteral("root")));
+        host->window()->activateWindow();
+        auto form = std::make_shared<FormScreen>();
+        // Animated, and used at once: the way back comes in the middle of the transition.
+        host->navigation()->pushViewController(form, true);
+        form->field->setFocus();
+        EXPECT_TRUE(waitUntil([&] { return QApplication::focusWidget() == form->field; }));
+        return form;
+    }
+
+    std::shared_ptr<RecordingScreen> root;
+};
+
+TEST_F(WaysBackTest, EachGoesBackOneScreenAsTheBackButtonDoes)
+{
+    for (const WayBack &way : waysBack) {
+        for (bool fromField : {true, false}) {
+            SCOPED_TRACE(std::string(way.name) + (fromField ? " in the field" : " over the screen"));
+            std::weak_ptr<Screen> watch = showForm();
+            auto form = std::static_pointer_cast<FormScreen>(watch.lock());
+            QWidget *target = fromField ? static_cast<QWidget *>(form->field) : form->view();
+            form.reset();
+            way.use(target);
+            EXPECT_EQ(UiDriver::topScreen(), root);
+            EXPECT_EQ(UiDriver::topTitle(), QStringLiteral("root"));
+            EXPECT_FALSE(UiDriver::backButtonVisible());
+            EXPECT_TRUE(waitUntil([&] { return watch.expired(); })) << "the screen that went is not released";
+
+            // At the root there is no way back: nothing happens.
+            way.use(root->view());
+            EXPECT_EQ(host->navigation()->viewControllers().size(), 1u);
+            EXPECT_EQ(root->willDisappear, 1);
+            host.reset();
+        }
+    }
+}
+
+// An alert is modal: Escape is its cancel, and no way back reaches the screen beneath it.
+TEST_F(WaysBackTest, NoneGoesBackUnderAnAlert)
+{
+    struct Picker
+    {
+        std::unique_ptr<ListSelectionAlert> alert;
+        int cancels = 0;
+    };
+    for (const WayBack &way : waysBack) {
+        for (bool list : {false, true}) {
+            SCOPED_TRACE(std::string(way.name) + (list ? " under a list" : " under an alert"));
+            auto form = showForm();
+            Picker picker;
+            QPointer<AlertView> alert;
+            if (list) {
+                picker.alert = std::make_unique<ListSelectionAlert>(
+                    QStringLiteral("Choose an option..."), QStringLiteral("Cancel"), [] { return 0; },
+                    [](TableView *, const IndexPath &) { return nullptr; });
+                picker.alert->setCompletion([&] { ++picker.cancels; });
+                picker.alert->show();
+            } else {
+                alert = new AlertView(QStringLiteral("提示！"), QStringLiteral("消息"), {}, QStringLiteral("OK"));
+                alert->show();
+            }
+            way.use(QApplication::focusWidget());
+            const bool escape = std::string(way.name) == "Escape";
+            EXPECT_EQ(UiDriver::topScreen(), form) << "the screen beneath the alert went back";
+            if (list) {
+                EXPECT_EQ(picker.alert->isShown(), !escape);
+                EXPECT_EQ(picker.cancels, escape ? 1 : 0);
+                picker.alert->cancel();
+            } else {
+                EXPECT_EQ(UiDriver::visibleAlert() != nullptr, !escape);
+                if (alert)
+                    alert->dismissWithClickedButtonIndex(0, false);
+                ASSERT_TRUE(waitUntil([&] { return alert.isNull(); }));
+            }
+            // Once the alert is gone, the ways back work again.
+            way.use(QApplication::focusWidget() ? QApplication::focusWidget() : form->view());
+            EXPECT_EQ(UiDriver::topScreen(), root);
+            picker.alert.reset(); // before the window it lies in
+            host.reset();
+        }
+    }
 }
 
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -145,6 +146,48 @@ TEST_F(AlertKeyboardTest, TheAlertBeneathTakesTheKeysOnceTheTopOneIsGone)
     EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
     EXPECT_EQ(delegate->clicked, (QList<int>{0, 0}));
     EXPECT_EQ(beneath->text(), QString());
+}
+
+// A form whose request failed: the user closes the alert and goes on typing where they were.
+TEST_F(AlertKeyboardTest, TheKeyboardGoesBackToTheFieldThatHadIt)
+{
+    // The field that has the keyboard is not the first one of the window, where it would land anyway.
+    auto *phone = new QLineEdit(host->window());
+    phone->setObjectName(QStringLiteral("phoneField"));
+    phone->move(0, 200);
+    phone->show();
+    beneath->stackUnder(phone);
+
+    struct Case
+    {
+        const char *name;
+        QStringList others;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"Return", {}, [] { press(Qt::Key_Return); }},
+        {"Escape", {QStringLiteral("确定")}, [] { press(Qt::Key_Escape); }},
+        {"a click on a button", {QStringLiteral("确定")}, [] {
+             auto *button = UiDriver::visibleAlert()->findChild<QPushButton *>(QStringLiteral("alertButton1"));
+             ASSERT_NE(button, nullptr);
+             QTest::mouseClick(button, Qt::LeftButton);
+         }},
+        {"the screen dismissing it", {}, [] { UiDriver::visibleAlert()->dismissWithClickedButtonIndex(0, true); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        phone->clear();
+        phone->setFocus();
+        ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == phone; }));
+        QPointer<AlertView> alert = showAlert(QStringLiteral("OK"), c.others);
+        ASSERT_NE(QApplication::focusWidget(), phone);
+        c.close();
+        ASSERT_TRUE(waitUntil([&] { return alert.isNull(); }));
+        EXPECT_EQ(QApplication::focusWidget(), phone);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("138"));
+        EXPECT_EQ(phone->text(), QStringLiteral("138"));
+        EXPECT_EQ(beneath->text(), QString());
+    }
 }
 
 // The wrapped message gets the height its lines need at the panel's width, and the panel holds it.

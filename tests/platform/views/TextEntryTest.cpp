@@ -1,5 +1,6 @@
 #include "support/AppFixture.h"
 
+#include "platform/views/Button.h"
 #include "platform/views/Label.h"
 #include "platform/views/TextField.h"
 #include "platform/views/TextView.h"
@@ -96,6 +97,32 @@ TEST_F(TextEntryTest, TextFieldKeepsTheTextAsTypedAndTheReturnKeyEndsEditing)
     ASSERT_TRUE(plate->isFirstResponder());
     EXPECT_TRUE(plate->resignFirstResponder());
     EXPECT_FALSE(plate->hasFocus());
+}
+
+// A form's "query" button beside its fields: clicking it leaves the typing in the field.
+TEST_F(TextEntryTest, ClickingAButtonLeavesTheKeyboardWithTheField)
+{
+    auto form = showForm();
+    auto *button = new Button(QRect(10, 430, 300, 40), form->view());
+    button->setTitle(QStringLiteral("查询"));
+    button->show();
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+
+    QTest::mouseClick(form->phone, Qt::LeftButton, {}, QPoint(20, 15));
+    ASSERT_TRUE(form->phone->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("138"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), form->phone);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("00"));
+    EXPECT_EQ(form->phone->text(), QStringLiteral("13800"));
+
+    // The fields themselves still take the keyboard on a click.
+    QTest::mouseClick(form->plate, Qt::LeftButton, {}, QPoint(20, 15));
+    EXPECT_EQ(QApplication::focusWidget(), form->plate);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+    EXPECT_EQ(form->plate->text(), QStringLiteral("ab"));
+    EXPECT_EQ(form->phone->text(), QStringLiteral("13800"));
 }
 
 TEST_F(TextEntryTest, NumberPadTakesDigitsOnlyAndHasNoReturnKey)

@@ -1,8 +1,8 @@
 #include "support/MainThreadCost.h"
 
-#include <QFile>
+#include "support/ThreadCpuClock.h"
 
-#include <ctime>
+#include <QFile>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <cstddef>
@@ -11,14 +11,6 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
-
-// The processor time the calling thread has used, in nanoseconds.
-qint64 threadCpuNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 
 [[maybe_unused]] qint64 statusKilobytes(const char *field)
 {
@@ -61,7 +53,7 @@ MainThreadCost::MainThreadCost()
     m_startKilobytes = statusKilobytes("VmRSS:");
     resetPeak();
 #endif
-    m_lastTickNs = threadCpuNanoseconds();
+    m_lastTickNs = ThreadCpuClock::nowNanoseconds();
     m_ticker.setInterval(5);
     QObject::connect(&m_ticker, &QTimer::timeout, &m_ticker, [this] { tick(); });
     m_ticker.start();
@@ -69,7 +61,7 @@ MainThreadCost::MainThreadCost()
 
 void MainThreadCost::tick()
 {
-    const qint64 now = threadCpuNanoseconds();
+    const qint64 now = ThreadCpuClock::nowNanoseconds();
     m_longest = qMax(m_longest, (now - m_lastTickNs) / 1000000);
     m_lastTickNs = now;
 #if defined(__SANITIZE_ADDRESS__)
@@ -80,7 +72,7 @@ void MainThreadCost::tick()
 qint64 MainThreadCost::longestStallMs() const
 {
     // A stall still under way when asked counts too.
-    return qMax(m_longest, (threadCpuNanoseconds() - m_lastTickNs) / 1000000);
+    return qMax(m_longest, (ThreadCpuClock::nowNanoseconds() - m_lastTickNs) / 1000000);
 }
 
 qint64 MainThreadCost::peakGrowthMegabytes() const

@@ -7,7 +7,8 @@
 #include "platform/lists/TableViewDelegate.h"
 #include "support/WaitUntil.h"
 
-#include <QElapsedTimer>
+#include "support/ThreadCpuClock.h"
+
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
@@ -101,17 +102,16 @@ protected:
         EXPECT_EQ(drawn, expected);
     }
 
-    // The fastest of a few rounds of small scroll steps, in ms: load on the machine only slows a round.
+    // The cheapest of a few rounds of small scroll steps, in ms of the main thread's processor time.
     double fastestScrollRound()
     {
         double fastest = 1e9;
         for (int round = 0; round < 5; ++round) {
             const double start = table->contentSize().height() / 2;
-            QElapsedTimer clock;
-            clock.start();
+            const ThreadCpuClock clock;
             for (int step = 0; step < 200; ++step)
                 table->setContentOffset(QPointF(0, start + step));
-            fastest = qMin(fastest, clock.nsecsElapsed() / 1e6);
+            fastest = qMin(fastest, clock.elapsedNanoseconds() / 1e6);
         }
         return fastest;
     }

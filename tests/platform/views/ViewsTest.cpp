@@ -7,8 +7,9 @@
 #include "platform/views/PageControl.h"
 #include "platform/views/ViewStyle.h"
 
+#include "support/ThreadCpuClock.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPixmap>
 #include <cmath>
@@ -75,15 +76,14 @@ TEST(LabelTest, AHugeTextLaysOutOnlyTheLinesItShows)
         Label label(QRect(0, 0, 300, 2000));
         label.setFontSize(12);
         label.setNumberOfLines(c.lines);
-        QElapsedTimer clock;
-        clock.start();
+        const ThreadCpuClock clock;
         label.setText(c.text);
         QStringList lines = label.visibleLines();
         for (int i = 0; i < 5; ++i)
             label.grab(); // each paint
         lines = label.visibleLines();
-        // Wrapping the whole text takes tens of seconds here; a few lines take milliseconds.
-        EXPECT_LT(clock.elapsed(), 10000);
+        // Wrapping the whole text takes tens of seconds of processor time; a few lines, milliseconds.
+        EXPECT_LT(clock.elapsedMilliseconds(), 10000);
         ASSERT_EQ(lines.size(), c.lines);
         EXPECT_TRUE(c.text.startsWith(lines.first())) << lines.first().toStdString();
         EXPECT_TRUE(lines.last().endsWith(QStringLiteral("…"))) << lines.last().toStdString();

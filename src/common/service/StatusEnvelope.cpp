@@ -60,11 +60,6 @@ StatusEnvelope StatusEnvelope::parse(const QByteArray &body)
     return envelope;
 }
 
-bool StatusEnvelope::hasStatus() const
-{
-    return status().has_value();
-}
-
 bool StatusEnvelope::isNonZero() const
 {
     return status().value_or(0) != 0;

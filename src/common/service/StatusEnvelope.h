@@ -17,7 +17,6 @@ public:
     static StatusEnvelope parse(const QByteArray &body);
 
     bool isObject() const { return m_isObject; }
-    bool hasStatus() const;
     // "status" present with a non-zero integer value.
     bool isNonZero() const;
     // 1: data; 0 or missing: no data; anything else: nothing new.

@@ -139,7 +139,7 @@ void TabBarController::refreshButtons()
         QToolButton *button = m_buttons.at(i);
         const bool selected = i == m_selected;
         button->setText(item->title());
-        const QImage image = selected ? item->selectedImage() : item->image();
+        const QImage image = item->image();
         button->setIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
         button->setIconSize(QSize(30, 30));
         button->setChecked(selected);

@@ -29,13 +29,3 @@ void TabBarItem::setImage(const QImage &image)
     Q_EMIT changed();
 }
 
-QImage TabBarItem::selectedImage() const
-{
-    return m_selectedImage.isNull() ? m_image : m_selectedImage;
-}
-
-void TabBarItem::setSelectedImage(const QImage &image)
-{
-    m_selectedImage = image;
-    Q_EMIT changed();
-}

@@ -15,8 +15,6 @@ public:
     void setTitle(const QString &title);
     QImage image() const;
     void setImage(const QImage &image);
-    QImage selectedImage() const;
-    void setSelectedImage(const QImage &image);
 
 Q_SIGNALS:
     void changed();
@@ -24,5 +22,4 @@ Q_SIGNALS:
 private:
     QString m_title;
     QImage m_image;
-    QImage m_selectedImage;
 };

@@ -295,17 +295,6 @@ void DownloadCache::remove(const QUrl &url) const
     d->schedule(key, std::nullopt, false);
 }
 
-void DownloadCache::clearCachedResponses() const
-{
-    waitForDiskWrites();
-    QMutexLocker lock(&d->mutex);
-    d->sessionEntries.clear();
-    const QStringList files = QDir(d->path).entryList(
-        {QStringLiteral("*.meta"), QStringLiteral("*.body")}, QDir::Files);
-    for (const QString &name : files)
-        QFile::remove(d->path + QLatin1Char('/') + name);
-}
-
 void DownloadCache::waitForDiskWrites()
 {
     if (QCoreApplication::instance())

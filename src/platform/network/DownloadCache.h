@@ -42,7 +42,6 @@ public:
     // rewritten).
     void renew(const QUrl &url, qint64 maxAgeSeconds) const;
     void remove(const QUrl &url) const;
-    void clearCachedResponses() const;
 
     // Blocks until every disk write asked for so far has landed (tests, orderly shutdown).
     static void waitForDiskWrites();

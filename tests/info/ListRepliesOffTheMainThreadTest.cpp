@@ -31,6 +31,7 @@ constexpr qint64 kLongestStallMs = 400;
 
 struct HugeList
 {
+    const char *name;
     const char *what;
     QByteArray (*body)(int entries);
     std::function<std::shared_ptr<Screen>()> make;
@@ -81,13 +82,13 @@ TEST_P(ListRepliesOffTheMainThreadTest, AHundredThousandRowsCostTheMainThreadLit
 INSTANTIATE_TEST_SUITE_P(
     Lists, ListRepliesOffTheMainThreadTest,
     ::testing::Values(
-        HugeList{"vehicle types", &HugeListBodies::vehicleTypes,
+        HugeList{"VehicleTypes", "vehicle types", &HugeListBodies::vehicleTypes,
                  [] { return std::make_shared<XxcxViewController>(); }, tableOf(&XxcxViewController::xxcxTableView),
                  QStringLiteral("货车%1\n7:00至20:00禁止通行%1").arg(kEntries)},
-        HugeList{"the guide's categories", &HugeListBodies::guideCategories,
+        HugeList{"GuideCategories", "the guide's categories", &HugeListBodies::guideCategories,
                  [] { return std::make_shared<BsznViewController>(); }, tableOf(&BsznViewController::mainMenu),
                  QStringLiteral("类别%1").arg(kEntries)},
-        HugeList{"the guide's articles", &HugeListBodies::guideArticles,
+        HugeList{"GuideArticles", "the guide's articles", &HugeListBodies::guideArticles,
                  [] {
                      auto articles = std::make_shared<BsznDetailViewController>();
                      articles->setCatid(QStringLiteral("52"));
@@ -95,13 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  tableOf(&BsznDetailViewController::mainMenu),
                  QStringLiteral("文章%1\n2014-05-01\n所需材料").arg(kEntries)},
-        HugeList{"the liability diagrams", &HugeListBodies::pictureTitles,
+        HugeList{"LiabilityDiagrams", "the liability diagrams", &HugeListBodies::pictureTitles,
                  [] { return std::make_shared<TjzrViewController>(); }, tableOf(&TjzrViewController::tjzrTableView),
                  QStringLiteral("追尾事故%1").arg(kEntries)},
-        HugeList{"the police directory", &HugeListBodies::policeOffices,
+        HugeList{"PoliceDirectory", "the police directory", &HugeListBodies::policeOffices,
                  [] { return std::make_shared<JgbmViewController>(); }, tableOf(&JgbmViewController::jgbmTableView),
                  QStringLiteral("名称：交警大队%1\n值班电话：0311-1234567\n地址：建设路%1号\n").arg(kEntries)}),
-    [](const ::testing::TestParamInfo<HugeList> &info) {
-        const char *names[] = {"VehicleTypes", "GuideCategories", "GuideArticles", "LiabilityDiagrams", "PoliceDirectory"};
-        return std::string(names[info.index]);
-    });
+    [](const ::testing::TestParamInfo<HugeList> &info) { return std::string(info.param.name); });

@@ -113,10 +113,12 @@ void HttpRequest::setReadCompletionBlock(std::function<Reply(const QByteArray &b
     const auto held = std::make_shared<Completion>(std::move(completion));
     setBodyReader(
         [reader = std::move(reader), weak = std::weak_ptr<Completion>(held)](const QByteArray &body) -> ReadDelivery {
-            // Delivered once: the completion may take the reply.
-            return [reply = reader(body), weak]() mutable {
+            // Delivered once: the completion may take the reply. The closure is copied on its way
+            // to the main thread, and a copied list shares its texts, which a move then copies one
+            // by one: every copy shares the one reply instead.
+            return [reply = std::make_shared<Reply>(reader(body)), weak] {
                 if (const auto completion = weak.lock(); completion && *completion)
-                    (*completion)(std::move(reply));
+                    (*completion)(std::move(*reply));
             };
         },
         held);

@@ -155,16 +155,17 @@ void AdvertHeaderView::requestSlideImage(int index, const SlideItem &slide)
     // The banner goes with the home screen, maybe before its images: the request is for it alone.
     request->setContext(this);
     const QByteArray pageAddress = Endpoints::articlePage(slide.catid, slide.id);
-    request->setCompletionBlock([this, index, pageAddress](const QByteArray &body) {
-        slideImageArrived(index, pageAddress, body);
+    // Decoded away from the main thread: a picture may be large.
+    request->setReadCompletionBlock<QImage>(&ImageDecoding::fromData, [this, index, pageAddress](QImage &&image) {
+        slideImageArrived(index, pageAddress, image);
     });
     request->setFailedBlock([](const HttpError &) {});
     request->startAsynchronous();
 }
 
-void AdvertHeaderView::slideImageArrived(int index, const QByteArray &pageAddress, const QByteArray &body)
+void AdvertHeaderView::slideImageArrived(int index, const QByteArray &pageAddress, const QImage &image)
 {
-    addSlideButton(index, ImageDecoding::fromData(body));
+    addSlideButton(index, image);
     if (index < urlarray.size())
         urlarray[index] = QString::fromLatin1(pageAddress);
 }

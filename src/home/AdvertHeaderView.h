@@ -3,6 +3,7 @@
 #include "platform/network/DownloadCache.h"
 #include "platform/views/ScrollViewDelegate.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -66,7 +67,7 @@ private:
     void displaySlideImage();
     void showPlaceholderPages();
     void requestSlideImage(int index, const SlideItem &slide);
-    void slideImageArrived(int index, const QByteArray &pageAddress, const QByteArray &body);
+    void slideImageArrived(int index, const QByteArray &pageAddress, const QImage &image);
     Button *addSlideButton(int index, const QImage &image);
     double pageWidth() const;
     double pageHeight() const;

@@ -20,11 +20,11 @@ void startServiceGet(std::shared_ptr<Screen> screen, const QByteArray &address,
 void startHoldingScreen(const std::shared_ptr<HttpRequest> &request, std::shared_ptr<Screen> screen);
 
 // The same for a body that costs to read (a long list): the reader runs away from the main thread,
-// so it must use nothing but the body, and the completion gets what it returned.
+// so it must use nothing but the body, and the completion gets what it returned, to move from.
 template <typename Reply>
 void startServiceRead(std::shared_ptr<Screen> screen, const QByteArray &address,
                       std::function<Reply(const QByteArray &body)> reader,
-                      std::type_identity_t<std::function<void(const Reply &reply)>> completion)
+                      std::type_identity_t<std::function<void(Reply &&reply)>> completion)
 {
     auto request = HttpRequest::create(address);
     request->setReadCompletionBlock<Reply>(std::move(reader), std::move(completion));

@@ -56,12 +56,23 @@ void TjzrDetailViewController::viewWillAppear(bool animated)
 void TjzrDetailViewController::initTjzr()
 {
     auto self = sharedSelf<TjzrDetailViewController>();
-    startServiceGet(self, Endpoints::getPicDiagram(m_row), [self](const QByteArray &body) { self->diagramArrived(body); });
+    startServiceRead<Diagram>(self, Endpoints::getPicDiagram(m_row), &TjzrDetailViewController::readDiagram,
+                              [self](Diagram &&diagram) { self->diagramArrived(diagram); });
 }
 
-void TjzrDetailViewController::diagramArrived(const QByteArray &body)
+TjzrDetailViewController::Diagram TjzrDetailViewController::readDiagram(const QByteArray &body)
 {
-    const PictureRecord record = PictureRecord::read(body);
+    Diagram diagram{PictureRecord::read(body), {}};
+    if (diagram.record.hasData()) {
+        const std::optional<QByteArray> bytes = Base64AndImageHelp::mydataWithBase64EncodedString(diagram.record.image);
+        diagram.image = bytes ? ImageDecoding::fromData(*bytes) : QImage();
+    }
+    return diagram;
+}
+
+void TjzrDetailViewController::diagramArrived(const Diagram &diagram)
+{
+    const PictureRecord &record = diagram.record;
     if (!record.hasData()) {
         if (m_titleLabel)
             m_titleLabel->setText(QStringLiteral("无图解责任信息"));
@@ -73,10 +84,8 @@ void TjzrDetailViewController::diagramArrived(const QByteArray &body)
         m_titleLabel->setFontSize(14);
         m_titleLabel->setText(record.title);
     }
-    if (m_detailImage) {
-        const std::optional<QByteArray> bytes = Base64AndImageHelp::mydataWithBase64EncodedString(record.image);
-        m_detailImage->setImage(bytes ? ImageDecoding::fromData(*bytes) : QImage());
-    }
+    if (m_detailImage)
+        m_detailImage->setImage(diagram.image);
     if (m_detailLabel) {
         m_detailLabel->setNumberOfLines(MaximumLines);
         m_detailLabel->setFontSize(12);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "common/service/PictureRecord.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/navigation/Screen.h"
 
+#include <QImage>
 #include <QPointer>
 
 // One liability diagram, asked for by its position in the list: title, picture and explanation.
@@ -26,7 +28,14 @@ public:
     void initTjzr();
 
 private:
-    void diagramArrived(const QByteArray &body);
+    // A diagram read, and its picture decoded, away from the main thread.
+    struct Diagram
+    {
+        PictureRecord record;
+        QImage image;
+    };
+    static Diagram readDiagram(const QByteArray &body);
+    void diagramArrived(const Diagram &diagram);
 
     qint64 m_row = 0;
     QPointer<Label> m_titleLabel;

@@ -27,20 +27,30 @@ void TjzrViewController::initTjzr()
 {
     items.clear();
     auto self = sharedSelf<TjzrViewController>();
-    startServiceGet(self, Endpoints::getPic(), [self](const QByteArray &body) { self->listArrived(body); });
+    startServiceRead<Titles>(self, Endpoints::getPic(), &TjzrViewController::readTitles,
+                             [self](Titles &&titles) { self->listArrived(std::move(titles)); });
 }
 
-void TjzrViewController::listArrived(const QByteArray &body)
+TjzrViewController::Titles TjzrViewController::readTitles(const QByteArray &body)
 {
-    const PictureListReply reply = PictureListReply::read(body);
-    if (reply.hasData()) {
-        for (const QString &title : reply.titles) {
-            SystemLog::write(QStringLiteral("Title:%1").arg(title));
-            items.append(title);
-        }
-    } else {
-        items.append(QStringLiteral("无图解责任信息"));
+    PictureListReply reply = PictureListReply::read(body);
+    Titles titles;
+    if (!reply.hasData()) {
+        titles.rows.append(QStringLiteral("无图解责任信息"));
+        return titles;
     }
+    titles.logLines.reserve(reply.titles.size());
+    for (const QString &title : std::as_const(reply.titles))
+        titles.logLines.append(QStringLiteral("Title:%1").arg(title));
+    titles.rows = std::move(reply.titles);
+    return titles;
+}
+
+void TjzrViewController::listArrived(Titles &&titles)
+{
+    SystemLog::write(titles.logLines);
+    // Moved, not copied: a reply may bring 100,000 titles.
+    items.append(std::move(titles.rows));
     if (tableView())
         tableView()->reloadData();
 }

@@ -21,7 +21,14 @@ public:
     void didSelectRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
 
 private:
-    void listArrived(const QByteArray &body);
+    // The titles of a reply and the lines they log, made away from the main thread.
+    struct Titles
+    {
+        QStringList rows;
+        QStringList logLines;
+    };
+    static Titles readTitles(const QByteArray &body);
+    void listArrived(Titles &&titles);
 
     QStringList items;
 };

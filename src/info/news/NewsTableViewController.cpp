@@ -75,7 +75,7 @@ std::function<ArticlePage(const QByteArray &)> NewsTableViewController::replyRea
     return [](const QByteArray &body) { return ArticlePage::read(body, QString::fromLatin1(kCategory)); };
 }
 
-void NewsTableViewController::applyReply(ListRequest kind, const ArticlePage &page)
+void NewsTableViewController::applyReply(ListRequest kind, ArticlePage &&page)
 {
     if (page.hasData) {
         appendPage(page);

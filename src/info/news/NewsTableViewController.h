@@ -42,7 +42,7 @@ protected:
     void createLists() override;
     int rowCount() const override;
     std::function<ArticlePage(const QByteArray &body)> replyReader() const override;
-    void applyReply(ListRequest kind, const ArticlePage &page) override;
+    void applyReply(ListRequest kind, ArticlePage &&page) override;
 
 private:
     void clearRows();

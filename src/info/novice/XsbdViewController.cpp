@@ -88,7 +88,7 @@ std::function<ArticlePage(const QByteArray &)> XsbdViewController::replyReader()
     return [](const QByteArray &body) { return ArticlePage::read(body, kCategory); };
 }
 
-void XsbdViewController::applyReply(ListRequest kind, const ArticlePage &page)
+void XsbdViewController::applyReply(ListRequest kind, ArticlePage &&page)
 {
     clearRows();
     if (page.hasData)

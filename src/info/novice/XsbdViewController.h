@@ -33,7 +33,7 @@ protected:
     int rowCount() const override;
     void sendFirstLoad() override;
     std::function<ArticlePage(const QByteArray &body)> replyReader() const override;
-    void applyReply(ListRequest kind, const ArticlePage &page) override;
+    void applyReply(ListRequest kind, ArticlePage &&page) override;
 
 private:
     void sendHandbookRequest(ListRequest kind);

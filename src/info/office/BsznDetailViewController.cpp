@@ -3,31 +3,29 @@
 #include "common/service/Endpoints.h"
 #include "common/service/readers/NewsListReply.h"
 #include "common/ui/PushWithEmptyBackTitle.h"
-#include "common/ui/ServiceRequests.h"
 #include "common/ui/WebPageViewController.h"
-#include "platform/core/SystemLog.h"
 
 void BsznDetailViewController::initBszn()
 {
-    clearRows();
-    startServiceGet(sharedSelf<BsznDetailViewController>(), Endpoints::contentOfCategory(m_catid),
-                    [this](const QByteArray &body) { readArticles(body); });
+    load(Endpoints::contentOfCategory(m_catid),
+         [catid = m_catid](const QByteArray &body) { return readArticles(body, catid); });
 }
 
-void BsznDetailViewController::readArticles(const QByteArray &body)
+GuideListViewController::Rows BsznDetailViewController::readArticles(const QByteArray &body, const QString &catid)
 {
     const NewsListReply reply = NewsListReply::read(body);
-    if (reply.hasData()) {
-        for (const NewsItem &item : reply.news) {
-            const QString row = item.rowText();
-            SystemLog::write(row);
-            appendRow(row, item.id ? std::optional(QString::fromLatin1(Endpoints::articlePage(m_catid, *item.id)))
-                                   : std::nullopt);
-        }
-    } else {
-        appendNoDataRow();
+    Rows rows;
+    if (!reply.hasData()) {
+        rows.appendNoDataRow();
+        return rows;
     }
-    showRows();
+    for (const NewsItem &item : reply.news) {
+        const QString row = item.rowText();
+        rows.logLines.append(row);
+        rows.append(row, item.id ? std::optional(QString::fromLatin1(Endpoints::articlePage(catid, *item.id)))
+                                 : std::nullopt);
+    }
+    return rows;
 }
 
 void BsznDetailViewController::openRow(const QString &text, const QString &pageAddress)

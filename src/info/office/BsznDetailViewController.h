@@ -18,7 +18,7 @@ protected:
     void openRow(const QString &text, const QString &pageAddress) override;
 
 private:
-    void readArticles(const QByteArray &body);
+    static Rows readArticles(const QByteArray &body, const QString &catid);
 
     QString m_catid;
 };

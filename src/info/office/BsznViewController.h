@@ -13,5 +13,5 @@ protected:
     void openRow(const QString &text, const QString &catid) override;
 
 private:
-    void readCategories(const QByteArray &body);
+    static Rows readCategories(const QByteArray &body);
 };

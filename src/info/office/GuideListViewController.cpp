@@ -1,5 +1,7 @@
 #include "info/office/GuideListViewController.h"
 
+#include "common/ui/ServiceRequests.h"
+#include "platform/core/SystemLog.h"
 #include "platform/views/Label.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
@@ -21,25 +23,31 @@ void GuideListViewController::viewDidLoad()
     initBszn();
 }
 
-void GuideListViewController::clearRows()
+void GuideListViewController::Rows::append(const QString &text, const std::optional<QString> &target)
 {
-    items.clear();
-    targets.clear();
-}
-
-void GuideListViewController::appendRow(const QString &text, const std::optional<QString> &target)
-{
-    items.append(text);
+    texts.append(text);
     targets.append(target);
 }
 
-void GuideListViewController::appendNoDataRow()
+void GuideListViewController::Rows::appendNoDataRow()
 {
-    appendRow(kNoDataRow, std::nullopt);
+    append(kNoDataRow, std::nullopt);
 }
 
-void GuideListViewController::showRows()
+void GuideListViewController::load(const QByteArray &address, std::function<Rows(const QByteArray &body)> reader)
 {
+    items.clear();
+    targets.clear();
+    startServiceRead<Rows>(sharedSelf<GuideListViewController>(), address, std::move(reader),
+                           [this](Rows &&rows) { showRows(std::move(rows)); });
+}
+
+void GuideListViewController::showRows(Rows &&rows)
+{
+    SystemLog::write(rows.logLines);
+    // Taken, not copied: a reply may bring 100,000 rows.
+    items = std::move(rows.texts);
+    targets = std::move(rows.targets);
     if (TableView *table = mainMenu())
         table->reloadData();
 }

@@ -86,20 +86,29 @@ void JgbmViewController::initJgbm()
     // The rows of the page shown go at once; the page bar shows the page asked for meanwhile.
     items.clear();
     reloadTable();
-    startServiceGet(sharedSelf<JgbmViewController>(), Endpoints::policePhone(m_citySel, m_page.page()),
-                    [this](const QByteArray &body) { readPage(body); });
+    startServiceRead<Page>(sharedSelf<JgbmViewController>(), Endpoints::policePhone(m_citySel, m_page.page()),
+                           &JgbmViewController::readPage, [this](Page &&page) { showPage(std::move(page)); });
 }
 
-void JgbmViewController::readPage(const QByteArray &body)
+JgbmViewController::Page JgbmViewController::readPage(const QByteArray &body)
 {
     const PoliceDirectoryReply reply = PoliceDirectoryReply::read(body);
-    m_page.setPageTotal(reply.pagetotal);
-    if (reply.hasData()) {
-        for (const PoliceDirectoryReply::Office &office : reply.offices)
-            items.append(rowText(office.name, office.zbdh, office.address));
-    } else {
-        items.append(kNoDataRow);
+    Page page{reply.pagetotal, {}};
+    if (!reply.hasData()) {
+        page.rows.append(kNoDataRow);
+        return page;
     }
+    page.rows.reserve(reply.offices.size());
+    for (const PoliceDirectoryReply::Office &office : reply.offices)
+        page.rows.append(rowText(office.name, office.zbdh, office.address));
+    return page;
+}
+
+void JgbmViewController::showPage(Page &&page)
+{
+    m_page.setPageTotal(page.pagetotal);
+    // Moved, not copied: a page may bring 100,000 rows.
+    items.append(std::move(page.rows));
     reloadTable();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/views/Label.h"
 #include "platform/lists/TableViewController.h"
 
+#include <QJsonValue>
 #include <QPointer>
 #include <QStringList>
 
@@ -42,7 +43,14 @@ public:
                            const std::optional<QString> &address);
 
 private:
-    void readPage(const QByteArray &body);
+    // A page read away from the main thread: its page count and its rows.
+    struct Page
+    {
+        QJsonValue pagetotal;
+        QStringList rows;
+    };
+    static Page readPage(const QByteArray &body);
+    void showPage(Page &&page);
     void chooseCity(int row);
     void resetCity();
     void reloadTable();

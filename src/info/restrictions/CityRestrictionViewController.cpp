@@ -104,20 +104,17 @@ void CityRestrictionViewController::modifyCity()
         });
 }
 
-void CityRestrictionViewController::send(RequestKind &kind, const QByteArray &address,
-                                         std::function<void(const QByteArray &body)> onReply)
+CityRestrictionViewController::Latest CityRestrictionViewController::begin(RequestKind &kind,
+                                                                           const QByteArray &address)
 {
     SystemLog::write(QString::fromUtf8(address));
-    const int request = ++kind.latest;
-    const int *latest = &kind.latest;
-    auto self = sharedSelf<CityRestrictionViewController>();
-    auto http = HttpRequest::create(address);
-    http->setCompletionBlock([self, request, latest, onReply](const QByteArray &body) {
-        if (*latest == request)
-            onReply(body);
-    });
-    http->setFailedBlock([self, request, latest](const HttpError &error) {
-        if (*latest == request)
+    return Latest{sharedSelf<CityRestrictionViewController>(), ++kind.latest, &kind.latest};
+}
+
+void CityRestrictionViewController::start(const std::shared_ptr<HttpRequest> &http, const Latest &latest)
+{
+    http->setFailedBlock([latest](const HttpError &error) {
+        if (latest.isLatest())
             showNetworkFailureAlert(error.localizedDescription);
     });
     http->startAsynchronous();

@@ -30,6 +30,7 @@ void XxcxViewController::viewDidLoad()
     CityRestrictionViewController::viewDidLoad();
     items.clear();
     carType.clear();
+    heights.clear();
     initData();
 }
 
@@ -37,24 +38,43 @@ void XxcxViewController::initData()
 {
     items.clear();
     carType.clear();
+    heights.clear();
     xxcxTableView()->reloadData();
-    send(m_chexing, Endpoints::chexing(citySel), [this](const QByteArray &body) { readReply(body); });
+    read<Rows>(m_chexing, Endpoints::chexing(citySel), &XxcxViewController::readRows,
+               [this](Rows &&rows) { showRows(std::move(rows)); });
 }
 
-void XxcxViewController::readReply(const QByteArray &body)
+XxcxViewController::Rows XxcxViewController::readRows(const QByteArray &body)
 {
     const ChexingReply reply = ChexingReply::read(body);
-    items.clear();
-    carType.clear();
+    Rows rows;
     if (reply.judgement == StatusEnvelope::Judgement::Data) {
+        rows.items.reserve(reply.c.size());
+        rows.carType.reserve(reply.c.size());
         for (const ChexingReply::Restriction &restriction : reply.c) {
-            items.append(restriction.c);
-            carType.append(restriction.t.isEmpty() ? QString() : restriction.t + QLatin1Char('\n'));
+            rows.items.append(restriction.c);
+            rows.carType.append(restriction.t.isEmpty() ? QString() : restriction.t + QLatin1Char('\n'));
         }
     } else if (reply.judgement == StatusEnvelope::Judgement::NoData) {
-        items.append(kNoData);
+        rows.items.append(kNoData);
     }
+    rows.heights.reserve(rows.items.size());
+    for (qsizetype row = 0; row < rows.items.size(); ++row)
+        rows.heights.append(rowHeight(rows.carType.value(row) + rows.items.at(row)));
+    return rows;
+}
+
+void XxcxViewController::showRows(Rows &&rows)
+{
+    items = std::move(rows.items);
+    carType = std::move(rows.carType);
+    heights = std::move(rows.heights);
     xxcxTableView()->reloadData();
+}
+
+double XxcxViewController::rowHeight(const QString &text)
+{
+    return std::floor(TextMetrics::heightForText(text, kMeasureFontSize, kMeasureWidth));
 }
 
 QString XxcxViewController::rowText(int row) const
@@ -69,7 +89,8 @@ int XxcxViewController::numberOfRowsInSection(TableView *, int)
 
 double XxcxViewController::heightForRowAtIndexPath(TableView *, const IndexPath &indexPath)
 {
-    return std::floor(TextMetrics::heightForText(rowText(indexPath.row), kMeasureFontSize, kMeasureWidth));
+    // Measured with the reply, away from the main thread: a reply may bring 100,000 rows.
+    return indexPath.row < heights.size() ? heights.at(indexPath.row) : rowHeight(rowText(indexPath.row));
 }
 
 TableViewCell *XxcxViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)

@@ -24,10 +24,21 @@ public:
     QWidget *viewForHeaderInSection(TableView *tableView, int section) override;
 
 private:
-    void readReply(const QByteArray &body);
+    // A reply read and measured away from the main thread.
+    struct Rows
+    {
+        QStringList items;
+        QStringList carType;
+        QList<double> heights;
+    };
+    static Rows readRows(const QByteArray &body);
+    void showRows(Rows &&rows);
+    static double rowHeight(const QString &text);
 
     QStringList items;
     // Parallel to the vehicle-type rows of items; the no-data row has none.
     QStringList carType;
+    // Each row's height, parallel to items.
+    QList<double> heights;
     RequestKind m_chexing;
 };

@@ -66,8 +66,9 @@ void XxdlViewController::getFieldFromCity()
 {
     fieldsNum.clear();
     fieldsName.clear();
-    send(m_districts, Endpoints::getLinkage(citySel), [this](const QByteArray &body) {
-        readDistricts(body);
+    read<Districts>(m_districts, Endpoints::getLinkage(citySel), &XxdlViewController::readDistricts,
+                    [this](Districts &&districts) {
+        showDistricts(std::move(districts));
         if (!m_roadsAfterDistricts)
             return;
         m_roadsAfterDistricts = false;
@@ -86,33 +87,39 @@ void XxdlViewController::refreshFieldData()
 
 void XxdlViewController::sendRoads(const QString &noDataText)
 {
-    send(m_roads, Endpoints::daolu(fieldSel, typeSel), [this, noDataText](const QByteArray &body) { readRoads(body, noDataText); });
+    read<DaoluReply>(m_roads, Endpoints::daolu(fieldSel, typeSel), &DaoluReply::read,
+                     [this, noDataText](DaoluReply &&reply) { showRoads(std::move(reply), noDataText); });
 }
 
-void XxdlViewController::readRoads(const QByteArray &body, const QString &noDataText)
+void XxdlViewController::showRoads(DaoluReply &&reply, const QString &noDataText)
 {
-    const DaoluReply reply = DaoluReply::read(body);
     items.clear();
     if (reply.judgement == StatusEnvelope::Judgement::Data)
-        items = reply.c;
+        items = std::move(reply.c);
     else if (reply.judgement == StatusEnvelope::Judgement::NoData)
         items.append(noDataText);
     xxdlTableView()->reloadData();
 }
 
-void XxdlViewController::readDistricts(const QByteArray &body)
+XxdlViewController::Districts XxdlViewController::readDistricts(const QByteArray &body)
 {
     const LinkageReply reply = LinkageReply::read(body);
-    fieldsNum.clear();
-    fieldsName.clear();
+    Districts districts;
     if (reply.judgement == StatusEnvelope::Judgement::Data) {
         for (const LinkageReply::District &district : reply.linkage) {
-            fieldsNum.append(district.linkageid);
-            fieldsName.append(district.name);
+            districts.nums.append(district.linkageid);
+            districts.names.append(district.name);
         }
     } else if (reply.judgement == StatusEnvelope::Judgement::NoData) {
-        fieldsNum.append(kNoDistricts);
+        districts.nums.append(kNoDistricts);
     }
+    return districts;
+}
+
+void XxdlViewController::showDistricts(Districts &&districts)
+{
+    fieldsNum = std::move(districts.nums);
+    fieldsName = std::move(districts.names);
     if (!fieldsNum.isEmpty())
         fieldSel = fieldsNum.first();
     // Never a name the reply did not bring: without names the button says there are none.

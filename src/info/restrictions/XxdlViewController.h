@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/service/readers/DaoluReply.h"
 #include "info/restrictions/CityRestrictionViewController.h"
 
 #include <QStringList>
@@ -37,8 +38,15 @@ public:
 
 private:
     void sendRoads(const QString &noDataText);
-    void readRoads(const QByteArray &body, const QString &noDataText);
-    void readDistricts(const QByteArray &body);
+    // A city's districts, read away from the main thread.
+    struct Districts
+    {
+        QStringList nums;
+        QStringList names;
+    };
+    void showRoads(DaoluReply &&reply, const QString &noDataText);
+    static Districts readDistricts(const QByteArray &body);
+    void showDistricts(Districts &&districts);
 
     QStringList items;
     QStringList fieldsNum;

@@ -45,7 +45,8 @@ void XxwhViewController::initData()
 {
     items.clear();
     xxwhTableView()->reloadData();
-    send(m_weihao, Endpoints::weihao(citySel), [this](const QByteArray &body) { readReply(body); });
+    read<WeihaoReply>(m_weihao, Endpoints::weihao(citySel), &WeihaoReply::read,
+                      [this](WeihaoReply &&reply) { showReply(reply); });
 }
 
 QString XxwhViewController::getDate(int offset) const
@@ -53,9 +54,8 @@ QString XxwhViewController::getDate(int offset) const
     return CalendarDate::dateKey(offset, m_now ? m_now() : QDateTime::currentDateTime());
 }
 
-void XxwhViewController::readReply(const QByteArray &body)
+void XxwhViewController::showReply(const WeihaoReply &reply)
 {
-    const WeihaoReply reply = WeihaoReply::read(body);
     items.clear();
     switch (reply.judgement) {
     case StatusEnvelope::Judgement::Data:

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+struct WeihaoReply;
+
 // The restricted tail numbers of a city: today's in the one row, today's and the next two days'
 // in the footer.
 class XxwhViewController : public CityRestrictionViewController
@@ -32,7 +34,7 @@ public:
     QWidget *viewForFooterInSection(TableView *tableView, int section) override;
 
 private:
-    void readReply(const QByteArray &body);
+    void showReply(const WeihaoReply &reply);
     // The tabs' section label in the buttons' brown.
     static Label *brownLabel(QWidget *parent, const QString &objectName, const QRect &frame, const QString &text);
 

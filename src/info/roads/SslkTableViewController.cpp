@@ -132,7 +132,7 @@ void SslkTableViewController::initSslk()
     // The screen forgets its first loads' callbacks when it goes, so they may reach it directly.
     const HttpRequest *sent = request.get();
     request->setReadCompletionBlock<RoadConditionPage>(
-        replyReader(), [this, sent](const RoadConditionPage &page) { firstLoadRead(sent, page); });
+        replyReader(), [this, sent](RoadConditionPage &&page) { firstLoadRead(sent, std::move(page)); });
     request->setFailedBlock([this, sent](const HttpError &error) { firstLoadFailed(sent, error); });
     m_firstLoads.append(request);
     request->startAsynchronous();
@@ -160,10 +160,10 @@ void SslkTableViewController::forgetFirstLoad(const HttpRequest *request)
     });
 }
 
-void SslkTableViewController::firstLoadRead(const HttpRequest *request, const RoadConditionPage &page)
+void SslkTableViewController::firstLoadRead(const HttpRequest *request, RoadConditionPage &&page)
 {
     forgetFirstLoad(request);
-    applyReply(ListRequest::FirstLoad, page);
+    applyReply(ListRequest::FirstLoad, std::move(page));
     replyApplied(ListRequest::FirstLoad);
 }
 
@@ -179,7 +179,7 @@ std::function<RoadConditionPage(const QByteArray &)> SslkTableViewController::re
     return [](const QByteArray &body) { return RoadConditionPage::read(body); };
 }
 
-void SslkTableViewController::applyReply(ListRequest kind, const RoadConditionPage &page)
+void SslkTableViewController::applyReply(ListRequest kind, RoadConditionPage &&page)
 {
     switch (kind) {
     case ListRequest::FirstLoad:
@@ -190,7 +190,7 @@ void SslkTableViewController::applyReply(ListRequest kind, const RoadConditionPa
             topsslkid = page.firstId;
             city = getCityByCitySel(citySel).value_or(QString());
             SystemLog::write(page.typeAndIdLines());
-            appendPage(page);
+            appendPage(std::move(page));
         }
         break;
     case ListRequest::Refresh:
@@ -198,13 +198,13 @@ void SslkTableViewController::applyReply(ListRequest kind, const RoadConditionPa
         if (page.hasData && page.firstHasId) {
             topsslkid = qMax(topsslkid, page.firstId);
             SystemLog::write(page.idLines);
-            appendPage(page);
+            appendPage(std::move(page));
         }
         break;
     case ListRequest::LoadMore:
         m_loadMoreHadData = page.hasData;
         if (page.hasData)
-            appendPage(page);
+            appendPage(std::move(page));
         break;
     }
 }
@@ -218,13 +218,14 @@ void SslkTableViewController::replyApplied(ListRequest kind)
     PagingTableViewController::replyApplied(kind);
 }
 
-void SslkTableViewController::appendPage(const RoadConditionPage &page)
+void SslkTableViewController::appendPage(RoadConditionPage &&page)
 {
     if (page.isEmpty())
         return;
-    dates.append(page.dates);
-    items.append(page.items);
-    types.append(page.types);
+    // Moved, not copied: a page may hold 100,000 texts of each kind.
+    dates.append(std::move(page.dates));
+    items.append(std::move(page.items));
+    types.append(std::move(page.types));
     lastsslkid = page.lastId;
 }
 

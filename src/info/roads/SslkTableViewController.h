@@ -70,15 +70,15 @@ protected:
     void startFirstLoad() override;
     void sendFirstLoad() override;
     std::function<RoadConditionPage(const QByteArray &body)> replyReader() const override;
-    void applyReply(ListRequest kind, const RoadConditionPage &page) override;
+    void applyReply(ListRequest kind, RoadConditionPage &&page) override;
     void replyApplied(ListRequest kind) override;
 
 private:
-    void firstLoadRead(const HttpRequest *request, const RoadConditionPage &page);
+    void firstLoadRead(const HttpRequest *request, RoadConditionPage &&page);
     void firstLoadFailed(const HttpRequest *request, const HttpError &error);
     void forgetFirstLoad(const HttpRequest *request);
     void clearLists();
-    void appendPage(const RoadConditionPage &page);
+    void appendPage(RoadConditionPage &&page);
     void appendNoDataEntry();
     void select(const CityEntry &entry);
 

@@ -64,12 +64,18 @@ void JszcxDetailViewController::initData()
     const QByteArray address = Endpoints::srhJsz(m_jszcxDetail.fileNum, m_jszcxDetail.idNum);
     m_request = HttpRequest::create(address);
     m_request->setDelegate(sharedSelf<JszcxDetailViewController>());
+    // Read before the delegate hears of the end; forgotten with the delegate when the screen goes.
+    m_request->setReadCompletionBlock<LicenceQueryReply>(&LicenceQueryReply::read,
+                                                         [this](LicenceQueryReply &&reply) { showReply(reply); });
     m_request->startAsynchronous();
 }
 
-void JszcxDetailViewController::requestFinished(HttpRequest *request)
+void JszcxDetailViewController::requestFinished(HttpRequest *)
 {
-    const LicenceQueryReply reply = LicenceQueryReply::read(request->responseData());
+}
+
+void JszcxDetailViewController::showReply(const LicenceQueryReply &reply)
+{
     switch (reply.judgement) {
     case StatusEnvelope::Judgement::Data:
         // A value the reply lacks shows as "无" in its own section; the sections after it still show.

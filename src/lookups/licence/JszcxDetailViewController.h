@@ -10,6 +10,7 @@
 #include <memory>
 
 class TableView;
+struct LicenceQueryReply;
 
 // The result of the driving-licence query: one GET when the view loads, then eight labelled
 // sections (status, dates, vehicle classes, points).
@@ -43,6 +44,7 @@ public:
     TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
 
 private:
+    void showReply(const LicenceQueryReply &reply);
     JszcxDetail m_jszcxDetail;
     TableView *m_jszcxTableView = nullptr;
     std::shared_ptr<HttpRequest> m_request;

@@ -2,6 +2,7 @@
 
 #include "common/ui/NetworkFailureAlert.h"
 #include "lookups/police/MessageDetailViewController.h"
+#include "platform/network/HttpRequest.h"
 #include "platform/views/Label.h"
 #include "platform/navigation/NavigationController.h"
 #include "platform/resources/Resources.h"
@@ -33,18 +34,38 @@ void MessageListViewController::viewDidLoad()
     initLy();
 }
 
-void MessageListViewController::showReply(const MessageListReply &reply)
+void MessageListViewController::showReplyOf(HttpRequest &request, MessageListReply (*read)(const QByteArray &body))
 {
-    items.clear();
-    if (reply.hasData()) {
-        whflyName = reply.messages;
-        for (const MessageItem &message : reply.messages) {
-            SystemLog::write(QStringLiteral("%1\n%2\n%3").arg(message.guestid, message.text, message.time));
-            items.append(message.text + QLatin1Char('\n') + message.time);
-        }
-    } else {
-        items.append(QStringLiteral("无信息"));
+    request.setReadCompletionBlock<Messages>(
+        [read](const QByteArray &body) { return readyToShow(read(body)); },
+        [this](Messages &&messages) { showMessages(std::move(messages)); });
+}
+
+MessageListViewController::Messages MessageListViewController::readyToShow(MessageListReply &&reply)
+{
+    Messages ready;
+    if (!reply.hasData()) {
+        ready.rows.append(QStringLiteral("无信息"));
+        return ready;
     }
+    ready.rows.reserve(reply.messages.size());
+    ready.logLines.reserve(reply.messages.size());
+    for (const MessageItem &message : std::as_const(reply.messages)) {
+        ready.logLines.append(QStringLiteral("%1\n%2\n%3").arg(message.guestid, message.text, message.time));
+        ready.rows.append(message.text + QLatin1Char('\n') + message.time);
+    }
+    ready.hasData = true;
+    ready.messages = std::move(reply.messages);
+    return ready;
+}
+
+void MessageListViewController::showMessages(Messages &&messages)
+{
+    // A reply without data keeps the messages of the last one with data, as it always has.
+    if (messages.hasData)
+        whflyName = std::move(messages.messages);
+    SystemLog::write(messages.logLines);
+    items = std::move(messages.rows);
     if (lyTableView())
         lyTableView()->reloadData();
 }

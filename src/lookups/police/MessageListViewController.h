@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 
+class HttpRequest;
 class MessageDetailViewController;
 
 // What the two police-online message lists share: the tab's title and image, one load for the
@@ -39,10 +40,23 @@ public:
 protected:
     MessageListViewController(const QString &interfaceName, const QString &title, const QString &tabImage);
 
-    void showReply(const MessageListReply &reply);
+    // The request's reply, read by read away from the main thread, is shown here; nothing of it
+    // reaches the screen once the request has forgotten its callbacks.
+    void showReplyOf(HttpRequest &request, MessageListReply (*read)(const QByteArray &body));
     void showFailure(const QString &description);
     virtual std::shared_ptr<MessageDetailViewController> makeDetail() const = 0;
 
 private:
+    // A reply made ready to show away from the main thread: its messages, their rows and log lines.
+    struct Messages
+    {
+        bool hasData = false;
+        QList<MessageItem> messages;
+        QStringList rows;
+        QStringList logLines;
+    };
+    static Messages readyToShow(MessageListReply &&reply);
+    void showMessages(Messages &&messages);
+
     QString m_phoneNum;
 };

@@ -21,6 +21,8 @@ void WhflyViewController::initLy()
         m_request->clearDelegatesAndCancel();
     m_request = HttpRequest::create(Endpoints::askList(phoneNum()));
     m_request->setDelegate(sharedSelf<WhflyViewController>());
+    // Read before the delegate hears of the end; forgotten with the delegate when the screen goes.
+    showReplyOf(*m_request, &MessageListReply::readQuestions);
     m_request->startAsynchronous();
 }
 
@@ -28,8 +30,7 @@ void WhflyViewController::requestFinished(HttpRequest *request)
 {
     if (request != m_request.get())
         return;
-    const auto ended = std::move(m_request);
-    showReply(MessageListReply::readQuestions(request->responseData()));
+    m_request.reset();
 }
 
 void WhflyViewController::requestFailed(HttpRequest *request)

@@ -1,6 +1,7 @@
 #include "lookups/police/YhflyViewController.h"
 
 #include "common/service/Endpoints.h"
+#include "common/ui/ServiceRequests.h"
 #include "lookups/police/YhflyDetailViewController.h"
 #include "platform/network/HttpRequest.h"
 
@@ -13,10 +14,8 @@ YhflyViewController::YhflyViewController()
 void YhflyViewController::initLy()
 {
     auto request = HttpRequest::create(Endpoints::replyList(phoneNum()));
-    auto self = sharedSelf<YhflyViewController>();
-    request->setCompletionBlock([self](const QByteArray &body) { self->showReply(MessageListReply::readAnswers(body)); });
-    request->setFailedBlock([self](const HttpError &error) { self->showFailure(error.localizedDescription); });
-    request->startAsynchronous();
+    showReplyOf(*request, &MessageListReply::readAnswers);
+    startHoldingScreen(request, sharedSelf<YhflyViewController>());
 }
 
 std::shared_ptr<MessageDetailViewController> YhflyViewController::makeDetail() const

@@ -78,47 +78,80 @@ void JdccxDetailViewController::initData()
     m_request->addPostValue(QStringLiteral("hphminfo"), query.hphminfo);
     m_request->addPostValue(QStringLiteral("sign"), query.sign);
     // The screen forgets the request's callbacks when it goes, so they may reach it directly.
-    m_request->setReadCompletionBlock<VehicleQueryReply>(
-        &VehicleQueryReply::read, [this](const VehicleQueryReply &reply) { showReply(reply); });
+    m_request->setReadCompletionBlock<Records>(&JdccxDetailViewController::readRecords,
+                                               [this](Records &&records) { showReply(std::move(records)); });
     m_request->setFailedBlock([this](const HttpError &error) { showFailure(error); });
     m_request->startAsynchronous();
 }
 
-void JdccxDetailViewController::showReply(const VehicleQueryReply &reply)
+JdccxDetailViewController::Records JdccxDetailViewController::readRecords(const QByteArray &body)
 {
-    switch (reply.outcome) {
+    const VehicleQueryReply reply = VehicleQueryReply::read(body);
+    Records records;
+    records.outcome = reply.outcome;
+    records.msg = reply.msg;
+    if (reply.outcome != VehicleQueryReply::Outcome::Data)
+        return records;
+    for (const std::optional<QString> &value : reply.basic)
+        records.basic.append(value.value_or(kNone));
+    records.wfxxEmptyText = reply.wfxxEmptyText;
+    for (QStringList *column : {&records.code, &records.kffs, &records.fkje, &records.clbj, &records.wfsj,
+                                &records.cjjg, &records.wfdz, &records.wfxw})
+        column->reserve(reply.records.size());
+    for (const VehicleQueryReply::Record &record : reply.records) {
+        records.code.append(record.xuhao.value_or(kNone));
+        records.kffs.append(record.KFFS.value_or(kNone));
+        records.fkje.append(record.FINE.value_or(kNone));
+        records.clbj.append(record.CLBJ.value_or(kNone));
+        records.wfsj.append(record.WFSJ.value_or(kNone));
+        records.cjjg.append(record.FXJG.value_or(kNone));
+        records.wfdz.append(record.WFDZ.value_or(kNone));
+        records.wfxw.append(record.WFXW.value_or(kNone));
+    }
+    if (!reply.records.isEmpty()) {
+        const VehicleQueryReply::Record &last = reply.records.last();
+        records.xzcf = last.XZCF.value_or(QString());
+        records.cfcs = last.CFCS.value_or(QString());
+    }
+    return records;
+}
+
+void JdccxDetailViewController::showReply(Records &&records)
+{
+    switch (records.outcome) {
     case VehicleQueryReply::Outcome::NoRecord:
         appendNoRecord();
         break;
     case VehicleQueryReply::Outcome::Message:
-        (new AlertView(QStringLiteral("提示！"), reply.msg.value_or(QString()), {}, QStringLiteral("OK")))->show();
+        (new AlertView(QStringLiteral("提示！"), records.msg.value_or(QString()), {}, QStringLiteral("OK")))->show();
         appendNoRecord();
         break;
     case VehicleQueryReply::Outcome::Data:
-        for (const std::optional<QString> &value : reply.basic)
-            jdccxBasic.append(value.value_or(kNone));
-        if (reply.wfxxEmptyText)
+        jdccxBasic.append(std::move(records.basic));
+        if (records.wfxxEmptyText)
             jdccxResult.wfxx = QStringLiteral("没有违法信息");
-        for (const VehicleQueryReply::Record &record : reply.records) {
-            jdccxResult.code = record.xuhao.value_or(kNone);
-            jdccxResult.wfxw = record.WFXW.value_or(kNone);
-            jdccxResult.fxjg = record.FXJG.value_or(kNone);
-            jdccxResult.wfdz = record.WFDZ.value_or(kNone);
-            jdccxResult.clbj = record.CLBJ.value_or(kNone);
-            jdccxResult.wfsj = record.WFSJ.value_or(kNone);
-            jdccxResult.kffs = record.KFFS.value_or(kNone);
-            jdccxResult.fine = record.FINE.value_or(kNone);
-            jdccxResult.xzcf = record.XZCF.value_or(QString());
-            jdccxResult.cfcs = record.CFCS.value_or(QString());
-            codeArray.append(jdccxResult.code);
-            kffsArray.append(jdccxResult.kffs);
-            fkjeArray.append(jdccxResult.fine);
-            clbjArray.append(jdccxResult.clbj);
-            wfsjArray.append(jdccxResult.wfsj);
-            cjjgArray.append(jdccxResult.fxjg);
-            wfdzArray.append(jdccxResult.wfdz);
-            wfxwArray.append(jdccxResult.wfxw);
+        if (!records.code.isEmpty()) {
+            // The result keeps the last record's values.
+            jdccxResult.code = records.code.last();
+            jdccxResult.wfxw = records.wfxw.last();
+            jdccxResult.fxjg = records.cjjg.last();
+            jdccxResult.wfdz = records.wfdz.last();
+            jdccxResult.clbj = records.clbj.last();
+            jdccxResult.wfsj = records.wfsj.last();
+            jdccxResult.kffs = records.kffs.last();
+            jdccxResult.fine = records.fkje.last();
+            jdccxResult.xzcf = records.xzcf;
+            jdccxResult.cfcs = records.cfcs;
         }
+        // Moved, not copied: a reply may bring 100,000 records.
+        codeArray.append(std::move(records.code));
+        kffsArray.append(std::move(records.kffs));
+        fkjeArray.append(std::move(records.fkje));
+        clbjArray.append(std::move(records.clbj));
+        wfsjArray.append(std::move(records.wfsj));
+        cjjgArray.append(std::move(records.cjjg));
+        wfdzArray.append(std::move(records.wfdz));
+        wfxwArray.append(std::move(records.wfxw));
         break;
     case VehicleQueryReply::Outcome::Nothing:
         break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lookups/vehicle/JdccxDetail.h"
+#include "common/service/readers/VehicleQueryReply.h"
 #include "lookups/vehicle/JdccxResult.h"
 #include "platform/network/HttpRequest.h"
 #include "platform/navigation/Screen.h"
@@ -11,7 +12,6 @@
 #include <memory>
 
 class TableView;
-struct VehicleQueryReply;
 
 // The result of the motor-vehicle query: sends the signed query when its view loads and shows
 // five sections of registration data, then one section per violation record.
@@ -35,7 +35,6 @@ public:
     // Builds the signed query and sends it.
     void initData();
 
-    void showReply(const VehicleQueryReply &reply);
     void showFailure(const HttpError &error);
 
     int numberOfSectionsInTableView(TableView *tableView) override;
@@ -44,6 +43,28 @@ public:
     TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
 
 private:
+    // A reply's values as the lists below hold them, made away from the main thread.
+    struct Records
+    {
+        VehicleQueryReply::Outcome outcome = VehicleQueryReply::Outcome::Nothing;
+        std::optional<QString> msg;
+        QStringList basic;
+        bool wfxxEmptyText = false;
+        // Parallel, one value per record.
+        QStringList code;
+        QStringList kffs;
+        QStringList fkje;
+        QStringList clbj;
+        QStringList wfsj;
+        QStringList cjjg;
+        QStringList wfdz;
+        QStringList wfxw;
+        // The last record's.
+        QString xzcf;
+        QString cfcs;
+    };
+    static Records readRecords(const QByteArray &body);
+    void showReply(Records &&records);
     void appendNoRecord();
     QString rowText(int record, int row) const;
 

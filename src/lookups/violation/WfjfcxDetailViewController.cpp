@@ -26,28 +26,42 @@ void WfjfcxDetailViewController::initData()
 {
     const QByteArray address = Endpoints::getWfdm(m_searchKey);
     SystemLog::write(QString::fromLatin1(address));
-    startServiceRead<ViolationCodeReply>(
-        sharedSelf<WfjfcxDetailViewController>(), address,
-        &ViolationCodeReply::read, [this](const ViolationCodeReply &reply) { showCodes(reply); });
+    startServiceRead<Columns>(sharedSelf<WfjfcxDetailViewController>(), address, &WfjfcxDetailViewController::readColumns,
+                              [this](Columns &&columns) { showCodes(std::move(columns)); });
 }
 
-void WfjfcxDetailViewController::showCodes(const ViolationCodeReply &reply)
+WfjfcxDetailViewController::Columns WfjfcxDetailViewController::readColumns(const QByteArray &body)
 {
-    if (reply.hasData()) {
-        for (const ViolationCodeReply::ViolationCodeItem &item : reply.items) {
-            codeArray.append(item.code.value_or(kNone));
-            wfxwArray.append(item.wfxw.value_or(kNone));
-            kffsArray.append(item.kffs.value_or(kNone));
-            fkjeArray.append(item.fkje.value_or(kNone));
-            xzcfArray.append(item.xzcf.value_or(kNone));
-            cfcsArray.append(item.cfcs.value_or(kNone));
-            fkbzArray.append(item.fkbz.value_or(kNone));
-        }
-    } else {
-        codeArray.append(QStringLiteral("无信息"));
-        for (QStringList *list : {&wfxwArray, &kffsArray, &fkjeArray, &xzcfArray, &cfcsArray, &fkbzArray})
+    const ViolationCodeReply reply = ViolationCodeReply::read(body);
+    Columns columns;
+    if (!reply.hasData()) {
+        columns.code.append(QStringLiteral("无信息"));
+        for (QStringList *list : {&columns.wfxw, &columns.kffs, &columns.fkje, &columns.xzcf, &columns.cfcs, &columns.fkbz})
             list->append(kNone);
+        return columns;
     }
+    for (const ViolationCodeReply::ViolationCodeItem &item : reply.items) {
+        columns.code.append(item.code.value_or(kNone));
+        columns.wfxw.append(item.wfxw.value_or(kNone));
+        columns.kffs.append(item.kffs.value_or(kNone));
+        columns.fkje.append(item.fkje.value_or(kNone));
+        columns.xzcf.append(item.xzcf.value_or(kNone));
+        columns.cfcs.append(item.cfcs.value_or(kNone));
+        columns.fkbz.append(item.fkbz.value_or(kNone));
+    }
+    return columns;
+}
+
+void WfjfcxDetailViewController::showCodes(Columns &&columns)
+{
+    // Moved, not copied: a reply may bring 100,000 codes.
+    codeArray.append(std::move(columns.code));
+    wfxwArray.append(std::move(columns.wfxw));
+    kffsArray.append(std::move(columns.kffs));
+    fkjeArray.append(std::move(columns.fkje));
+    xzcfArray.append(std::move(columns.xzcf));
+    cfcsArray.append(std::move(columns.cfcs));
+    fkbzArray.append(std::move(columns.fkbz));
     titleArray = {QStringLiteral("违法行为"), QStringLiteral("扣分分数"), QStringLiteral("罚款金额"),
                   QStringLiteral("行政处罚"), QStringLiteral("处罚措施"), QStringLiteral("罚款备注")};
     if (TableView *table = tableView())

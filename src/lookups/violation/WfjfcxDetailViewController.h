@@ -2,9 +2,8 @@
 
 #include "platform/lists/TableViewController.h"
 
+#include <QByteArray>
 #include <QStringList>
-
-struct ViolationCodeReply;
 
 // The violation codes found for a search text: one section per code, headed by the code, with six
 // rows (the violation, points, fine, penalty, measure and the remark on the fine).
@@ -29,7 +28,19 @@ public:
     TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
 
 private:
-    void showCodes(const ViolationCodeReply &reply);
+    // A reply's values as the lists below hold them, made away from the main thread.
+    struct Columns
+    {
+        QStringList code;
+        QStringList wfxw;
+        QStringList kffs;
+        QStringList fkje;
+        QStringList xzcf;
+        QStringList cfcs;
+        QStringList fkbz;
+    };
+    static Columns readColumns(const QByteArray &body);
+    void showCodes(Columns &&columns);
     // The list that holds a row's values, by row (the order of the captions).
     const QStringList &listForRow(int row) const;
 

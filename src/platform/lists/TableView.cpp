@@ -20,9 +20,10 @@ constexpr double defaultRowHeight = 44;
 // Cells are kept this far beyond the visible area, so a short scroll does not ask for new ones.
 constexpr double layoutMargin = 20;
 
+// A section's title is asked for only where its height depends on it and when its header comes
+// into sight: a list of many sections keeps no text for each.
 struct SectionLayout
 {
-    QString title;
     double headerHeight = 0;
     double footerHeight = 0;
     // Given by the delegate; a title's view is made only while the section is in sight.
@@ -76,7 +77,7 @@ struct TableView::Private
     bool loaded = false;
     bool laying = false;
 
-    double defaultHeaderHeight(const QString &title, int section) const;
+    double defaultHeaderHeight(bool titled, int section) const;
     double defaultFooterHeight() const;
     void showView(QWidget *view);
     void adopt(QWidget *view);
@@ -97,11 +98,11 @@ struct TableView::Private
     QRect rowRect(const IndexPath &indexPath) const;
 };
 
-double TableView::Private::defaultHeaderHeight(const QString &title, int section) const
+double TableView::Private::defaultHeaderHeight(bool titled, int section) const
 {
     if (style == Style::Grouped)
-        return title.isEmpty() ? (section == 0 ? 35 : 18) : 44;
-    return title.isEmpty() ? 0 : 22;
+        return titled ? 44 : (section == 0 ? 35 : 18);
+    return titled ? 22 : 0;
 }
 
 double TableView::Private::defaultFooterHeight() const
@@ -157,16 +158,17 @@ void TableView::Private::querySections()
     QList<QWidget *> shownViews;
     const int sectionCount = dataSource ? qMax(0, dataSource->numberOfSectionsInTableView(q)) : 0;
     sections.reserve(sectionCount);
+    rowHeights.reserve(sectionCount);
     for (int s = 0; s < sectionCount; ++s) {
         SectionLayout section;
-        section.title = dataSource->titleForHeaderInSection(q, s);
         section.headerView = delegate ? delegate->viewForHeaderInSection(q, s) : nullptr;
         section.footerView = delegate ? delegate->viewForFooterInSection(q, s) : nullptr;
         const double headerHeight = delegate ? delegate->heightForHeaderInSection(q, s) : -1;
         const double footerHeight = delegate ? delegate->heightForFooterInSection(q, s) : -1;
         section.headerHeight = headerHeight >= 0 ? headerHeight
-                               : section.headerView ? section.headerView->height()
-                                                    : defaultHeaderHeight(section.title, s);
+                               : section.headerView
+                                   ? section.headerView->height()
+                                   : defaultHeaderHeight(!dataSource->titleForHeaderInSection(q, s).isEmpty(), s);
         section.footerHeight = footerHeight >= 0 ? footerHeight
                                : section.footerView ? section.footerView->height()
                                                     : defaultFooterHeight();
@@ -290,14 +292,18 @@ QWidget *TableView::Private::headerViewInSight(int s)
     const SectionLayout &section = sections[s];
     if (section.headerView)
         return section.headerView;
-    if (section.title.isEmpty() || section.headerHeight <= 0)
+    if (section.headerHeight <= 0 || !dataSource)
         return nullptr;
-    TableSectionTitleView *&view = titleViews[s];
-    if (!view) {
-        view = spareTitleViews.isEmpty() ? new TableSectionTitleView(style == Style::Grouped, q->contentView())
-                                         : spareTitleViews.takeLast();
-        view->setTitle(section.title);
-    }
+    if (const auto it = titleViews.find(s); it != titleViews.end())
+        return it->second;
+    const QString title = dataSource->titleForHeaderInSection(q, s);
+    if (title.isEmpty())
+        return nullptr;
+    TableSectionTitleView *view = spareTitleViews.isEmpty()
+                                      ? new TableSectionTitleView(style == Style::Grouped, q->contentView())
+                                      : spareTitleViews.takeLast();
+    view->setTitle(title);
+    titleViews[s] = view;
     return view;
 }
 

@@ -54,10 +54,11 @@ public:
     void setFailedBlock(std::function<void(const HttpError &error)> failed);
     // The completion form of a body that costs to read (a long list): the reader runs on the
     // network thread as the body arrives, so it must use nothing but the body; a failed body is
-    // never read. The completion gets what the reader returned, on the main thread.
+    // never read. The completion gets what the reader returned, on the main thread, to move from:
+    // a long list is handed over, not copied.
     template <typename Reply>
     void setReadCompletionBlock(std::function<Reply(const QByteArray &body)> reader,
-                                std::type_identity_t<std::function<void(const Reply &reply)>> completion);
+                                std::type_identity_t<std::function<void(Reply &&reply)>> completion);
     // The delegate form.
     void setDelegate(std::weak_ptr<HttpRequestDelegate> delegate);
     // The object the result is for (a view, a screen). When it is destroyed first, the request
@@ -106,15 +107,18 @@ private:
 
 template <typename Reply>
 void HttpRequest::setReadCompletionBlock(std::function<Reply(const QByteArray &body)> reader,
-                                         std::type_identity_t<std::function<void(const Reply &reply)>> completion)
+                                         std::type_identity_t<std::function<void(Reply &&reply)>> completion)
 {
-    using Completion = std::function<void(const Reply &)>;
+    using Completion = std::function<void(Reply &&)>;
     const auto held = std::make_shared<Completion>(std::move(completion));
     setBodyReader(
         [reader = std::move(reader), weak = std::weak_ptr<Completion>(held)](const QByteArray &body) -> ReadDelivery {
-            return [reply = reader(body), weak] {
+            // Delivered once: the completion may take the reply. The closure is copied on its way
+            // to the main thread, and a copied list shares its texts, which a move then copies one
+            // by one: every copy shares the one reply instead.
+            return [reply = std::make_shared<Reply>(reader(body)), weak] {
                 if (const auto completion = weak.lock(); completion && *completion)
-                    (*completion)(reply);
+                    (*completion)(std::move(*reply));
             };
         },
         held);

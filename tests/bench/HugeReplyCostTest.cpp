@@ -2,7 +2,7 @@
 // processor time the main thread spent without turning its event loop, from the screen's opening
 // until the list holds every entry. A measurement, not a check: build in Release and run it by hand
 // with --gtest_also_run_disabled_tests --gtest_filter='*HugeReplyCost*'.
-#include "common/service/LaunchScreenSize.h"
+#include "common/ui/LaunchScreenSize.h"
 #include "common/ui/PushWithEmptyBackTitle.h"
 #include "info/accident/TjzrViewController.h"
 #include "info/office/BsznDetailViewController.h"
@@ -102,7 +102,7 @@ protected:
     {
         StandinService *api = startApiService();
         // As launch records them.
-        LaunchScreenSize::record(PhoneDisplay::bounds().width(), PhoneDisplay::bounds().height());
+        LaunchScreenSize::record();
         StandinService &to = list.fromApiHost ? *api : service();
         const QByteArray body = list.body;
         to.setFallback([body](const StandinRequest &) { return StandinReply::json(body); });

@@ -22,8 +22,11 @@ QVBoxLayout *fillingLayout(QWidget *widget)
 // engine to start, so the display server fills the window with the page's white as it maps it.
 void fillWithWhiteOnDisplay(WId window)
 {
+    // Other platforms (offscreen among them) may answer as X11 without a window on a display.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (!x11 || !x11->connection())
         return;
     // White in every true-colour visual, with or without an alpha channel.
     const uint32_t white = 0xffffffff;

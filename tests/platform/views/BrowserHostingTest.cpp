@@ -194,7 +194,7 @@ TEST(BrowserHostingTest, OnAnXDisplayToo)
     const QByteArray output = run.readAll();
     ASSERT_TRUE(ended) << output.toStdString();
     EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QByteArray("[  PASSED  ] ") + QByteArray::number(CasesOnADisplayCount) + " tests")) << output.toStdString();
+    EXPECT_TRUE(output.contains(QByteArray("[  PASSED  ] " + QByteArray::number(CasesOnADisplayCount) + " tests"))) << output.toStdString();
 }
 
 }

@@ -89,7 +89,7 @@ int main(int argc, char *argv[])
 {
     const int homeMilliseconds = argc > 1 ? QByteArray(argv[1]).toInt() : 3000;
     const QString address = argc > 2 ? QString::fromLocal8Bit(argv[2])
-                                     : QStringLiteral("data:text/html,<html><body>page</body></html>");
+                                     : QStringLiteral("data:text/html,%3Chtml%3E%3Cbody%3Epage%3C/body%3E%3C/html%3E");
     return AppMain::run(argc, argv, [homeMilliseconds, address](AppDelegate &delegate) {
         auto *pinger = new MainThreadPinger;
         Window *window = delegate.window.get();
@@ -97,6 +97,7 @@ int main(int argc, char *argv[])
         auto navigation = std::dynamic_pointer_cast<NavigationController>(delegate.window->rootViewController());
         QTimer::singleShot(homeMilliseconds, window, [navigation, window, pinger, address] {
             std::printf("resident before %.1f\n", residentMiB());
+            std::fflush(stdout);
             auto *opened = new QElapsedTimer;
             opened->start();
             pinger->restart();

@@ -1,6 +1,7 @@
 #include "app/AppMain.h"
 
 #include "app/AppDelegate.h"
+#include "app/BrowserEnginePreloader.h"
 #include "app/MainInterface.h"
 #include "app/StartupProbe.h"
 #include "app/StartupSettingsCheck.h"
@@ -33,6 +34,7 @@ int AppMain::run(int argc, char *argv[], const std::function<void(AppDelegate &)
     delegate.window = MainInterface::build();
     delegate.didFinishLaunchingWithOptions(&application, {});
     delegate.window->makeKeyAndVisible();
+    BrowserEnginePreloader::install(&application);
     if (launched)
         launched(delegate);
     const int result = QApplication::exec();

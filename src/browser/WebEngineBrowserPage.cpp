@@ -1,10 +1,12 @@
 #include "browser/WebEngineBrowserPage.h"
 
+#include <QGuiApplication>
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWindow>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -13,6 +15,22 @@ QVBoxLayout *fillingLayout(QWidget *widget)
     auto *layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
     return layout;
+}
+
+// An X window keeps no background of its own: until its first frame is drawn it shows whatever
+// the screen held there, carried along when it moves. The surface's first frame waits for the
+// engine to start, so the display server fills the window with the page's white as it maps it.
+void fillWithWhiteOnDisplay(WId window)
+{
+    // Other platforms (offscreen among them) may answer as X11 without a window on a display.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    // White in every true-colour visual, with or without an alpha channel.
+    const uint32_t white = 0xffffffff;
+    xcb_change_window_attributes(x11->connection(), xcb_window_t(window), XCB_CW_BACK_PIXEL, &white);
 }
 
 }
@@ -67,7 +85,7 @@ void WebEngineBrowserPage::embedSurface()
     if (m_container || !m_holder)
         return;
     m_surface->resize(m_holder->size());
-    m_surface->winId();
+    fillWithWhiteOnDisplay(m_surface->winId());
     m_container = QWidget::createWindowContainer(m_surface->windowHandle(), m_holder);
     m_container->setObjectName(QStringLiteral("browserContainer"));
     m_holder->layout()->addWidget(m_container);

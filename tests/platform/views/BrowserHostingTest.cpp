@@ -37,7 +37,9 @@ QColor shownColour(QWidget &window, QPoint at)
 
 const char *const RedPage = "data:text/html,<html><body style='background:%23ff0000'></body></html>";
 const char *const CasesOnADisplay = "BrowserHostingTest.APageOpensInTheWindowWithoutRemakingItOrItsComposition:"
-                                    "BrowserHostingTest.AWindowClosedWithItsPageOpenTakesThePageWithIt";
+                                    "BrowserHostingTest.AWindowClosedWithItsPageOpenTakesThePageWithIt:"
+                                    "BrowserHostingTest.APageShowsWhiteUntilTheEngineHasPainted";
+const int CasesOnADisplayCount = 3;
 
 // The engine draws through GL. Were its view in the window's own widget tree, the window would be
 // made again as a GL surface (a new native window: it vanishes and comes back) and composed
@@ -106,6 +108,73 @@ TEST(BrowserHostingTest, AWindowClosedWithItsPageOpenTakesThePageWithIt)
     spinEventLoop();
 }
 
+// Samples what the display shows at a point of a window from the moment the page's own native
+// window is first shown, before anything of the application has drawn in it.
+class PageWindowSampler : public QObject
+{
+public:
+    PageWindowSampler(QWidget &window, QPoint at)
+        : m_window(window)
+        , m_at(at)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PageWindowSampler() override { qApp->removeEventFilter(this); }
+
+    bool started() const { return !m_seen.isEmpty(); }
+    void sample() { m_seen.append(shownColour(m_window, m_at)); }
+    QList<QColor> seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Application filters see the event before the window paints in answer to it.
+        if (!started() && event->type() == QEvent::Expose && watched != m_window.windowHandle() &&
+            qobject_cast<QWindow *>(watched) && static_cast<QWindow *>(watched)->isExposed())
+            sample();
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+    QPoint m_at;
+    QList<QColor> m_seen;
+};
+
+// The engine paints a page's first frame a while after the page opens (seconds on a busy machine,
+// the first time). Until then the page's place is the page's white, not what the screen showed
+// there before (here: the window's blue).
+TEST(BrowserHostingTest, APageShowsWhiteUntilTheEngineHasPainted)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        GTEST_SKIP() << "only a real display shows a native child window's pixels";
+    QWidget window;
+    window.resize(320, 568);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(0, 0, 0xff));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return shownColour(window, {160, 300}) == QColor(0, 0, 0xff); }, 30000));
+
+    PageWindowSampler sampler(window, {160, 300});
+    auto *browser = new BrowserView(&window);
+    browser->setGeometry(0, 64, 320, 504);
+    browser->show();
+    browser->load(QUrl(QString::fromLatin1(RedPage)));
+    const QColor red(0xff, 0, 0);
+    ASSERT_TRUE(waitUntil([&] {
+        if (sampler.started())
+            sampler.sample();
+        return sampler.started() && sampler.seen().constLast() == red;
+    }, 60000));
+
+    for (const QColor &colour : sampler.seen())
+        EXPECT_TRUE(colour == Qt::white || colour == red) << colour.name().toStdString();
+    delete browser;
+}
+
 // The offscreen platform never composes a window through GL, so the window's kind of surface is
 // only at stake on a real display: the cases above, run again on one.
 TEST(BrowserHostingTest, OnAnXDisplayToo)
@@ -125,7 +194,7 @@ TEST(BrowserHostingTest, OnAnXDisplayToo)
     const QByteArray output = run.readAll();
     ASSERT_TRUE(ended) << output.toStdString();
     EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 2 tests")) << output.toStdString();
+    EXPECT_TRUE(output.contains(QByteArray("[  PASSED  ] " + QByteArray::number(CasesOnADisplayCount) + " tests"))) << output.toStdString();
 }
 
 }

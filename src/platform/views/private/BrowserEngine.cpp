@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QOpenGLContext>
+#include <QThread>
 
 // Qt's hook for the context that every GL context shares. Publicly it is only reachable through
 // Qt::AA_ShareOpenGLContexts before the application exists, which would build a GL context at
@@ -21,15 +22,17 @@ void releaseSharedGraphicsContext()
     delete context;
 }
 
-// What the application would have made at start with shared contexts asked for, made now.
+// What the application would have made at start with shared contexts asked for, made now. Made on
+// a preloading thread, the context is handed to the main thread, where the engine's contexts live.
+// The engine's libraries look for it as they load, so it is made first.
 void makeSharedGraphicsContext()
 {
     if (QOpenGLContext::globalShareContext())
         return;
     auto *context = new QOpenGLContext;
     context->create();
+    context->moveToThread(QCoreApplication::instance()->thread());
     qt_gl_set_global_share_context(context);
-    qAddPostRoutine(releaseSharedGraphicsContext);
 }
 
 QString defaultModuleFile()
@@ -42,11 +45,23 @@ QString defaultModuleFile()
     return QFileInfo::exists(inBuildTree) ? inBuildTree : besideExecutable;
 }
 
+// The application may end while the module is still loading; a thread cannot be stopped inside
+// the dynamic loader, so the end waits for it, before the shared context goes.
+void waitForSharedPreload()
+{
+    BrowserEngine::shared().waitForPreload();
+}
+
 }
 
 BrowserEngine::BrowserEngine(const QString &moduleFile)
     : m_moduleFile(moduleFile)
 {
+}
+
+BrowserEngine::~BrowserEngine()
+{
+    waitForPreload();
 }
 
 BrowserEngine &BrowserEngine::shared()
@@ -55,8 +70,39 @@ BrowserEngine &BrowserEngine::shared()
     return engine;
 }
 
+void BrowserEngine::preload()
+{
+    if (m_tried || m_preload || !QFileInfo(m_moduleFile).isFile())
+        return;
+    if (!QOpenGLContext::globalShareContext())
+        qAddPostRoutine(releaseSharedGraphicsContext);
+    if (this == &BrowserEngine::shared())
+        qAddPostRoutine(waitForSharedPreload);
+    m_loader.setFileName(m_moduleFile);
+    m_preload.reset(QThread::create([this] {
+        makeSharedGraphicsContext();
+        m_loader.load();
+    }));
+    m_preload->setObjectName(QStringLiteral("BrowserEnginePreload"));
+    m_preload->start(QThread::LowPriority);
+}
+
+bool BrowserEngine::isPreloading() const
+{
+    return m_preload && !m_preload->isFinished();
+}
+
+void BrowserEngine::waitForPreload()
+{
+    if (m_preload) {
+        m_preload->wait();
+        m_preload.reset();
+    }
+}
+
 BrowserEnginePlugin *BrowserEngine::plugin()
 {
+    waitForPreload();
     if (m_tried)
         return m_plugin;
     m_tried = true;
@@ -65,7 +111,10 @@ BrowserEnginePlugin *BrowserEngine::plugin()
         m_error = QStringLiteral("browser engine module %1 not found").arg(file);
         return nullptr;
     }
-    makeSharedGraphicsContext();
+    if (!QOpenGLContext::globalShareContext()) {
+        makeSharedGraphicsContext();
+        qAddPostRoutine(releaseSharedGraphicsContext);
+    }
     m_loader.setFileName(file);
     QObject *root = m_loader.instance();
     if (!root) {

@@ -1,13 +1,13 @@
 #include "common/ui/CxckCustomCell.h"
 
 #include "platform/views/Label.h"
-#include "platform/resources/Resources.h"
+#include "platform/interface/InterfaceFile.h"
 
 
 CxckCustomCell::CxckCustomCell(const QString &reuseIdentifier, QWidget *parent)
     : TableViewCell(Style::Default, reuseIdentifier, parent)
 {
-    m_layout = Resources::loadInterface(QStringLiteral("CxckCustomCell"), contentView());
+    m_layout = InterfaceFile::load(QStringLiteral("CxckCustomCell"), contentView());
     if (m_layout) {
         m_layout->setGeometry(contentView()->rect());
         m_layout->show();

@@ -2,7 +2,7 @@
 
 #include "platform/navigation/NavigationBar.h"
 #include "platform/navigation/NavigationController.h"
-#include "platform/resources/Resources.h"
+#include "platform/interface/InterfaceFile.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 
@@ -24,7 +24,7 @@ InterfaceTableScreen::~InterfaceTableScreen()
 
 void InterfaceTableScreen::loadView()
 {
-    QWidget *root = Resources::loadInterface(m_interfaceName, nullptr);
+    QWidget *root = InterfaceFile::load(m_interfaceName, nullptr);
     if (!root)
         root = new QWidget;
     setView(root);

@@ -1,13 +1,13 @@
 #include "common/ui/InterfaceView.h"
 
-#include "platform/resources/Resources.h"
+#include "platform/interface/InterfaceFile.h"
 #include "platform/views/ViewStyle.h"
 
 InterfaceView::InterfaceView(const QString &interfaceName, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(interfaceName);
-    m_content = Resources::loadInterface(interfaceName, this);
+    m_content = InterfaceFile::load(interfaceName, this);
     if (m_content) {
         resize(m_content->size());
         m_content->move(0, 0);

@@ -3,7 +3,7 @@
 #include "platform/views/BrowserView.h"
 #include "platform/navigation/NavigationBar.h"
 #include "platform/navigation/NavigationController.h"
-#include "platform/resources/Resources.h"
+#include "platform/interface/InterfaceFile.h"
 #include "platform/core/SystemLog.h"
 
 #include <QLayout>
@@ -31,7 +31,7 @@ void WebPageViewController::setUrl(const QString &url)
 
 void WebPageViewController::loadView()
 {
-    QWidget *root = Resources::loadInterface(QStringLiteral("WebPageViewController"), nullptr);
+    QWidget *root = InterfaceFile::load(QStringLiteral("WebPageViewController"), nullptr);
     if (!root)
         root = new QWidget;
     setView(root);

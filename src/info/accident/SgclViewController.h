@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/resources/PropertyList.h"
-#include "platform/lists/TableViewController.h"
+#include "platform/navigation/TableViewController.h"
 
 #include <QStringList>
 

@@ -8,7 +8,7 @@
 #include "platform/resources/ImageDecoding.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
-#include "platform/resources/Resources.h"
+#include "platform/interface/InterfaceFile.h"
 #include "platform/core/SystemLog.h"
 
 
@@ -25,7 +25,7 @@ void TjzrDetailViewController::setRow(qint64 row)
 
 void TjzrDetailViewController::loadView()
 {
-    QWidget *root = Resources::loadInterface(QStringLiteral("TjzrDetailViewController"), nullptr);
+    QWidget *root = InterfaceFile::load(QStringLiteral("TjzrDetailViewController"), nullptr);
     if (!root)
         root = new QWidget;
     m_titleLabel = root->findChild<Label *>(QStringLiteral("titleLabel"));

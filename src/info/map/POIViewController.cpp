@@ -12,7 +12,7 @@
 #include "platform/map/PlaceSearch.h"
 #include "platform/map/PlaceSearchResult.h"
 #include "platform/map/PointAnnotation.h"
-#include "platform/resources/Resources.h"
+#include "platform/interface/InterfaceFile.h"
 #include "platform/core/SystemLog.h"
 #include "platform/views/TextField.h"
 
@@ -62,7 +62,7 @@ POIViewController::~POIViewController()
 
 void POIViewController::loadView()
 {
-    QWidget *root = Resources::loadInterface(QStringLiteral("POIViewController"), nullptr);
+    QWidget *root = InterfaceFile::load(QStringLiteral("POIViewController"), nullptr);
     if (!root)
         root = new QWidget;
     setView(root);

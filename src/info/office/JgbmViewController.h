@@ -4,7 +4,7 @@
 #include "common/service/PageCursor.h"
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"
-#include "platform/lists/TableViewController.h"
+#include "platform/navigation/TableViewController.h"
 
 #include <QJsonValue>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/lists/TableViewController.h"
+#include "platform/navigation/TableViewController.h"
 
 #include <QStringList>
 

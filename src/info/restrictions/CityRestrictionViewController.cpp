@@ -9,7 +9,7 @@
 #include "platform/navigation/NavigationBar.h"
 #include "platform/navigation/NavigationController.h"
 #include "platform/navigation/TabBarController.h"
-#include "platform/resources/Resources.h"
+#include "platform/interface/InterfaceFile.h"
 #include "platform/core/SystemLog.h"
 #include "platform/lists/TableView.h"
 
@@ -37,7 +37,7 @@ CityRestrictionViewController::~CityRestrictionViewController()
 void CityRestrictionViewController::viewDidLoad()
 {
     Screen::viewDidLoad();
-    m_interface = Resources::loadInterface(m_interfaceName, view());
+    m_interface = InterfaceFile::load(m_interfaceName, view());
     if (m_interface) {
         m_interface->setGeometry(view()->rect());
         m_interface->show();

@@ -3,7 +3,7 @@
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/navigation/PhoneDisplay.h"
-#include "platform/resources/Resources.h"
+#include "platform/interface/InterfaceFile.h"
 #include "platform/views/ViewStyle.h"
 
 
@@ -17,7 +17,7 @@ constexpr int kLineGapUnderIcon = 5;
 SslkCustomCell::SslkCustomCell(const QString &reuseIdentifier, QWidget *parent)
     : TableViewCell(Style::Default, reuseIdentifier, parent)
 {
-    m_layout = Resources::loadInterface(QStringLiteral("SslkCustomCell"), contentView());
+    m_layout = InterfaceFile::load(QStringLiteral("SslkCustomCell"), contentView());
     if (m_layout) {
         m_layout->setGeometry(contentView()->rect());
         ViewStyle::setBackgroundColor(m_layout, Qt::transparent);

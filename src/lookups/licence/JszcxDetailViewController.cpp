@@ -5,7 +5,7 @@
 #include "common/service/readers/LicenceQueryReply.h"
 #include "common/ui/NetworkFailureAlert.h"
 #include "platform/views/Label.h"
-#include "platform/resources/Resources.h"
+#include "platform/interface/InterfaceFile.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 
@@ -34,7 +34,7 @@ void JszcxDetailViewController::setJszcxDetail(const JszcxDetail &detail)
 
 void JszcxDetailViewController::loadView()
 {
-    QWidget *root = Resources::loadInterface(QStringLiteral("JszcxDetailViewController"), nullptr);
+    QWidget *root = InterfaceFile::load(QStringLiteral("JszcxDetailViewController"), nullptr);
     if (!root)
         root = new QWidget;
     setView(root);

@@ -6,7 +6,7 @@
 #include "platform/resources/Appearance.h"
 #include "platform/views/Button.h"
 #include "platform/navigation/PhoneDisplay.h"
-#include "platform/resources/Resources.h"
+#include "platform/interface/InterfaceFile.h"
 #include "platform/views/TextField.h"
 #include "platform/views/ViewStyle.h"
 
@@ -16,7 +16,7 @@ JszcxViewController::~JszcxViewController() = default;
 
 void JszcxViewController::loadView()
 {
-    QWidget *root = Resources::loadInterface(QStringLiteral("JszcxViewController"), nullptr);
+    QWidget *root = InterfaceFile::load(QStringLiteral("JszcxViewController"), nullptr);
     if (!root)
         root = new QWidget;
     setView(root);

@@ -7,6 +7,7 @@
 #include "platform/views/AlertView.h"
 #include "platform/resources/Appearance.h"
 #include "platform/views/Button.h"
+#include "platform/interface/InterfaceFile.h"
 #include "platform/resources/Resources.h"
 #include "platform/core/SystemLog.h"
 #include "platform/navigation/TabBarItem.h"
@@ -42,7 +43,7 @@ ZxlyViewController::~ZxlyViewController() = default;
 
 void ZxlyViewController::loadView()
 {
-    QWidget *root = Resources::loadInterface(QStringLiteral("ZxlyViewController"), nullptr);
+    QWidget *root = InterfaceFile::load(QStringLiteral("ZxlyViewController"), nullptr);
     if (!root)
         root = new QWidget;
     setView(root);

@@ -8,7 +8,7 @@
 #include "lookups/vehicle/JdccxQuery.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/Label.h"
-#include "platform/resources/Resources.h"
+#include "platform/interface/InterfaceFile.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 
@@ -41,7 +41,7 @@ void JdccxDetailViewController::setJdccxDetail(const JdccxDetail &detail)
 
 void JdccxDetailViewController::loadView()
 {
-    QWidget *root = Resources::loadInterface(QStringLiteral("JdccxDetailViewController"), nullptr);
+    QWidget *root = InterfaceFile::load(QStringLiteral("JdccxDetailViewController"), nullptr);
     if (!root)
         root = new QWidget;
     setView(root);

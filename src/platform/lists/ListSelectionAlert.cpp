@@ -7,7 +7,7 @@
 #include "platform/lists/TableViewDataSource.h"
 #include "platform/lists/TableViewDelegate.h"
 #include "platform/views/ViewStyle.h"
-#include "platform/navigation/Window.h"
+#include "platform/views/KeyWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,7 +27,7 @@ constexpr int defaultHeight = 350;
 
 QWidget *hostWindow()
 {
-    if (Window *key = Window::keyWindow())
+    if (QWidget *key = KeyWindow::current())
         return key;
     if (QWidget *active = QApplication::activeWindow())
         return active;

@@ -2,8 +2,7 @@
 
 #include "platform/navigation/PhoneDisplay.h"
 #include "platform/navigation/Screen.h"
-
-QPointer<Window> Window::s_key;
+#include "platform/views/KeyWindow.h"
 
 Window::Window(const QRectF &frame)
 {
@@ -14,8 +13,8 @@ Window::Window(const QRectF &frame)
         PhoneDisplay::read();
     const QRectF area = frame.isEmpty() ? PhoneDisplay::bounds() : frame;
     resize(area.size().toSize());
-    if (!s_key)
-        s_key = this;
+    if (!KeyWindow::current())
+        KeyWindow::setCurrent(this);
 }
 
 Window::~Window()
@@ -62,13 +61,13 @@ void Window::detachRoot()
 
 void Window::makeKeyAndVisible()
 {
-    s_key = this;
+    KeyWindow::setCurrent(this);
     show();
 }
 
 Window *Window::keyWindow()
 {
-    return s_key;
+    return qobject_cast<Window *>(KeyWindow::current());
 }
 
 void Window::resizeEvent(QResizeEvent *)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QRectF>
 #include <QWidget>
 #include <memory>
@@ -30,5 +29,4 @@ private:
     void detachRoot();
 
     std::shared_ptr<Screen> m_root;
-    static QPointer<Window> s_key;
 };

@@ -1,12 +1,10 @@
 #include "platform/resources/Resources.h"
 
-#include "platform/resources/private/InterfaceLoader.h"
 #include "platform/core/SystemLog.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QWidget>
 
 PropertyList Resources::propertyList(const QString &name)
 {
@@ -41,18 +39,4 @@ QImage Resources::image(const QString &name)
     if (QFile::exists(png))
         return readBundledImage(png);
     return {};
-}
-
-QWidget *Resources::loadInterface(const QString &name, QWidget *parent)
-{
-    QFile file(QStringLiteral(":/ui/%1.ui").arg(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        SystemLog::write(QStringLiteral("no interface file \"%1\"").arg(name));
-        return nullptr;
-    }
-    InterfaceLoader loader;
-    QWidget *widget = loader.load(&file, parent);
-    if (!widget)
-        SystemLog::write(QStringLiteral("interface file \"%1\": %2").arg(name, loader.errorString()));
-    return widget;
 }

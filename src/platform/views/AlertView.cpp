@@ -1,6 +1,6 @@
 #include "platform/views/AlertView.h"
 
-#include "platform/navigation/Window.h"
+#include "platform/views/KeyWindow.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -162,7 +162,7 @@ void AlertView::show()
     if (d->dismissed || d->panel)
         return;
     buildPanel();
-    if (Window *window = Window::keyWindow()) {
+    if (QWidget *window = KeyWindow::current()) {
         setParent(window);
         window->installEventFilter(this);
         setGeometry(window->rect());

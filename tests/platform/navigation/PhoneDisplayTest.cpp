@@ -2,7 +2,7 @@
 #include "support/WindowHost.h"
 
 #include "platform/core/SystemLog.h"
-#include "platform/lists/TableViewController.h"
+#include "platform/navigation/TableViewController.h"
 #include "platform/navigation/PhoneDisplay.h"
 #include "platform/navigation/Screen.h"
 #include "platform/navigation/Window.h"

@@ -1,4 +1,4 @@
-#include "platform/resources/private/InterfaceLoader.h"
+#include "platform/interface/private/InterfaceLoader.h"
 
 #include "platform/views/ActivityIndicator.h"
 #include "platform/views/Button.h"

@@ -5,7 +5,7 @@
 #include "platform/navigation/NavigationBar.h"
 #include "platform/navigation/NavigationController.h"
 #include "platform/lists/TableViewCell.h"
-#include "platform/lists/TableViewController.h"
+#include "platform/navigation/TableViewController.h"
 #include "platform/navigation/Window.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "platform/lists/TableViewController.h"
+#include "platform/navigation/TableViewController.h"
 
 #include "platform/navigation/PhoneDisplay.h"
 #include "platform/navigation/NavigationBar.h"

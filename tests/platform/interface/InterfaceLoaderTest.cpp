@@ -1,8 +1,9 @@
 #include "platform/views/ActivityIndicator.h"
 #include "platform/views/Button.h"
 #include "platform/views/ImageView.h"
-#include "platform/resources/private/InterfaceLoader.h"
+#include "platform/interface/private/InterfaceLoader.h"
 #include "platform/views/Label.h"
+#include "platform/interface/InterfaceFile.h"
 #include "platform/resources/Resources.h"
 #include "platform/lists/TableView.h"
 #include "platform/views/TextField.h"
@@ -55,7 +56,7 @@ QSet<QString> mappedLibraries()
 TEST(InterfaceLoaderTest, EveryWidgetKindWithItsOutletAndProperties)
 {
     QWidget parent;
-    QWidget *loaded = Resources::loadInterface(QStringLiteral("SampleInterface"), &parent);
+    QWidget *loaded = InterfaceFile::load(QStringLiteral("SampleInterface"), &parent);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->parentWidget(), &parent);
     EXPECT_EQ(loaded->objectName(), QStringLiteral("SampleInterface"));
@@ -143,7 +144,7 @@ TEST(InterfaceLoaderTest, FilesThatDoNotLoadSayWhy)
         }
         EXPECT_TRUE(parent.children().isEmpty()); // nothing half-built is left behind
     }
-    EXPECT_EQ(Resources::loadInterface(QStringLiteral("NoSuchInterface")), nullptr);
+    EXPECT_EQ(InterfaceFile::load(QStringLiteral("NoSuchInterface")), nullptr);
 }
 
 TEST(InterfaceLoaderTest, EveryBundledInterfaceLoads)
@@ -152,7 +153,7 @@ TEST(InterfaceLoaderTest, EveryBundledInterfaceLoads)
     ASSERT_FALSE(files.isEmpty());
     for (const QString &file : files) {
         const QString name = file.chopped(3);
-        std::unique_ptr<QWidget> loaded(Resources::loadInterface(name));
+        std::unique_ptr<QWidget> loaded(InterfaceFile::load(name));
         EXPECT_NE(loaded, nullptr) << name.toStdString();
     }
 }
@@ -161,8 +162,8 @@ TEST(InterfaceLoaderTest, LoadingMapsNoDesignerPluginAndNoBrowserEngine)
 {
     const QSet<QString> before = mappedLibraries();
     ASSERT_FALSE(before.isEmpty());
-    std::unique_ptr<QWidget> page(Resources::loadInterface(QStringLiteral("WebPageViewController")));
-    std::unique_ptr<QWidget> sample(Resources::loadInterface(QStringLiteral("SampleInterface")));
+    std::unique_ptr<QWidget> page(InterfaceFile::load(QStringLiteral("WebPageViewController")));
+    std::unique_ptr<QWidget> sample(InterfaceFile::load(QStringLiteral("SampleInterface")));
     ASSERT_NE(page, nullptr);
     ASSERT_NE(sample, nullptr);
 

@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <csignal>
 #include <chrono>
@@ -23,6 +24,13 @@ void onSignal(int)
     s_stop = 1;
 }
 
+// Installed, the data sits in the shared data folder, found from the program's own folder.
+QString defaultDataFolder()
+{
+    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/" TAVRIN_STANDIN_DATA_INSTALLED_DIR);
+    return QFileInfo::exists(installed) ? installed : QStringLiteral(TAVRIN_STANDIN_DATA_DIR);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -36,7 +44,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption portFileOption(QStringLiteral("port-file"), QStringLiteral("Write the chosen port to this file."), QStringLiteral("PATH"));
     const QCommandLineOption apiPortOption(QStringLiteral("api-port"), QStringLiteral("Port of the vehicle query's host, on the first loopback address where it is free (0: none)."), QStringLiteral("N"), QStringLiteral("8001"));
     const QCommandLineOption apiHostFileOption(QStringLiteral("api-host-file"), QStringLiteral("Write the vehicle query's base address to this file."), QStringLiteral("PATH"));
-    const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Sample data folder."), QStringLiteral("DIR"), QStringLiteral(TAVRIN_STANDIN_DATA_DIR));
+    const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Sample data folder."), QStringLiteral("DIR"), defaultDataFolder());
     parser.addOptions({portOption, portFileOption, apiPortOption, apiHostFileOption, dataOption});
     parser.process(application);
 

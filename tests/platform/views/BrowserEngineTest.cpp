@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibrary>
+#include <QOpenGLContext>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -53,6 +54,9 @@ TEST(BrowserEnginePreloadTest, DISABLED_LoadsTheEngineOffTheMainThread)
     engine.preload();
     ASSERT_TRUE(waitUntil([&] { return !engine.isPreloading(); }, 120000));
     EXPECT_TRUE(QLibrary(engine.moduleFile()).isLoaded());
+    // The context every GL context shares is set through a hook Qt does not publish; should the
+    // hook change, the engine would find no context to share and paint nothing.
+    ASSERT_NE(QOpenGLContext::globalShareContext(), nullptr);
 
     MainThreadCost cost;
     BrowserEnginePlugin *plugin = nullptr;

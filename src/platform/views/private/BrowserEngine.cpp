@@ -7,7 +7,8 @@
 #include <QOpenGLContext>
 #include <QThread>
 
-// Qt's hook for the context that every GL context shares. Publicly it is only reachable through
+// Qt's hook for the context that every GL context shares (its effect is pinned by the engine's
+// preload test). Publicly it is only reachable through
 // Qt::AA_ShareOpenGLContexts before the application exists, which would build a GL context at
 // start-up for the browser engine alone; the engine asks for the context, not the attribute, and
 // only when it is loaded.
@@ -35,14 +36,15 @@ void makeSharedGraphicsContext()
     qt_gl_set_global_share_context(context);
 }
 
+// Beside the program in a build, in the library folder once installed; both found from the
+// program's own folder, wherever the tree was moved.
 QString defaultModuleFile()
 {
-    const QString besideExecutable =
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QStringLiteral(TAVRIN_BROWSER_MODULE_NAME);
-    if (QFileInfo::exists(besideExecutable))
-        return besideExecutable;
-    const QString inBuildTree = QStringLiteral(TAVRIN_BROWSER_MODULE_BUILD_PATH);
-    return QFileInfo::exists(inBuildTree) ? inBuildTree : besideExecutable;
+    const QString programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString name = QStringLiteral(TAVRIN_BROWSER_MODULE_NAME);
+    const QString besideProgram = programFolder + name;
+    const QString installed = programFolder + QStringLiteral(TAVRIN_BROWSER_MODULE_INSTALLED_DIR "/") + name;
+    return !QFileInfo::exists(besideProgram) && QFileInfo::exists(installed) ? installed : besideProgram;
 }
 
 // The application may end while the module is still loading; a thread cannot be stopped inside

@@ -11,6 +11,7 @@
 #include "platform/core/SystemLog.h"
 #include "platform/network/ReplyLimits.h"
 #include "platform/lists/TableView.h"
+#include "support/HugeListBodies.h"
 #include "support/MainThreadCost.h"
 #include "support/SectionTitles.h"
 #include "support/ScreenFixture.h"
@@ -22,37 +23,14 @@
 
 namespace {
 
+using namespace HugeListBodies;
+
 constexpr int kEntries = 100000;
 // Reading and showing such a reply may take long on a loaded machine with the sanitizers; only a
 // fault lasts this long.
 constexpr int kShownDeadlineMs = 100000;
 constexpr qint64 kLongestStallMs = 3000;
 constexpr qint64 kMemoryGrowthMegabytes = 200;
-
-QByteArray busLines(int count)
-{
-    QByteArray body = R"({"status":1,"xx":[)";
-    for (int i = 1; i <= count; ++i) {
-        if (i > 1)
-            body += ',';
-        body += R"({"line":"大巴)" + QByteArray::number(i) + R"(线","c":"6:00-20:00"})";
-    }
-    return body + "]}";
-}
-
-// Reports with the ids count, count - 1, ... 1, a minute apart.
-QByteArray roadReports(int count)
-{
-    QByteArray body = R"({"status":1,"c":[)";
-    for (int id = count; id >= 1; --id) {
-        if (id < count)
-            body += ',';
-        const QByteArray minute = QByteArray::number(id % 60).rightJustified(2, '0');
-        body += R"({"sslkid":)" + QByteArray::number(id) + R"(,"type":)" + QByteArray::number(id % 3)
-                + R"(,"content":"路况)" + QByteArray::number(id) + R"(","date":"2014-11-05 08:)" + minute + R"(:00"})";
-    }
-    return body + "]}";
-}
 
 class HugeRepliesTest : public ScreenFixture
 {

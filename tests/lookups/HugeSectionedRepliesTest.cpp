@@ -8,6 +8,7 @@
 #include "platform/views/Label.h"
 #include "platform/network/ReplyLimits.h"
 #include "platform/lists/TableView.h"
+#include "support/HugeListBodies.h"
 #include "support/MainThreadCost.h"
 #include "support/SectionTitles.h"
 #include "support/UiDriver.h"
@@ -18,34 +19,14 @@
 
 namespace {
 
+using namespace HugeListBodies;
+
 constexpr int kEntries = 100000;
 // Reading and showing such a reply may take long on a loaded machine with the sanitizers; only a
 // fault lasts this long.
 constexpr int kShownDeadlineMs = 100000;
 constexpr qint64 kLongestStallMs = 3000;
 constexpr qint64 kMemoryGrowthMegabytes = 200;
-
-QByteArray violations(int count)
-{
-    QByteArray body = R"({"status":1,"HPHM":"冀A12345","HPZL":"小型汽车","CSYS":"白","ZT":"正常","YXQZ":"2016-05-31","WFXX":[)";
-    for (int i = 1; i <= count; ++i) {
-        if (i > 1)
-            body += ',';
-        body += R"({"xuhao":")" + QByteArray::number(i) + R"(","WFXW":"闯红灯","KFFS":"6"})";
-    }
-    return body + "]}";
-}
-
-QByteArray violationCodes(int count)
-{
-    QByteArray body = R"({"status":1,"xx":[)";
-    for (int i = 1; i <= count; ++i) {
-        if (i > 1)
-            body += ',';
-        body += R"({"code":")" + QByteArray::number(10000 + i) + R"(","wfxw":"闯红灯","kffs":"6"})";
-    }
-    return body + "]}";
-}
 
 class HugeSectionedRepliesTest : public LookupScreenFixture
 {

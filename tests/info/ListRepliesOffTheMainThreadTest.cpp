@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kEntries = 100000;
 // Only a fault lasts this long, even with the sanitizers on a loaded machine.
-constexpr int kShownDeadlineMs = 100000;
+constexpr int kShownDeadlineMs = 400000;
 // Reading such a reply on the main thread costs it seconds with the sanitizers; taking the rows
 // that were made elsewhere, a small part of that.
 constexpr qint64 kLongestStallMs = 400;

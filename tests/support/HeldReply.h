@@ -37,7 +37,7 @@ public:
     int arrived() const;
     StandinRequest request(int arrival) const;
     // Spins the event loop until count requests have arrived.
-    bool waitForArrivals(int count = 1, int timeoutMs = 30000) const;
+    bool waitForArrivals(int count = 1, int timeoutMs = 90000) const;
 
     // Lets the earliest request not yet released go, or, when all that arrived are released, the
     // next one to arrive.

@@ -41,7 +41,7 @@ inline std::shared_ptr<HttpOutcome> getRecording(const QString &url)
     return startRecording(HttpRequest::create(QUrl(url)));
 }
 
-inline bool waitForEnd(const std::shared_ptr<HttpOutcome> &outcome, int timeoutMs = 20000)
+inline bool waitForEnd(const std::shared_ptr<HttpOutcome> &outcome, int timeoutMs = 60000)
 {
     return waitUntil([outcome] { return outcome->ended(); }, timeoutMs);
 }

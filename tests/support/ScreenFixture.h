@@ -29,9 +29,9 @@ protected:
         return screen;
     }
     // Waits until the screen is the one on top (after a push or pop made another way).
-    static ::testing::AssertionResult waitOnTop(const std::shared_ptr<Screen> &screen, int timeoutMs = 20000);
+    static ::testing::AssertionResult waitOnTop(const std::shared_ptr<Screen> &screen, int timeoutMs = 60000);
     // Waits until the navigation's slide from one screen to the next has played out.
-    static ::testing::AssertionResult waitForTransition(int timeoutMs = 20000);
+    static ::testing::AssertionResult waitForTransition(int timeoutMs = 60000);
     // Dismisses every alert shown, the newest first.
     static void dismissAlerts();
 

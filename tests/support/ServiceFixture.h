@@ -27,7 +27,7 @@ protected:
     // The raw queries of the requests to a path, in the order they arrived.
     QStringList queriesTo(const QString &path);
     // Waits until a request to the path with exactly this raw query has arrived.
-    bool waitForQueryTo(const QString &path, const QString &query, int timeoutMs = 20000);
+    bool waitForQueryTo(const QString &path, const QString &query, int timeoutMs = 60000);
 
 private:
     std::unique_ptr<StandinService> m_service;

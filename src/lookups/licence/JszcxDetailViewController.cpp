@@ -5,7 +5,6 @@
 #include "common/service/readers/LicenceQueryReply.h"
 #include "common/ui/NetworkFailureAlert.h"
 #include "platform/views/Label.h"
-#include "platform/resources/Resources.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 
@@ -34,11 +33,8 @@ void JszcxDetailViewController::setJszcxDetail(const JszcxDetail &detail)
 
 void JszcxDetailViewController::loadView()
 {
-    QWidget *root = Resources::loadInterface(QStringLiteral("JszcxDetailViewController"), nullptr);
-    if (!root)
-        root = new QWidget;
-    setView(root);
-    m_jszcxTableView = root->findChild<TableView *>(QStringLiteral("jszcxTableView"));
+    loadInterface(QStringLiteral("JszcxDetailViewController"));
+    m_jszcxTableView = outlet<TableView>(QStringLiteral("jszcxTableView"));
 }
 
 void JszcxDetailViewController::viewDidLoad()

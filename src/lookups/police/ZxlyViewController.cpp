@@ -42,13 +42,10 @@ ZxlyViewController::~ZxlyViewController() = default;
 
 void ZxlyViewController::loadView()
 {
-    QWidget *root = Resources::loadInterface(QStringLiteral("ZxlyViewController"), nullptr);
-    if (!root)
-        root = new QWidget;
-    setView(root);
-    askField = root->findChild<TextView *>(QStringLiteral("askField"));
+    QWidget *root = loadInterface(QStringLiteral("ZxlyViewController"));
+    askField = outlet<TextView>(QStringLiteral("askField"));
     if (!askField) {
-        // Until interface files can hold our text view, the field is made here as the file has it.
+        // The form still takes a question when its file did not load.
         askField = new TextView(QRect(20, 74, 280, 116), root);
         askField->setObjectName(QStringLiteral("askField"));
         askField->setFontSize(15);

@@ -8,7 +8,6 @@
 #include "lookups/vehicle/JdccxQuery.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/Label.h"
-#include "platform/resources/Resources.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 
@@ -41,11 +40,8 @@ void JdccxDetailViewController::setJdccxDetail(const JdccxDetail &detail)
 
 void JdccxDetailViewController::loadView()
 {
-    QWidget *root = Resources::loadInterface(QStringLiteral("JdccxDetailViewController"), nullptr);
-    if (!root)
-        root = new QWidget;
-    setView(root);
-    m_jdccxTableView = root->findChild<TableView *>(QStringLiteral("jdccxTableView"));
+    loadInterface(QStringLiteral("JdccxDetailViewController"));
+    m_jdccxTableView = outlet<TableView>(QStringLiteral("jdccxTableView"));
 }
 
 void JdccxDetailViewController::viewDidLoad()

@@ -43,6 +43,11 @@ void JszcxDetailViewController::viewDidLoad()
     if (m_jszcxTableView) {
         m_jszcxTableView->setDataSource(this);
         m_jszcxTableView->setDelegate(this);
+        m_jszcxTableView->registerClass(kCellIdentifier, [] {
+            auto *cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
+            cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
+            return cell;
+        });
     }
     initData();
     if (m_jszcxTableView)
@@ -117,10 +122,6 @@ QString JszcxDetailViewController::titleForHeaderInSection(TableView *, int sect
 TableViewCell *JszcxDetailViewController::cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath)
 {
     TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(kCellIdentifier);
-    if (!cell) {
-        cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
-        cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
-    }
     cell->textLabel()->setText(resultArray.value(indexPath.section));
     return cell;
 }

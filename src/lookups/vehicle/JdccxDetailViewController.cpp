@@ -50,6 +50,13 @@ void JdccxDetailViewController::viewDidLoad()
     if (m_jdccxTableView) {
         m_jdccxTableView->setDataSource(this);
         m_jdccxTableView->setDelegate(this);
+        m_jdccxTableView->registerClass(kCellIdentifier, [] {
+            auto *cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
+            cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
+            cell->textLabel()->setNumberOfLines(20);
+            cell->textLabel()->setFontSize(12);
+            return cell;
+        });
     }
     initData();
     if (m_jdccxTableView)
@@ -209,12 +216,6 @@ QString JdccxDetailViewController::rowText(int record, int row) const
 TableViewCell *JdccxDetailViewController::cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath)
 {
     TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(kCellIdentifier);
-    if (!cell) {
-        cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
-        cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
-        cell->textLabel()->setNumberOfLines(20);
-        cell->textLabel()->setFontSize(12);
-    }
     const int section = indexPath.section;
     if (section >= 0 && section < kBasicSections)
         cell->textLabel()->setText(jdccxBasic.value(section));

@@ -13,14 +13,6 @@ InterfaceTableScreen::InterfaceTableScreen(const QString &interfaceName, const Q
 {
 }
 
-InterfaceTableScreen::~InterfaceTableScreen()
-{
-    if (m_mainMenu) {
-        m_mainMenu->setDataSource(nullptr);
-        m_mainMenu->setDelegate(nullptr);
-    }
-}
-
 void InterfaceTableScreen::loadView()
 {
     QWidget *root = loadInterface(m_interfaceName);

@@ -16,16 +16,6 @@ const QString kCellIdentifier = QStringLiteral("cellIdentifier2");
 
 JszcxDetailViewController::JszcxDetailViewController() = default;
 
-JszcxDetailViewController::~JszcxDetailViewController()
-{
-    if (m_request)
-        m_request->clearDelegatesAndCancel();
-    if (m_jszcxTableView) {
-        m_jszcxTableView->setDataSource(nullptr);
-        m_jszcxTableView->setDelegate(nullptr);
-    }
-}
-
 void JszcxDetailViewController::setJszcxDetail(const JszcxDetail &detail)
 {
     m_jszcxDetail = detail;
@@ -65,7 +55,9 @@ void JszcxDetailViewController::initData()
     const QByteArray address = Endpoints::srhJsz(m_jszcxDetail.fileNum, m_jszcxDetail.idNum);
     m_request = HttpRequest::create(address);
     m_request->setDelegate(sharedSelf<JszcxDetailViewController>());
-    // Read before the delegate hears of the end; forgotten with the delegate when the screen goes.
+    // Read before the delegate hears of the end; forgotten, and the request cancelled, when the
+    // screen goes.
+    m_request->setContext(this);
     m_request->setReadCompletionBlock<LicenceQueryReply>(&LicenceQueryReply::read,
                                                          [this](LicenceQueryReply &&reply) { showReply(reply); });
     m_request->startAsynchronous();

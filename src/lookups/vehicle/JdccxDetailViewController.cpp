@@ -23,16 +23,6 @@ constexpr int kRecordRows = 7;
 
 JdccxDetailViewController::JdccxDetailViewController() = default;
 
-JdccxDetailViewController::~JdccxDetailViewController()
-{
-    if (m_request)
-        m_request->clearDelegatesAndCancel();
-    if (m_jdccxTableView) {
-        m_jdccxTableView->setDataSource(nullptr);
-        m_jdccxTableView->setDelegate(nullptr);
-    }
-}
-
 void JdccxDetailViewController::setJdccxDetail(const JdccxDetail &detail)
 {
     m_jdccxDetail = detail;
@@ -80,7 +70,8 @@ void JdccxDetailViewController::initData()
     m_request = HttpRequest::create(Endpoints::srhJdc());
     m_request->addPostValue(QStringLiteral("hphminfo"), query.hphminfo);
     m_request->addPostValue(QStringLiteral("sign"), query.sign);
-    // The screen forgets the request's callbacks when it goes, so they may reach it directly.
+    // The request forgets its callbacks when the screen goes, so they may reach it directly.
+    m_request->setContext(this);
     m_request->setReadCompletionBlock<Records>(&JdccxDetailViewController::readRecords,
                                                [this](Records &&records) { showReply(std::move(records)); });
     m_request->setFailedBlock([this](const HttpError &error) { showFailure(error); });

@@ -10,8 +10,8 @@ class TableView;
 class TableViewCell;
 
 // The screen's answers about the rows. The cell returned is handed to the table, which owns it.
-// A data source that goes is forgotten by the tables it answers for, before its owner's own
-// parts (a screen's view) are torn down.
+// A data source that goes is forgotten by the tables it answers for; a screen names it after
+// Screen among its bases, so that happens before the screen's view is torn down.
 class TableViewDataSource
 {
 public:

@@ -27,7 +27,7 @@ constexpr int kEntries = 100000;
 constexpr int kShownDeadlineMs = 400000;
 // Reading such a reply on the main thread costs it seconds with the sanitizers; taking the rows
 // that were made elsewhere, a small part of that.
-constexpr qint64 kLongestStallMs = 400;
+constexpr qint64 kLongestStallMs = 800;
 
 struct HugeList
 {

@@ -1,4 +1,5 @@
 #include "platform/navigation/ApplicationRun.h"
+#include "platform/navigation/InterfaceOutlets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,6 +37,8 @@ int main(int argc, char *argv[])
     ApplicationRun::configure(&application, {QStringLiteral("Tavrin"), QStringLiteral("0.0.0"), QStringLiteral("0")});
 
     ::testing::InitGoogleTest(&argc, argv);
+    // An interface file that lacks what its screen names fails the test that built the screen.
+    InterfaceOutlets::setFaultHandler([](const QString &report) { ADD_FAILURE() << report.toStdString(); });
     const int result = RUN_ALL_TESTS();
 
     ApplicationRun::shutDown();

@@ -2,7 +2,6 @@
 
 #include "platform/navigation/NavigationBar.h"
 #include "platform/navigation/NavigationController.h"
-#include "platform/interface/InterfaceFile.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 
@@ -14,23 +13,12 @@ InterfaceTableScreen::InterfaceTableScreen(const QString &interfaceName, const Q
 {
 }
 
-InterfaceTableScreen::~InterfaceTableScreen()
-{
-    if (m_mainMenu) {
-        m_mainMenu->setDataSource(nullptr);
-        m_mainMenu->setDelegate(nullptr);
-    }
-}
-
 void InterfaceTableScreen::loadView()
 {
-    QWidget *root = InterfaceFile::load(m_interfaceName, nullptr);
-    if (!root)
-        root = new QWidget;
-    setView(root);
-    m_mainMenu = root->findChild<TableView *>(m_tableName);
+    QWidget *root = loadInterface(m_interfaceName);
+    m_mainMenu = outlet<TableView>(m_tableName);
     if (!m_mainMenu) {
-        // A file without its table still gives a working screen.
+        // A file that did not load still gives a working screen.
         m_mainMenu = new TableView(TableView::Style::Plain, root);
         m_mainMenu->setObjectName(m_tableName);
         auto *layout = root->layout() ? root->layout() : new QVBoxLayout(root);

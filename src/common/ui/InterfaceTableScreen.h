@@ -17,7 +17,6 @@ class InterfaceTableScreen : public Screen, public TableViewDataSource, public T
     Q_OBJECT
 public:
     explicit InterfaceTableScreen(const QString &interfaceName, const QString &tableName = QStringLiteral("mainMenu"));
-    ~InterfaceTableScreen() override;
 
     void loadView() override;
     void viewWillAppear(bool animated) override;

@@ -5,6 +5,7 @@
 
 InterfaceView::InterfaceView(const QString &interfaceName, QWidget *parent)
     : QWidget(parent)
+    , m_interfaceName(interfaceName)
 {
     setObjectName(interfaceName);
     m_content = InterfaceFile::load(interfaceName, this);

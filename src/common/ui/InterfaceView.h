@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/navigation/InterfaceOutlets.h"
+
 #include <QWidget>
 
 // A view whose content is the top-level widget of an interface file, with a clear background.
@@ -10,12 +12,14 @@ public:
     InterfaceView(const QString &interfaceName, QWidget *parent = nullptr);
 
 protected:
+    // The widget of that kind and name in the content; null, and reported, when it is not there.
     template <typename T>
     T *outlet(const QString &objectName) const
     {
-        return m_content ? m_content->findChild<T *>(objectName) : nullptr;
+        return InterfaceOutlets::find<T>(m_content, m_interfaceName, objectName);
     }
 
 private:
+    QString m_interfaceName;
     QWidget *m_content = nullptr;
 };

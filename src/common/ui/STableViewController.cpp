@@ -32,12 +32,10 @@ STableViewController::STableViewController()
 
 STableViewController::~STableViewController()
 {
-    // The table outlives this part of the object while the base class tears the view down.
+    // The view outlives this part of the object while the base class tears it down.
     if (_tableView) {
         if (QWidget *root = _tableView->parentWidget())
             root->removeEventFilter(this);
-        _tableView->setDataSource(nullptr);
-        _tableView->setDelegate(nullptr);
     }
 }
 

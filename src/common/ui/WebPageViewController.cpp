@@ -3,7 +3,6 @@
 #include "platform/views/BrowserView.h"
 #include "platform/navigation/NavigationBar.h"
 #include "platform/navigation/NavigationController.h"
-#include "platform/interface/InterfaceFile.h"
 #include "platform/core/SystemLog.h"
 
 #include <QLayout>
@@ -31,12 +30,8 @@ void WebPageViewController::setUrl(const QString &url)
 
 void WebPageViewController::loadView()
 {
-    QWidget *root = InterfaceFile::load(QStringLiteral("WebPageViewController"), nullptr);
-    if (!root)
-        root = new QWidget;
-    setView(root);
-
-    QWidget *holder = root->findChild<QWidget *>(QStringLiteral("webView"));
+    QWidget *root = loadInterface(QStringLiteral("WebPageViewController"));
+    QWidget *holder = outlet<QWidget>(QStringLiteral("webView"));
     if (!holder)
         holder = root;
     auto *layout = new QVBoxLayout(holder);

@@ -8,7 +8,6 @@
 #include "platform/resources/ImageDecoding.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
-#include "platform/interface/InterfaceFile.h"
 #include "platform/core/SystemLog.h"
 
 
@@ -25,19 +24,16 @@ void TjzrDetailViewController::setRow(qint64 row)
 
 void TjzrDetailViewController::loadView()
 {
-    QWidget *root = InterfaceFile::load(QStringLiteral("TjzrDetailViewController"), nullptr);
-    if (!root)
-        root = new QWidget;
-    m_titleLabel = root->findChild<Label *>(QStringLiteral("titleLabel"));
-    m_detailImage = root->findChild<ImageView *>(QStringLiteral("detailImage"));
-    m_detailLabel = root->findChild<Label *>(QStringLiteral("detailLabel"));
+    loadInterface(QStringLiteral("TjzrDetailViewController"));
+    m_titleLabel = outlet<Label>(QStringLiteral("titleLabel"));
+    m_detailImage = outlet<ImageView>(QStringLiteral("detailImage"));
+    m_detailLabel = outlet<Label>(QStringLiteral("detailLabel"));
     for (Label *label : {m_titleLabel.data(), m_detailLabel.data()}) {
         if (label)
             label->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     if (m_detailImage)
         m_detailImage->setContentMode(ImageView::ContentMode::ScaleAspectFit);
-    setView(root);
 }
 
 void TjzrDetailViewController::viewDidLoad()

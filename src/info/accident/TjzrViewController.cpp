@@ -19,6 +19,11 @@ TjzrViewController::TjzrViewController() = default;
 void TjzrViewController::viewDidLoad()
 {
     TableViewController::viewDidLoad();
+    tableView()->registerClass(CellIdentifier, [] {
+        auto *cell = new TableViewCell(TableViewCell::Style::Default, CellIdentifier);
+        cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+        return cell;
+    });
     items.clear();
     initTjzr();
 }
@@ -63,10 +68,6 @@ int TjzrViewController::numberOfRowsInSection(TableView *, int)
 TableViewCell *TjzrViewController::cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath)
 {
     TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(CellIdentifier);
-    if (!cell) {
-        cell = new TableViewCell(TableViewCell::Style::Default, CellIdentifier);
-        cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
-    }
     cell->textLabel()->setText(items.value(indexPath.row));
     return cell;
 }

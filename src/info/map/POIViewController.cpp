@@ -12,7 +12,6 @@
 #include "platform/map/PlaceSearch.h"
 #include "platform/map/PlaceSearchResult.h"
 #include "platform/map/PointAnnotation.h"
-#include "platform/interface/InterfaceFile.h"
 #include "platform/core/SystemLog.h"
 #include "platform/views/TextField.h"
 
@@ -31,11 +30,10 @@ void showNotice(const QString &message)
 }
 
 // The interface file holds a plain placeholder where the map goes.
-MapView *mapInPlaceOf(QWidget *root, const QString &name)
+MapView *mapInPlaceOf(QWidget *root, QWidget *placeholder)
 {
-    QWidget *placeholder = root->findChild<QWidget *>(name);
     auto *map = new MapView(placeholder ? placeholder->parentWidget() : root);
-    map->setObjectName(name);
+    map->setObjectName(QStringLiteral("_mapView"));
     if (!placeholder) {
         map->setGeometry(root->rect());
         return map;
@@ -62,24 +60,21 @@ POIViewController::~POIViewController()
 
 void POIViewController::loadView()
 {
-    QWidget *root = InterfaceFile::load(QStringLiteral("POIViewController"), nullptr);
-    if (!root)
-        root = new QWidget;
-    setView(root);
-    _mapView = mapInPlaceOf(root, QStringLiteral("_mapView"));
-    _cityText = root->findChild<TextField *>(QStringLiteral("_cityText"));
-    _keyText = root->findChild<TextField *>(QStringLiteral("_keyText"));
-    _nearbyText = root->findChild<TextField *>(QStringLiteral("_nearbyText"));
-    _nextPageButton = root->findChild<Button *>(QStringLiteral("_nextPageButton"));
-    startBtn = root->findChild<Button *>(QStringLiteral("startBtn"));
-    stopBtn = root->findChild<Button *>(QStringLiteral("stopBtn"));
+    QWidget *root = loadInterface(QStringLiteral("POIViewController"));
+    _mapView = mapInPlaceOf(root, outlet<QWidget>(QStringLiteral("_mapView")));
+    _cityText = outlet<TextField>(QStringLiteral("_cityText"));
+    _keyText = outlet<TextField>(QStringLiteral("_keyText"));
+    _nearbyText = outlet<TextField>(QStringLiteral("_nearbyText"));
+    _nextPageButton = outlet<Button>(QStringLiteral("_nextPageButton"));
+    startBtn = outlet<Button>(QStringLiteral("startBtn"));
+    stopBtn = outlet<Button>(QStringLiteral("stopBtn"));
     connectControls();
 }
 
 void POIViewController::connectControls()
 {
     const auto onTap = [this](const QString &name, auto action) {
-        if (auto *button = view()->findChild<Button *>(name))
+        if (auto *button = outlet<Button>(name))
             connect(button, &Button::clicked, this, [this, button, action] { action(button); });
     };
     onTap(QStringLiteral("nearbyButton"), [this](QObject *) { onClickNearby(); });

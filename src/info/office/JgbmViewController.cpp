@@ -50,6 +50,11 @@ void JgbmViewController::viewDidLoad()
 {
     TableViewController::viewDidLoad();
     tableView()->setRowHeight(60);
+    tableView()->registerClass(kCellIdentifier, [] {
+        auto *cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
+        return cell;
+    });
 
     m_header = new QWidget;
     m_header->setObjectName(QStringLiteral("cityHeader"));
@@ -171,10 +176,6 @@ int JgbmViewController::numberOfRowsInSection(TableView *, int)
 TableViewCell *JgbmViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
 {
     TableViewCell *cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier);
-    if (!cell) {
-        cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
-        cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
-    }
     const QString text = items.value(indexPath.row);
     SystemLog::write(text);
     cell->textLabel()->setNumberOfLines(20);

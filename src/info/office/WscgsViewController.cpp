@@ -24,6 +24,22 @@ WscgsViewController::WscgsViewController()
     setClearsSelectionOnViewWillAppear(false);
 }
 
+void WscgsViewController::viewDidLoad()
+{
+    TableViewController::viewDidLoad();
+    tableView()->registerClass(kCellIdentifier, [] {
+        auto *cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
+        cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+        auto *icon = new ImageView(QRect(20, 5, 30, 30), cell->contentView());
+        icon->setObjectName(kIconName);
+        auto *label = new Label(QRect(65, 0, 180, 40), cell->contentView());
+        label->setObjectName(kLabelName);
+        label->setNumberOfLines(20);
+        label->setFontSize(14);
+        return cell;
+    });
+}
+
 int WscgsViewController::numberOfRowsInSection(TableView *, int)
 {
     return int(m_listData.size());
@@ -32,16 +48,6 @@ int WscgsViewController::numberOfRowsInSection(TableView *, int)
 TableViewCell *WscgsViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
 {
     TableViewCell *cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier);
-    if (!cell) {
-        cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
-        cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
-        auto *icon = new ImageView(QRect(20, 5, 30, 30), cell->contentView());
-        icon->setObjectName(kIconName);
-        auto *label = new Label(QRect(65, 0, 180, 40), cell->contentView());
-        label->setObjectName(kLabelName);
-        label->setNumberOfLines(20);
-        label->setFontSize(14);
-    }
     // A reused cell keeps its one icon and label; only their contents change.
     cell->contentView()->findChild<ImageView *>(kIconName)->setImage(
         Resources::image(QStringLiteral("wscgs%1.png").arg(indexPath.row)));

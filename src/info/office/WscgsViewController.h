@@ -14,6 +14,8 @@ public:
 
     const QStringList &listData() const { return m_listData; }
 
+    void viewDidLoad() override;
+
     int numberOfRowsInSection(TableView *tableView, int section) override;
     TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
     void didSelectRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;

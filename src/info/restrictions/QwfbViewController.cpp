@@ -16,6 +16,12 @@ void QwfbViewController::viewDidLoad()
 {
     TableViewController::viewDidLoad();
     topLevel()->setRowHeight(40);
+    topLevel()->registerClass(kCellIdentifier, [] {
+        auto *cell = new TableViewCell(TableViewCell::Style::Subtitle, kCellIdentifier);
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::Blue);
+        cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+        return cell;
+    });
     initData();
 }
 
@@ -32,11 +38,6 @@ int QwfbViewController::numberOfRowsInSection(TableView *, int)
 TableViewCell *QwfbViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
 {
     TableViewCell *cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier);
-    if (!cell) {
-        cell = new TableViewCell(TableViewCell::Style::Subtitle, kCellIdentifier);
-        cell->setSelectionStyle(TableViewCell::SelectionStyle::Blue);
-        cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
-    }
     // The icon and the label are the row's own views; a reused cell drops those of its last row.
     for (QWidget *old : cell->contentView()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (old->objectName() == QLatin1String("menuIcon") || old->objectName() == QLatin1String("menuLabel"))

@@ -33,6 +33,11 @@ XxdlViewController::XxdlViewController()
 void XxdlViewController::viewDidLoad()
 {
     CityRestrictionViewController::viewDidLoad();
+    xxdlTableView()->registerClass(kCellIdentifier, [] {
+        auto *cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
+        return cell;
+    });
     items.clear();
     fieldsNum.clear();
     fieldsName.clear();
@@ -170,10 +175,6 @@ int XxdlViewController::numberOfRowsInSection(TableView *, int)
 TableViewCell *XxdlViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
 {
     TableViewCell *cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier);
-    if (!cell) {
-        cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
-        cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
-    }
     Label *text = cell->textLabel();
     text->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     text->setNumberOfLines(10);

@@ -48,15 +48,6 @@ std::optional<QString> plistText(const QString &list, const QString &key)
 
 SslkTableViewController::SslkTableViewController() = default;
 
-SslkTableViewController::~SslkTableViewController()
-{
-    // A first load still under way reports to nobody.
-    for (const std::weak_ptr<HttpRequest> &pending : std::as_const(m_firstLoads)) {
-        if (const std::shared_ptr<HttpRequest> request = pending.lock())
-            request->clearDelegatesAndCancel();
-    }
-}
-
 void SslkTableViewController::viewDidLoad()
 {
     navigationItem()->setRightBarButtonItem(
@@ -129,12 +120,11 @@ void SslkTableViewController::initSslk()
     clearLists();
     tableView()->reloadData();
     auto request = HttpRequest::create(Endpoints::sslk(citySel));
-    // The screen forgets its first loads' callbacks when it goes, so they may reach it directly.
-    const HttpRequest *sent = request.get();
+    // The request forgets its callbacks when the screen goes, so they may reach it directly.
+    request->setContext(this);
     request->setReadCompletionBlock<RoadConditionPage>(
-        replyReader(), [this, sent](RoadConditionPage &&page) { firstLoadRead(sent, std::move(page)); });
-    request->setFailedBlock([this, sent](const HttpError &error) { firstLoadFailed(sent, error); });
-    m_firstLoads.append(request);
+        replyReader(), [this](RoadConditionPage &&page) { firstLoadRead(std::move(page)); });
+    request->setFailedBlock([this](const HttpError &error) { firstLoadFailed(error); });
     request->startAsynchronous();
 }
 
@@ -152,24 +142,14 @@ void SslkTableViewController::addItemsOnBottom()
     sendListRequest(ListRequest::LoadMore, address);
 }
 
-void SslkTableViewController::forgetFirstLoad(const HttpRequest *request)
+void SslkTableViewController::firstLoadRead(RoadConditionPage &&page)
 {
-    m_firstLoads.removeIf([request](const std::weak_ptr<HttpRequest> &pending) {
-        const auto held = pending.lock();
-        return !held || held.get() == request;
-    });
-}
-
-void SslkTableViewController::firstLoadRead(const HttpRequest *request, RoadConditionPage &&page)
-{
-    forgetFirstLoad(request);
     applyReply(ListRequest::FirstLoad, std::move(page));
     replyApplied(ListRequest::FirstLoad);
 }
 
-void SslkTableViewController::firstLoadFailed(const HttpRequest *request, const HttpError &error)
+void SslkTableViewController::firstLoadFailed(const HttpError &error)
 {
-    forgetFirstLoad(request);
     // The list stays as the request left it: empty.
     showNetworkFailureAlert(error.localizedDescription);
 }

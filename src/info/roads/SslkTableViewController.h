@@ -4,7 +4,6 @@
 #include "info/roads/RoadConditionPage.h"
 #include "platform/network/HttpRequest.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -22,7 +21,6 @@ class SslkTableViewController : public TypedPagingTableViewController<RoadCondit
     Q_OBJECT
 public:
     SslkTableViewController();
-    ~SslkTableViewController() override;
 
     void viewDidLoad() override;
 
@@ -74,9 +72,8 @@ protected:
     void replyApplied(ListRequest kind) override;
 
 private:
-    void firstLoadRead(const HttpRequest *request, RoadConditionPage &&page);
-    void firstLoadFailed(const HttpRequest *request, const HttpError &error);
-    void forgetFirstLoad(const HttpRequest *request);
+    void firstLoadRead(RoadConditionPage &&page);
+    void firstLoadFailed(const HttpError &error);
     void clearLists();
     void appendPage(RoadConditionPage &&page);
     void appendNoDataEntry();
@@ -91,8 +88,6 @@ private:
     qint32 lastsslkid = 0;
 
     CityPanel *m_cityPanel = nullptr;
-    // First loads under way; they are detached when the screen goes.
-    QList<std::weak_ptr<HttpRequest>> m_firstLoads;
     // A load-more reply without data leaves the table and the cap alone.
     bool m_loadMoreHadData = false;
 };

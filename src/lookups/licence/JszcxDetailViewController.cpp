@@ -5,7 +5,6 @@
 #include "common/service/readers/LicenceQueryReply.h"
 #include "common/ui/NetworkFailureAlert.h"
 #include "platform/views/Label.h"
-#include "platform/interface/InterfaceFile.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 
@@ -17,16 +16,6 @@ const QString kCellIdentifier = QStringLiteral("cellIdentifier2");
 
 JszcxDetailViewController::JszcxDetailViewController() = default;
 
-JszcxDetailViewController::~JszcxDetailViewController()
-{
-    if (m_request)
-        m_request->clearDelegatesAndCancel();
-    if (m_jszcxTableView) {
-        m_jszcxTableView->setDataSource(nullptr);
-        m_jszcxTableView->setDelegate(nullptr);
-    }
-}
-
 void JszcxDetailViewController::setJszcxDetail(const JszcxDetail &detail)
 {
     m_jszcxDetail = detail;
@@ -34,11 +23,8 @@ void JszcxDetailViewController::setJszcxDetail(const JszcxDetail &detail)
 
 void JszcxDetailViewController::loadView()
 {
-    QWidget *root = InterfaceFile::load(QStringLiteral("JszcxDetailViewController"), nullptr);
-    if (!root)
-        root = new QWidget;
-    setView(root);
-    m_jszcxTableView = root->findChild<TableView *>(QStringLiteral("jszcxTableView"));
+    loadInterface(QStringLiteral("JszcxDetailViewController"));
+    m_jszcxTableView = outlet<TableView>(QStringLiteral("jszcxTableView"));
 }
 
 void JszcxDetailViewController::viewDidLoad()
@@ -47,6 +33,11 @@ void JszcxDetailViewController::viewDidLoad()
     if (m_jszcxTableView) {
         m_jszcxTableView->setDataSource(this);
         m_jszcxTableView->setDelegate(this);
+        m_jszcxTableView->registerClass(kCellIdentifier, [] {
+            auto *cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
+            cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
+            return cell;
+        });
     }
     initData();
     if (m_jszcxTableView)
@@ -64,7 +55,9 @@ void JszcxDetailViewController::initData()
     const QByteArray address = Endpoints::srhJsz(m_jszcxDetail.fileNum, m_jszcxDetail.idNum);
     m_request = HttpRequest::create(address);
     m_request->setDelegate(sharedSelf<JszcxDetailViewController>());
-    // Read before the delegate hears of the end; forgotten with the delegate when the screen goes.
+    // Read before the delegate hears of the end; forgotten, and the request cancelled, when the
+    // screen goes.
+    m_request->setContext(this);
     m_request->setReadCompletionBlock<LicenceQueryReply>(&LicenceQueryReply::read,
                                                          [this](LicenceQueryReply &&reply) { showReply(reply); });
     m_request->startAsynchronous();
@@ -121,10 +114,6 @@ QString JszcxDetailViewController::titleForHeaderInSection(TableView *, int sect
 TableViewCell *JszcxDetailViewController::cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath)
 {
     TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(kCellIdentifier);
-    if (!cell) {
-        cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
-        cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
-    }
     cell->textLabel()->setText(resultArray.value(indexPath.section));
     return cell;
 }

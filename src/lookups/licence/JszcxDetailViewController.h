@@ -22,7 +22,6 @@ class JszcxDetailViewController : public Screen,
     Q_OBJECT
 public:
     JszcxDetailViewController();
-    ~JszcxDetailViewController() override;
 
     void setJszcxDetail(const JszcxDetail &detail);
     const JszcxDetail &jszcxDetail() const { return m_jszcxDetail; }

@@ -6,7 +6,6 @@
 #include "platform/resources/Appearance.h"
 #include "platform/views/Button.h"
 #include "platform/navigation/PhoneDisplay.h"
-#include "platform/interface/InterfaceFile.h"
 #include "platform/views/TextField.h"
 #include "platform/views/ViewStyle.h"
 
@@ -16,12 +15,9 @@ JszcxViewController::~JszcxViewController() = default;
 
 void JszcxViewController::loadView()
 {
-    QWidget *root = InterfaceFile::load(QStringLiteral("JszcxViewController"), nullptr);
-    if (!root)
-        root = new QWidget;
-    setView(root);
-    m_fileNum = root->findChild<TextField *>(QStringLiteral("fileNum"));
-    m_idNum = root->findChild<TextField *>(QStringLiteral("idNum"));
+    loadInterface(QStringLiteral("JszcxViewController"));
+    m_fileNum = outlet<TextField>(QStringLiteral("fileNum"));
+    m_idNum = outlet<TextField>(QStringLiteral("idNum"));
     for (TextField *field : {m_fileNum, m_idNum}) {
         if (field)
             connect(field, &TextField::editingDidEndOnExit, this, [this, field] { textFiledReturnEditing(field); });

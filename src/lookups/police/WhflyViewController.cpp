@@ -9,18 +9,13 @@ WhflyViewController::WhflyViewController()
 {
 }
 
-WhflyViewController::~WhflyViewController()
-{
-    if (m_request)
-        m_request->clearDelegatesAndCancel();
-}
-
 void WhflyViewController::initLy()
 {
     if (m_request)
         m_request->clearDelegatesAndCancel();
     m_request = HttpRequest::create(Endpoints::askList(phoneNum()));
     m_request->setDelegate(sharedSelf<WhflyViewController>());
+    m_request->setContext(this);
     // Read before the delegate hears of the end; forgotten with the delegate when the screen goes.
     showReplyOf(*m_request, &MessageListReply::readQuestions);
     m_request->startAsynchronous();

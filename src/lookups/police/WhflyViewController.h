@@ -12,7 +12,6 @@ class WhflyViewController : public MessageListViewController, public HttpRequest
     Q_OBJECT
 public:
     WhflyViewController();
-    ~WhflyViewController() override;
 
     void initLy() override;
 

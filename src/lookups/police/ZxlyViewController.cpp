@@ -7,7 +7,6 @@
 #include "platform/views/AlertView.h"
 #include "platform/resources/Appearance.h"
 #include "platform/views/Button.h"
-#include "platform/interface/InterfaceFile.h"
 #include "platform/resources/Resources.h"
 #include "platform/core/SystemLog.h"
 #include "platform/navigation/TabBarItem.h"
@@ -43,13 +42,10 @@ ZxlyViewController::~ZxlyViewController() = default;
 
 void ZxlyViewController::loadView()
 {
-    QWidget *root = InterfaceFile::load(QStringLiteral("ZxlyViewController"), nullptr);
-    if (!root)
-        root = new QWidget;
-    setView(root);
-    askField = root->findChild<TextView *>(QStringLiteral("askField"));
+    QWidget *root = loadInterface(QStringLiteral("ZxlyViewController"));
+    askField = outlet<TextView>(QStringLiteral("askField"));
     if (!askField) {
-        // Until interface files can hold our text view, the field is made here as the file has it.
+        // The form still takes a question when its file did not load.
         askField = new TextView(QRect(20, 74, 280, 116), root);
         askField->setObjectName(QStringLiteral("askField"));
         askField->setFontSize(15);

@@ -8,7 +8,6 @@
 #include "lookups/vehicle/JdccxQuery.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/Label.h"
-#include "platform/interface/InterfaceFile.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 
@@ -24,16 +23,6 @@ constexpr int kRecordRows = 7;
 
 JdccxDetailViewController::JdccxDetailViewController() = default;
 
-JdccxDetailViewController::~JdccxDetailViewController()
-{
-    if (m_request)
-        m_request->clearDelegatesAndCancel();
-    if (m_jdccxTableView) {
-        m_jdccxTableView->setDataSource(nullptr);
-        m_jdccxTableView->setDelegate(nullptr);
-    }
-}
-
 void JdccxDetailViewController::setJdccxDetail(const JdccxDetail &detail)
 {
     m_jdccxDetail = detail;
@@ -41,11 +30,8 @@ void JdccxDetailViewController::setJdccxDetail(const JdccxDetail &detail)
 
 void JdccxDetailViewController::loadView()
 {
-    QWidget *root = InterfaceFile::load(QStringLiteral("JdccxDetailViewController"), nullptr);
-    if (!root)
-        root = new QWidget;
-    setView(root);
-    m_jdccxTableView = root->findChild<TableView *>(QStringLiteral("jdccxTableView"));
+    loadInterface(QStringLiteral("JdccxDetailViewController"));
+    m_jdccxTableView = outlet<TableView>(QStringLiteral("jdccxTableView"));
 }
 
 void JdccxDetailViewController::viewDidLoad()
@@ -54,6 +40,13 @@ void JdccxDetailViewController::viewDidLoad()
     if (m_jdccxTableView) {
         m_jdccxTableView->setDataSource(this);
         m_jdccxTableView->setDelegate(this);
+        m_jdccxTableView->registerClass(kCellIdentifier, [] {
+            auto *cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
+            cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
+            cell->textLabel()->setNumberOfLines(20);
+            cell->textLabel()->setFontSize(12);
+            return cell;
+        });
     }
     initData();
     if (m_jdccxTableView)
@@ -77,7 +70,8 @@ void JdccxDetailViewController::initData()
     m_request = HttpRequest::create(Endpoints::srhJdc());
     m_request->addPostValue(QStringLiteral("hphminfo"), query.hphminfo);
     m_request->addPostValue(QStringLiteral("sign"), query.sign);
-    // The screen forgets the request's callbacks when it goes, so they may reach it directly.
+    // The request forgets its callbacks when the screen goes, so they may reach it directly.
+    m_request->setContext(this);
     m_request->setReadCompletionBlock<Records>(&JdccxDetailViewController::readRecords,
                                                [this](Records &&records) { showReply(std::move(records)); });
     m_request->setFailedBlock([this](const HttpError &error) { showFailure(error); });
@@ -213,12 +207,6 @@ QString JdccxDetailViewController::rowText(int record, int row) const
 TableViewCell *JdccxDetailViewController::cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath)
 {
     TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(kCellIdentifier);
-    if (!cell) {
-        cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
-        cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
-        cell->textLabel()->setNumberOfLines(20);
-        cell->textLabel()->setFontSize(12);
-    }
     const int section = indexPath.section;
     if (section >= 0 && section < kBasicSections)
         cell->textLabel()->setText(jdccxBasic.value(section));

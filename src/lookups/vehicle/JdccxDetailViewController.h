@@ -22,7 +22,6 @@ class JdccxDetailViewController : public Screen,
     Q_OBJECT
 public:
     JdccxDetailViewController();
-    ~JdccxDetailViewController() override;
 
     void setJdccxDetail(const JdccxDetail &detail);
     const JdccxDetail &jdccxDetail() const { return m_jdccxDetail; }

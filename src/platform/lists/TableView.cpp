@@ -422,8 +422,20 @@ TableView::Style TableView::style() const
     return d->style;
 }
 
+namespace {
+// The answerer tells the tables it is set on when it goes.
+void attach(QList<QPointer<TableView>> &tables, TableView *table)
+{
+    tables.removeIf([](const QPointer<TableView> &known) { return known.isNull(); });
+    if (!tables.contains(table))
+        tables.append(table);
+}
+}
+
 void TableView::setDataSource(TableViewDataSource *dataSource)
 {
+    if (dataSource)
+        attach(dataSource->m_tables, this);
     d->dataSource = dataSource;
     d->loaded = false;
     if (isVisible()) {
@@ -436,8 +448,24 @@ void TableView::setDataSource(TableViewDataSource *dataSource)
 
 void TableView::setDelegate(TableViewDelegate *delegate)
 {
+    if (delegate)
+        attach(delegate->m_tables, this);
     d->delegate = delegate;
     ScrollView::setDelegate(delegate);
+}
+
+void TableView::forgetDataSource(const TableViewDataSource *dataSource)
+{
+    if (d->dataSource == dataSource)
+        d->dataSource = nullptr;
+}
+
+void TableView::forgetDelegate(const TableViewDelegate *delegate)
+{
+    if (d->delegate != delegate)
+        return;
+    d->delegate = nullptr;
+    ScrollView::setDelegate(nullptr);
 }
 
 TableViewDataSource *TableView::dataSource() const

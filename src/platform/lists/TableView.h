@@ -28,6 +28,7 @@ public:
 
     Style style() const;
 
+    // Neither is owned; one that is destroyed is forgotten, and never called again.
     void setDataSource(TableViewDataSource *dataSource);
     void setDelegate(TableViewDelegate *delegate);
     TableViewDataSource *dataSource() const;
@@ -78,6 +79,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    friend class TableViewDataSource;
+    friend class TableViewDelegate;
+    // From the destructors of the data source and the delegate: no reload, nothing called.
+    void forgetDataSource(const TableViewDataSource *dataSource);
+    void forgetDelegate(const TableViewDelegate *delegate);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

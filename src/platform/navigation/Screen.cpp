@@ -5,6 +5,7 @@
 #include "platform/navigation/NavigationItem.h"
 #include "platform/navigation/TabBarController.h"
 #include "platform/navigation/TabBarItem.h"
+#include "platform/interface/InterfaceFile.h"
 
 Screen::Screen()
     : m_navigationItem(new NavigationItem(this))
@@ -110,4 +111,16 @@ void Screen::setView(QWidget *view)
         return;
     delete m_view.data();
     m_view = view;
+}
+
+QWidget *Screen::loadInterface(const QString &name)
+{
+    m_interfaceName = name;
+    QWidget *root = InterfaceFile::load(name);
+    if (!root) {
+        InterfaceOutlets::reportFault(QStringLiteral("interface \"%1\" did not load").arg(name));
+        root = new QWidget;
+    }
+    setView(root);
+    return root;
 }

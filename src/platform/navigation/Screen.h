@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/navigation/InterfaceOutlets.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -51,6 +53,15 @@ Q_SIGNALS:
 protected:
     // Replaces the default view; meant for loadView overrides.
     void setView(QWidget *view);
+    // Makes the top-level widget of the interface file ":/ui/<name>.ui" the view, and returns it.
+    // A file that is missing or does not load gives an empty view, and is reported as an outlet is.
+    QWidget *loadInterface(const QString &name);
+    // The widget of that kind and name in the view; null, and reported, when it is not there.
+    template <typename T>
+    T *outlet(const QString &objectName) const
+    {
+        return InterfaceOutlets::find<T>(m_view.data(), m_interfaceName, objectName);
+    }
 
     template <typename T>
     std::shared_ptr<T> sharedSelf()
@@ -60,6 +71,7 @@ protected:
 
 private:
     QPointer<QWidget> m_view;
+    QString m_interfaceName;
     QString m_title;
     NavigationItem *m_navigationItem = nullptr;
     TabBarItem *m_tabBarItem = nullptr;

@@ -313,6 +313,46 @@ TEST_F(TableViewTest, TapsSelectRowsAndDeselectionClearsThem)
     EXPECT_EQ(screen.selections.size(), 2);
 }
 
+// A screen that goes while its table lives on (its view is torn down later, or kept by a container):
+// neither a reload, nor a scroll, nor a tap, nor the reload the setting scheduled reaches it.
+TEST_F(TableViewTest, ADataSourceAndDelegateThatGoAreForgotten)
+{
+    showTable();
+    ASSERT_TRUE(waitUntil([&] { return !table->visibleCells().isEmpty(); }));
+    auto other = std::make_unique<TableView>(TableView::Style::Plain);
+    auto gone = std::make_unique<ListScreen>();
+    for (TableView *user : {table, other.get()}) {
+        user->setDataSource(gone.get());
+        user->setDelegate(gone.get());
+    }
+    // Given again: still one notice for the table.
+    table->setDataSource(gone.get());
+    table->reloadData();
+    gone.reset();
+
+    for (TableView *user : {table, other.get()}) {
+        EXPECT_EQ(user->dataSource(), nullptr);
+        EXPECT_EQ(user->tableDelegate(), nullptr);
+        EXPECT_EQ(user->delegate(), nullptr);
+    }
+    // The rows laid out before are still there to tap and drag.
+    table->tapRowAtIndexPath(IndexPath{0, 1});
+    EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 1}));
+    driver.dragTo(table, 200);
+    driver.release();
+    spinEventLoop();
+    table->reloadData();
+    EXPECT_EQ(table->numberOfSections(), 0);
+
+    // A data source that outlives its table, and the one it was set on before, go quietly.
+    other.reset();
+    auto later = std::make_unique<ListScreen>();
+    table->setDataSource(later.get());
+    table->setDataSource(&screen);
+    later.reset();
+    EXPECT_EQ(table->dataSource(), &screen);
+}
+
 TEST(TableViewCellTest, LabelsImageAndAccessoryShareTheRow)
 {
     struct Case

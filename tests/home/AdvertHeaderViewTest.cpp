@@ -386,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {"", "", "头条2", "", ""},
                  {{2, article(2)}}}),
-    [](const testing::TestParamInfo<BadList> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BadList> &param) { return std::string(param.param.name); });
 
 TEST_F(AdvertHeaderViewTest, ABannerDestroyedWhileItsImagesLoadDropsItsRequests)
 {
@@ -448,10 +448,10 @@ TEST_F(AdvertHeaderViewTest, AHugeSlideListCostsItsCaptionsAndFetchesOnlyTheFirs
     EXPECT_EQ(banner->titles().size(), AdvertHeaderView::MaximumSlides);
     EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("0"));
     const auto shown = [&] {
-        int count = 0;
+        int buttons = 0;
         for (int i = 0; i <= AdvertHeaderView::MaximumSlideImages; ++i)
-            count += slideButton(i) ? 1 : 0;
-        return count;
+            buttons += slideButton(i) ? 1 : 0;
+        return buttons;
     };
     ASSERT_TRUE(waitUntil([&] { return shown() == AdvertHeaderView::MaximumSlideImages; }, 30000));
     ASSERT_TRUE(waitUntilNothingPending()); // every image request has ended

@@ -102,4 +102,4 @@ INSTANTIATE_TEST_SUITE_P(
         HugeList{"PoliceDirectory", "the police directory", &HugeListBodies::policeOffices,
                  [] { return std::make_shared<JgbmViewController>(); }, tableOf(&JgbmViewController::jgbmTableView),
                  QStringLiteral("名称：交警大队%1\n值班电话：0311-1234567\n地址：建设路%1号\n").arg(kEntries)}),
-    [](const ::testing::TestParamInfo<HugeList> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HugeList> &param) { return std::string(param.param.name); });

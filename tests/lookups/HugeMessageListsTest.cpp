@@ -71,4 +71,4 @@ INSTANTIATE_TEST_SUITE_P(
                       MessageList{"Questions", &HugeListBodies::questions,
                                   [] { return std::make_shared<WhflyViewController>(); },
                                   QStringLiteral("问题%1\n2014-05-01 08:00").arg(kEntries)}),
-    [](const ::testing::TestParamInfo<MessageList> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MessageList> &param) { return std::string(param.param.name); });

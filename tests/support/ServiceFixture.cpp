@@ -44,7 +44,7 @@ StandinService *ServiceFixture::startApiService()
         const QString host = QStringLiteral("127.0.0.%1").arg(last);
         if (service->start(host, apiPort)) {
             m_apiService = std::move(service);
-            m_settings.set("TAVRIN_APP_API_DOMAIN_NAME", ("http://" + host).toUtf8());
+            m_settings.set("TAVRIN_APP_API_DOMAIN_NAME", (QStringLiteral("http://") + host).toUtf8());
             return m_apiService.get();
         }
     }

@@ -29,11 +29,11 @@ void RunLoop::performAfterDelay(double seconds, QObject *context, std::function<
     pendingCalls().insert(timer, call);
     QObject::connect(timer, &QObject::destroyed, [timer] { pendingCalls().remove(timer); });
     QObject::connect(timer, &QTimer::timeout, timer, [timer, call] {
-        auto fn = std::exchange(*call, nullptr);
+        auto pending = std::exchange(*call, nullptr);
         pendingCalls().remove(timer);
         timer->deleteLater();
-        if (fn)
-            fn();
+        if (pending)
+            pending();
     });
     timer->start(TimeScale::milliseconds(seconds));
 }

@@ -117,8 +117,8 @@ void HttpRequest::setReadCompletionBlock(std::function<Reply(const QByteArray &b
             // to the main thread, and a copied list shares its texts, which a move then copies one
             // by one: every copy shares the one reply instead.
             return [reply = std::make_shared<Reply>(reader(body)), weak] {
-                if (const auto completion = weak.lock(); completion && *completion)
-                    (*completion)(std::move(*reply));
+                if (const auto live = weak.lock(); live && *live)
+                    (*live)(std::move(*reply));
             };
         },
         held);

@@ -77,10 +77,10 @@ protected:
 
     QStringList queries()
     {
-        QStringList list;
+        QStringList seen;
         for (const StandinRequest &request : service().requestsTo(kContent))
-            list << QString::fromUtf8(request.target.mid(request.target.indexOf('?') + 1));
-        return list;
+            seen << QString::fromUtf8(request.target.mid(request.target.indexOf('?') + 1));
+        return seen;
     }
 
     bool waitForQuery(const QString &query) { return waitUntil([&] { return queries().contains(query); }); }

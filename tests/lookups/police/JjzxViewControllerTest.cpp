@@ -403,7 +403,7 @@ TEST_F(MessageListTest, AListReplacedBeforeItsReplyIsNeverTouched)
 {
     for (int tab : {1, 2}) {
         for (const bool fails : {false, true}) {
-            SCOPED_TRACE(QStringLiteral("tab %1 %2").arg(tab).arg(fails ? "failure" : "reply").toStdString());
+            SCOPED_TRACE(QStringLiteral("tab %1 %2").arg(tab).arg(fails ? QLatin1String("failure") : QLatin1String("reply")).toStdString());
             StandinReply reply = StandinReply::json(R"({"status":1,"c":[{"ask":"旧","reply":"旧"}]})");
             reply.drop = fails;
             HeldReply held;

@@ -66,7 +66,7 @@ TEST_F(MapZoomAndCalloutTest, ACalloutNearAnEdgeStaysInsideTheMap)
         EXPECT_TRUE(map->rect().contains(callout)) << callout.x() << "," << callout.y() << " " << callout.width();
         EXPECT_EQ(callout.bottom() + 1, pin->y());
         EXPECT_NEAR(callout.center().x(), pin->geometry().center().x(), 1);
-        if (QString(testCase.where) == QStringLiteral("middle")) {
+        if (QLatin1String(testCase.where) == QStringLiteral("middle")) {
             EXPECT_EQ(map->centerCoordinate(), MapView::DefaultCenter) << "a callout that fits moves nothing";
         }
         map->removeAnnotation(annotation);

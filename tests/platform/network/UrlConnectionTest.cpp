@@ -59,7 +59,7 @@ TEST_F(UrlConnectionTest, PostsHeadersAndBodyAndReportsInOrderOnTheMainThread)
     auto receiver = std::make_shared<Receiver>();
     UrlConnection::connectionWithRequest(request, receiver);
     ASSERT_TRUE(waitUntil([&] { return receiver->ended(); }));
-    EXPECT_EQ(receiver->events, QStringList({"response", "data", "finished"}));
+    EXPECT_EQ(receiver->events, QStringList({QStringLiteral("response"), QStringLiteral("data"), QStringLiteral("finished")}));
     EXPECT_EQ(receiver->status, 200);
     EXPECT_EQ(receiver->buffer, QByteArray(R"({"status":"1"})"));
 

@@ -148,6 +148,6 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const QTemporaryDir &) -> QString {
                            return QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqoffscreen.so");
                        }}),
-    [](const testing::TestParamInfo<UnusableModule> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UnusableModule> &param) { return std::string(param.param.name); });
 
 }

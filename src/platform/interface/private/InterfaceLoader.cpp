@@ -80,11 +80,11 @@ FileValue readValue(QXmlStreamReader &xml)
         while (xml.readNextStartElement())
             parts.insert(xml.name().toString(), childNumber(xml));
         if (type == QLatin1String("rect"))
-            result.value = QRect(parts.value("x"), parts.value("y"), parts.value("width"), parts.value("height"));
+            result.value = QRect(parts.value(QStringLiteral("x")), parts.value(QStringLiteral("y")), parts.value(QStringLiteral("width")), parts.value(QStringLiteral("height")));
         else if (type == QLatin1String("size"))
-            result.value = QSize(parts.value("width"), parts.value("height"));
+            result.value = QSize(parts.value(QStringLiteral("width")), parts.value(QStringLiteral("height")));
         else
-            result.value = QColor(parts.value("red"), parts.value("green"), parts.value("blue"),
+            result.value = QColor(parts.value(QStringLiteral("red")), parts.value(QStringLiteral("green")), parts.value(QStringLiteral("blue")),
                                   alpha.isEmpty() ? 255 : alpha.toInt());
         return result;
     }

@@ -185,7 +185,14 @@ TEST(BrowserHostingTest, OnAnXDisplayToo)
     if (display.display().isEmpty())
         GTEST_SKIP() << "Xvfb is not installed";
     QProcess run;
-    run.setProcessEnvironment(display.environment());
+    QProcessEnvironment environment = display.environment();
+    // The leak check at the end of a process stops every thread, and on a crowded machine it
+    // sometimes crashes itself while the engine's threads are still winding down. These cases run
+    // with the check in this process already; on the display, what they show is the window.
+    const QString asanOptions = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       (asanOptions.isEmpty() ? QString() : asanOptions + u':') + QStringLiteral("detect_leaks=0"));
+    run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=%1").arg(QLatin1String(CasesOnADisplay))});
     const bool ended = run.waitForFinished(180000);

@@ -292,7 +292,11 @@ StandinService::StandinService()
     : d(std::make_unique<Private>())
 {
     d->server.new_task_queue = [] { return new httplib::ThreadPool(32); };
-    d->server.set_keep_alive_timeout(1);
+    // A kept-alive connection stays open while idle for this long. Closing it sooner makes a
+    // client's request sent as it closes fail (the client never sends a request twice), and with
+    // one second that is a pause between two taps; the tests close their idle connections before
+    // the service stops, so stopping never waits this out.
+    d->server.set_keep_alive_timeout(30);
     // A reply's header and body go out as separate writes: without this, the body of a reply on a
     // kept-alive connection waits for the client's delayed acknowledgement (about 40 ms).
     d->server.set_tcp_nodelay(true);

@@ -7,7 +7,11 @@
 #include "support/ServiceFixture.h"
 #include "support/WaitUntil.h"
 
+#include <QHostAddress>
 #include <QJsonArray>
+#include <QTcpSocket>
+#include <atomic>
+#include <thread>
 
 // The sample service as the application's screens see it, through the real client.
 class ServiceStandinTest : public ServiceFixture
@@ -151,4 +155,26 @@ TEST_F(ServiceStandinTest, EveryEndpointOfTheTableAnswersJson)
     };
     for (const QByteArray &address : addresses)
         EXPECT_TRUE(get(address).isNonZero()) << address.toStdString();
+}
+
+// A client (the browser engine, say) that keeps an idle connection open does not hold the service's
+// stop: the service ends the connection at once instead of waiting out its half-minute idle time.
+TEST(StandinStopTest, StoppingEndsAConnectionAClientKeepsOpen)
+{
+    StandinService standin;
+    ASSERT_TRUE(standin.start());
+    standin.reply(QStringLiteral("/ping"), 200, "{}");
+
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, quint16(standin.port()));
+    client.write("GET /ping HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    QByteArray answer;
+    ASSERT_TRUE(waitUntil([&] { answer += client.readAll(); return answer.endsWith("{}"); }));
+
+    std::atomic_bool stopped = false;
+    std::thread stopper([&] { standin.stop(); stopped = true; });
+    // Well short of the idle time: only a stop that waits it out fails this.
+    const bool ended = waitUntil([&] { return stopped && client.state() == QAbstractSocket::UnconnectedState; }, 20000);
+    stopper.join();
+    EXPECT_TRUE(ended);
 }

@@ -10,9 +10,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
 #include <mutex>
 #include <sys/socket.h>
 #include <netinet/in.h>
+#include <arpa/inet.h>
 #include <thread>
 #include <unistd.h>
 
@@ -51,22 +54,54 @@ QByteArray rawValueIn(const QByteArray &pairs, const QByteArray &key)
     return {};
 }
 
+// Calls visit(fd, local, peer) for each connected IPv4 socket of the process.
+template <typename Visit>
+void forEachConnectedSocket(Visit visit)
+{
+    DIR *descriptors = opendir("/proc/self/fd");
+    if (!descriptors)
+        return;
+    while (const dirent *entry = readdir(descriptors)) {
+        char *end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || fd == dirfd(descriptors))
+            continue;
+        sockaddr_in local {}, peer {};
+        socklen_t localSize = sizeof local, peerSize = sizeof peer;
+        if (getsockname(int(fd), reinterpret_cast<sockaddr *>(&local), &localSize) != 0
+            || getpeername(int(fd), reinterpret_cast<sockaddr *>(&peer), &peerSize) != 0
+            || local.sin_family != AF_INET)
+            continue;
+        visit(int(fd), local, peer);
+    }
+    closedir(descriptors);
+}
+
 // The server's socket of the connection a request came on: the handler is given no socket, only the
 // two ports, so it is looked up among the process's descriptors.
 int socketOf(const httplib::Request &request)
 {
-    const long last = std::min(sysconf(_SC_OPEN_MAX), 65536L);
-    for (int fd = 0; fd < last; ++fd) {
-        sockaddr_in local {}, peer {};
-        socklen_t localSize = sizeof local, peerSize = sizeof peer;
-        if (getsockname(fd, reinterpret_cast<sockaddr *>(&local), &localSize) != 0
-            || getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &peerSize) != 0
-            || local.sin_family != AF_INET)
-            continue;
+    int found = -1;
+    forEachConnectedSocket([&](int fd, const sockaddr_in &local, const sockaddr_in &peer) {
         if (ntohs(local.sin_port) == request.local_port && ntohs(peer.sin_port) == request.remote_port)
-            return fd;
-    }
-    return -1;
+            found = fd;
+    });
+    return found;
+}
+
+// Ends the server's side of every connection to the address and port, so that a connection kept
+// alive by a client does not hold the service's stop until it times out.
+void endConnectionsTo(const QString &host, int port)
+{
+    in_addr address {};
+    if (inet_pton(AF_INET, host.toLatin1().constData(), &address) != 1)
+        return;
+    forEachConnectedSocket([&](int fd, const sockaddr_in &local, const sockaddr_in &peer) {
+        const bool served = local.sin_addr.s_addr == address.s_addr && ntohs(local.sin_port) == port;
+        const bool ownClient = peer.sin_addr.s_addr == address.s_addr && ntohs(peer.sin_port) == port;
+        if (served && !ownClient)
+            shutdown(fd, SHUT_RDWR);
+    });
 }
 
 // Closing the socket then sends a reset, not an orderly end.
@@ -294,8 +329,8 @@ StandinService::StandinService()
     d->server.new_task_queue = [] { return new httplib::ThreadPool(32); };
     // A kept-alive connection stays open while idle for this long. Closing it sooner makes a
     // client's request sent as it closes fail (the client never sends a request twice), and with
-    // one second that is a pause between two taps; the tests close their idle connections before
-    // the service stops, so stopping never waits this out.
+    // one second that is a pause between two taps. Stopping ends the open connections, so it
+    // never waits this out.
     d->server.set_keep_alive_timeout(30);
     // A reply's header and body go out as separate writes: without this, the body of a reply on a
     // kept-alive connection waits for the client's delayed acknowledgement (about 40 ms).
@@ -361,6 +396,7 @@ void StandinService::stop()
         d->changed.notify_all();
     }
     d->server.stop();
+    endConnectionsTo(d->host, d->port);
     d->thread.join();
 }
 

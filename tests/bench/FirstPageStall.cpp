@@ -4,7 +4,9 @@
 // the longest gap between the main thread's answers, from that push until the page has loaded and
 // then kept answering for a second, is printed as "stall <ms>", with the time to the page loaded
 // ("loaded <ms>"), and the resident memory just before the page opens ("resident before <MiB>").
-// The second argument is the page's address (default: a blank white page).
+// The second argument, when given, is when the user first presses on the home screen (in ms
+// after start, as a tap that leads on would; it starts loading the engine ahead); the third is
+// the page's address (default: a blank white page).
 // Run it through scripts/measure-first-page.
 #include "app/AppDelegate.h"
 #include "app/AppMain.h"
@@ -13,7 +15,9 @@
 #include "platform/navigation/Window.h"
 #include "platform/views/BrowserView.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QFile>
 #include <QTimer>
 #include <atomic>
@@ -83,16 +87,30 @@ double residentMiB()
     return 0;
 }
 
+// A press and release on the window's bottom left corner, which holds no control.
+void pressOnEmptySpot(QWidget *window)
+{
+    const QPointF spot(1, window->height() - 2);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, spot, window->mapToGlobal(spot), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &event);
+    }
+}
+
 }
 
 int main(int argc, char *argv[])
 {
     const int homeMilliseconds = argc > 1 ? QByteArray(argv[1]).toInt() : 3000;
-    const QString address = argc > 2 ? QString::fromLocal8Bit(argv[2])
+    const int pressMilliseconds = argc > 2 ? QByteArray(argv[2]).toInt() : -1;
+    const QString address = argc > 3 ? QString::fromLocal8Bit(argv[3])
                                      : QStringLiteral("data:text/html,%3Chtml%3E%3Cbody%3Epage%3C/body%3E%3C/html%3E");
-    return AppMain::run(argc, argv, [homeMilliseconds, address](AppDelegate &delegate) {
+    return AppMain::run(argc, argv, [homeMilliseconds, pressMilliseconds, address](AppDelegate &delegate) {
         auto *pinger = new MainThreadPinger;
         Window *window = delegate.window.get();
+        if (pressMilliseconds >= 0)
+            QTimer::singleShot(pressMilliseconds, window, [window] { pressOnEmptySpot(window); });
         QObject::connect(window, &QObject::destroyed, [pinger] { delete pinger; });
         auto navigation = std::dynamic_pointer_cast<NavigationController>(delegate.window->rootViewController());
         QTimer::singleShot(homeMilliseconds, window, [navigation, window, pinger, address] {

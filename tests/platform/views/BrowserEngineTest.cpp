@@ -54,8 +54,8 @@ TEST(BrowserEnginePreloadTest, DISABLED_LoadsTheEngineOffTheMainThread)
     engine.preload();
     ASSERT_TRUE(waitUntil([&] { return !engine.isPreloading(); }, 120000));
     EXPECT_TRUE(QLibrary(engine.moduleFile()).isLoaded());
-    // The context every GL context shares is set through a hook Qt does not publish; should the
-    // hook change, the engine would find no context to share and paint nothing.
+    // The engine's libraries look for a context to share as they load; it is set through a hook Qt
+    // does not publish. Should the hook change, the engine would warn and start without one.
     ASSERT_NE(QOpenGLContext::globalShareContext(), nullptr);
 
     MainThreadCost cost;

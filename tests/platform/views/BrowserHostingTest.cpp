@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QPointer>
 #include <QGuiApplication>
 #include <QImage>
@@ -35,15 +36,29 @@ QColor shownColour(QWidget &window, QPoint at)
     return frame.rect().contains(pixel) ? frame.pixelColor(pixel) : QColor();
 }
 
+// The first library of a GL driver mapped into this process, if any.
+QByteArray loadedGraphicsDriver()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return "unreadable maps";
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QByteArray file = line.mid(line.lastIndexOf('/') + 1);
+        if (file.contains("_dri.so") || file.startsWith("libGLX_mesa") || file.startsWith("libEGL_mesa") || file.startsWith("libLLVM"))
+            return file;
+    }
+    return {};
+}
+
 const char *const RedPage = "data:text/html,<html><body style='background:%23ff0000'></body></html>";
 const char *const CasesOnADisplay = "BrowserHostingTest.APageOpensInTheWindowWithoutRemakingItOrItsComposition:"
                                     "BrowserHostingTest.AWindowClosedWithItsPageOpenTakesThePageWithIt:"
                                     "BrowserHostingTest.APageShowsWhiteUntilTheEngineHasPainted";
 const int CasesOnADisplayCount = 3;
 
-// The engine draws through GL. Were its view in the window's own widget tree, the window would be
-// made again as a GL surface (a new native window: it vanishes and comes back) and composed
-// through GL for the rest of the run.
+// The page is composed in software, in a native window of its own. The window keeps its native
+// window and its raster composition, and no graphics driver is loaded: through GL, the first page
+// loaded it and compiled its shaders on the main thread.
 TEST(BrowserHostingTest, APageOpensInTheWindowWithoutRemakingItOrItsComposition)
 {
     QWidget window;
@@ -76,6 +91,7 @@ TEST(BrowserHostingTest, APageOpensInTheWindowWithoutRemakingItOrItsComposition)
     if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
         EXPECT_TRUE(waitUntil([&] { return shownColour(window, {160, 300}) == QColor(0xff, 0, 0); }, 30000))
             << shownColour(window, {160, 300}).name().toStdString();
+        EXPECT_EQ(loadedGraphicsDriver(), QByteArray());
     }
 
     delete browser;
@@ -175,8 +191,8 @@ TEST(BrowserHostingTest, APageShowsWhiteUntilTheEngineHasPainted)
     delete browser;
 }
 
-// The offscreen platform never composes a window through GL, so the window's kind of surface is
-// only at stake on a real display: the cases above, run again on one.
+// The offscreen platform never composes a window through GL nor loads a driver, so the window's
+// kind of surface is only at stake on a real display: the cases above, run again on one.
 TEST(BrowserHostingTest, OnAnXDisplayToo)
 {
     if (QGuiApplication::platformName() == QStringLiteral("xcb"))

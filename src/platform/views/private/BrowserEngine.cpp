@@ -7,31 +7,29 @@
 #include <QOpenGLContext>
 #include <QThread>
 
-// Qt's hook for the context that every GL context shares (its effect is pinned by the engine's
-// preload test). Publicly it is only reachable through
-// Qt::AA_ShareOpenGLContexts before the application exists, which would build a GL context at
-// start-up for the browser engine alone; the engine asks for the context, not the attribute, and
-// only when it is loaded.
+// Qt's hook for the context every GL context shares; publicly it is only set through
+// Qt::AA_ShareOpenGLContexts before the application exists, which would load the graphics driver
+// at start-up.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 namespace {
 
-void releaseSharedGraphicsContext()
+void releaseShareContext()
 {
     QOpenGLContext *context = QOpenGLContext::globalShareContext();
     qt_gl_set_global_share_context(nullptr);
     delete context;
 }
 
-// What the application would have made at start with shared contexts asked for, made now. Made on
-// a preloading thread, the context is handed to the main thread, where the engine's contexts live.
-// The engine's libraries look for it as they load, so it is made first.
-void makeSharedGraphicsContext()
+// The engine's libraries look for a context to share as they load, and the engine reads its
+// format as it starts, though it composes its pages in software (its module asks for that). A
+// context that is never created answers both without loading a graphics driver. Made on a
+// preloading thread, it is handed to the main thread, where the application's objects live.
+void provideShareContext()
 {
     if (QOpenGLContext::globalShareContext())
         return;
     auto *context = new QOpenGLContext;
-    context->create();
     context->moveToThread(QCoreApplication::instance()->thread());
     qt_gl_set_global_share_context(context);
 }
@@ -77,12 +75,12 @@ void BrowserEngine::preload()
     if (m_tried || m_preload || !QFileInfo(m_moduleFile).isFile())
         return;
     if (!QOpenGLContext::globalShareContext())
-        qAddPostRoutine(releaseSharedGraphicsContext);
+        qAddPostRoutine(releaseShareContext);
     if (this == &BrowserEngine::shared())
         qAddPostRoutine(waitForSharedPreload);
     m_loader.setFileName(m_moduleFile);
     m_preload.reset(QThread::create([this] {
-        makeSharedGraphicsContext();
+        provideShareContext();
         m_loader.load();
     }));
     m_preload->setObjectName(QStringLiteral("BrowserEnginePreload"));
@@ -114,8 +112,8 @@ BrowserEnginePlugin *BrowserEngine::plugin()
         return nullptr;
     }
     if (!QOpenGLContext::globalShareContext()) {
-        makeSharedGraphicsContext();
-        qAddPostRoutine(releaseSharedGraphicsContext);
+        provideShareContext();
+        qAddPostRoutine(releaseShareContext);
     }
     m_loader.setFileName(file);
     QObject *root = m_loader.instance();

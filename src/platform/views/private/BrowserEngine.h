@@ -21,8 +21,8 @@ public:
     // The application's engine: the module beside the executable, else the one of the build tree.
     static BrowserEngine &shared();
 
-    // Starts loading the module and its libraries on a thread of its own, with the graphics
-    // driver the engine draws through; the engine itself starts with the first page, as before.
+    // Starts loading the module and its libraries on a thread of its own; the engine itself
+    // starts with the first page, as before.
     void preload();
     bool isPreloading() const;
     // Blocks until a preload under way has ended.

@@ -4,6 +4,7 @@
 #include "platform/navigation/NavigationController.h"
 #include "platform/navigation/NavigationItem.h"
 #include "platform/core/RunLoop.h"
+#include "platform/network/UrlConnection.h"
 #include "platform/navigation/Screen.h"
 #include "platform/navigation/Window.h"
 #include "support/UiDriver.h"
@@ -22,9 +23,10 @@ void ScreenFixture::TearDown()
     releaseScreens();
     host.reset();
     root.reset();
-    // A delayed call of a screen (a refresh about to be sent) would run in the next test and
-    // show its failure there: it goes with the screen it holds.
+    // A delayed call of a screen (a refresh about to be sent) or a URL connection, both of which
+    // hold their screen, would run in the next test and show its failure there: they go with it.
     RunLoop::cancelAll();
+    UrlConnection::cancelAll();
     // Screens the window let go are deleted later: they go before the service does.
     EXPECT_TRUE(waitForPostedEvents());
     ServiceFixture::TearDown();

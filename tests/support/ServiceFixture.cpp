@@ -16,8 +16,8 @@ void ServiceFixture::SetUp()
 
 void ServiceFixture::TearDown()
 {
-    // The server waits out each kept-alive connection when it stops: close them first. Stopping
-    // then ends slow replies still pending, so requests of this test end now.
+    // Idle connections close from this side first. Stopping then ends the connections still open
+    // and the slow replies still pending, so requests of this test end now.
     NetworkThread::instance().closeIdleConnections();
     if (m_service)
         m_service->stop();

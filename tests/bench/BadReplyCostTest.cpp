@@ -7,6 +7,7 @@
 #include "platform/network/DownloadCache.h"
 #include "platform/navigation/Screen.h"
 #include "platform/lists/TableView.h"
+#include "support/ProcessStatus.h"
 #include "support/ReplyBodies.h"
 #include "support/WindowHost.h"
 #include "support/ServiceFixture.h"
@@ -15,7 +16,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,24 +25,6 @@
 #include <functional>
 
 namespace {
-
-qint64 statusKilobytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
-
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 struct Cost
 {
@@ -55,8 +37,8 @@ struct Cost
 Cost measure(const std::function<void()> &action, const std::function<bool()> &done, int deadlineMs = 60000)
 {
     waitUntilSettled();
-    const qint64 before = statusKilobytes("VmRSS:");
-    resetPeak();
+    const qint64 before = processStatusKilobytes("VmRSS:");
+    resetResidentPeak();
     QElapsedTimer clock;
     clock.start();
     qint64 lastTick = 0;
@@ -74,7 +56,7 @@ Cost measure(const std::function<void()> &action, const std::function<bool()> &d
     waitUntil(done, deadlineMs);
     waitUntilSettled();
     Cost cost;
-    cost.peakMegabytes = (statusKilobytes("VmHWM:") - before) / 1024;
+    cost.peakMegabytes = (processStatusKilobytes("VmHWM:") - before) / 1024;
     cost.longestStallMs = longest;
     cost.totalMs = clock.elapsed();
     return cost;
@@ -151,7 +133,7 @@ protected:
 
 TEST_F(BadReplyCost, DISABLED_TravelReferenceAndBanner)
 {
-    std::printf("COST | resident at the start: %lld MB\n", static_cast<long long>(statusKilobytes("VmRSS:") / 1024));
+    std::printf("COST | resident at the start: %lld MB\n", static_cast<long long>(processStatusKilobytes("VmRSS:") / 1024));
     const QByteArray bomb = gzipOfZeros(qsizetype(1024) * 1024 * 1024);
     StandinReply bombReply = StandinReply::json(bomb);
     bombReply.encodedAs = "gzip";

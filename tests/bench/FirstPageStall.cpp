@@ -14,11 +14,11 @@
 #include "platform/navigation/NavigationController.h"
 #include "platform/navigation/Window.h"
 #include "platform/views/BrowserView.h"
+#include "support/ProcessStatus.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QFile>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -75,18 +75,6 @@ private:
     std::thread m_thread;
 };
 
-double residentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
-
 // A press and release on the window's bottom left corner, which holds no control.
 void pressOnEmptySpot(QWidget *window)
 {
@@ -114,7 +102,7 @@ int main(int argc, char *argv[])
         QObject::connect(window, &QObject::destroyed, [pinger] { delete pinger; });
         auto navigation = std::dynamic_pointer_cast<NavigationController>(delegate.window->rootViewController());
         QTimer::singleShot(homeMilliseconds, window, [navigation, window, pinger, address] {
-            std::printf("resident before %.1f\n", residentMiB());
+            std::printf("resident before %.1f\n", processStatusKilobytes("VmRSS:") / 1024.0);
             std::fflush(stdout);
             auto *opened = new QElapsedTimer;
             opened->start();

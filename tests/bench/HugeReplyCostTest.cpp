@@ -19,6 +19,7 @@
 #include "platform/navigation/Screen.h"
 #include "support/HugeListBodies.h"
 #include "support/MainThreadCost.h"
+#include "support/TableOf.h"
 #include "support/ServiceFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-constexpr int kEntries = 100000;
+using HugeListBodies::kEntries;
 constexpr int kRounds = 3;
 
 struct HugeList
@@ -48,12 +49,6 @@ struct HugeList
     std::function<bool(TableView *)> shown;
     bool fromApiHost = false;
 };
-
-template <typename T>
-std::function<TableView *(Screen *)> tableOf(TableView *(T::*table)() const)
-{
-    return [table](Screen *screen) { return (static_cast<T *>(screen)->*table)(); };
-}
 
 std::function<bool(TableView *)> rows(int count)
 {

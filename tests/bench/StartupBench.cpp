@@ -8,6 +8,8 @@
 // frame: for the application, the banner's first slide image painted (TAVRIN_STARTUP_PROBE); for
 // the bare window, its first frame. After the frame the process idles for a moment and its
 // resident memory is read, then it is stopped.
+#include "support/ProcessStatus.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,18 +41,6 @@ struct Start
     double residentMiB = 0;
 };
 
-double residentMiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
-
 // Reads the process's output until its "painted <ns>" line, then lets it idle and reads its memory.
 std::optional<Start> timeOneStart(const QString &program, const QProcessEnvironment &environment)
 {
@@ -74,7 +64,7 @@ std::optional<Start> timeOneStart(const QString &program, const QProcessEnvironm
     std::optional<Start> start;
     if (painted >= 0) {
         QThread::msleep(IdleMilliseconds);
-        start = Start {double(painted - started) / 1e6, residentMiB(process.processId())};
+        start = Start {double(painted - started) / 1e6, processStatusKilobytes("VmRSS:", QString::number(process.processId())) / 1024.0};
     }
     process.terminate();
     if (!process.waitForFinished(5000)) {

@@ -12,6 +12,7 @@
 #include "platform/views/Label.h"
 #include "support/HugeListBodies.h"
 #include "support/MainThreadCost.h"
+#include "support/TableOf.h"
 #include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
@@ -22,9 +23,9 @@
 
 namespace {
 
-constexpr int kEntries = 100000;
-// Only a fault lasts this long, even with the sanitizers on a loaded machine.
-constexpr int kShownDeadlineMs = 400000;
+using HugeListBodies::kEntries;
+using HugeListBodies::kShownDeadlineMs;
+
 // Reading such a reply on the main thread costs it seconds with the sanitizers; taking the rows
 // that were made elsewhere, a small part of that.
 constexpr qint64 kLongestStallMs = 800;
@@ -39,12 +40,6 @@ struct HugeList
     // The text of the last row.
     QString lastRow;
 };
-
-template <typename T>
-std::function<TableView *(Screen *)> tableOf(TableView *(T::*table)() const)
-{
-    return [table](Screen *screen) { return (static_cast<T *>(screen)->*table)(); };
-}
 
 class ListRepliesOffTheMainThreadTest : public ScreenFixture, public ::testing::WithParamInterface<HugeList>
 {

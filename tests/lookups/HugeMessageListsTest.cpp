@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int kEntries = 100000;
-// Only a fault lasts this long, even with the sanitizers on a loaded machine.
-constexpr int kShownDeadlineMs = 400000;
+using HugeListBodies::kEntries;
+using HugeListBodies::kShownDeadlineMs;
+
 // Reading such a reply on the main thread costs it seconds with the sanitizers; taking the rows
 // that were made elsewhere, a small part of that.
 constexpr qint64 kLongestStallMs = 800;

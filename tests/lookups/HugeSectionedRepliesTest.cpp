@@ -21,10 +21,6 @@ namespace {
 
 using namespace HugeListBodies;
 
-constexpr int kEntries = 100000;
-// Reading and showing such a reply may take long on a loaded machine with the sanitizers; only a
-// fault lasts this long.
-constexpr int kShownDeadlineMs = 400000;
 constexpr qint64 kLongestStallMs = 3000;
 constexpr qint64 kMemoryGrowthMegabytes = 200;
 

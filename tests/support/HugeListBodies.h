@@ -7,6 +7,12 @@
 // last one can be looked for.
 namespace HugeListBodies {
 
+// How many entries a huge reply has.
+constexpr int kEntries = 100000;
+// How long reading and showing a huge reply may take: long on a loaded machine with the
+// sanitizers, but only a fault lasts this long.
+constexpr int kShownDeadlineMs = 400000;
+
 // Joins count entries made by entry(i), i from 1, into the reply's list under key.
 template <typename Entry>
 QByteArray list(const QByteArray &head, const char *key, int count, Entry entry)

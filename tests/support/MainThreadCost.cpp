@@ -1,8 +1,7 @@
 #include "support/MainThreadCost.h"
 
+#include "support/ProcessStatus.h"
 #include "support/ThreadCpuClock.h"
-
-#include <QFile>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <cstddef>
@@ -11,26 +10,6 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
-
-[[maybe_unused]] qint64 statusKilobytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
-
-// The peak of resident memory starts again from where it stands now.
-[[maybe_unused]] void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 #if defined(__SANITIZE_ADDRESS__)
 // With AddressSanitizer, freed memory waits in a quarantine of up to 256 MB before it is used
@@ -50,8 +29,8 @@ MainThreadCost::MainThreadCost()
     m_startKilobytes = heldKilobytes();
     m_peakKilobytes = m_startKilobytes;
 #else
-    m_startKilobytes = statusKilobytes("VmRSS:");
-    resetPeak();
+    m_startKilobytes = processStatusKilobytes("VmRSS:");
+    resetResidentPeak();
 #endif
     m_lastTickNs = ThreadCpuClock::nowNanoseconds();
     m_ticker.setInterval(5);
@@ -80,7 +59,7 @@ qint64 MainThreadCost::peakGrowthMegabytes() const
 #if defined(__SANITIZE_ADDRESS__)
     const qint64 peak = qMax(m_peakKilobytes, heldKilobytes());
 #else
-    const qint64 peak = statusKilobytes("VmHWM:");
+    const qint64 peak = processStatusKilobytes("VmHWM:");
 #endif
     return qMax<qint64>(0, peak - m_startKilobytes) / 1024;
 }

@@ -54,6 +54,9 @@ void UrlConnection::start()
     spec.body = m_request.httpBody;
     spec.inactivityTimeoutMs = static_cast<int>(m_request.timeoutInterval * 1000);
     spec.maximumRedirects = 16;
+    // Inflated here rather than by Qt, which takes a compressed stream that stops short of its
+    // end for a whole one: a body that does not inflate to its end fails.
+    spec.inflateGzip = true;
 
     const std::weak_ptr<UrlConnection> self = weak_from_this();
     TransferHandlers handlers;

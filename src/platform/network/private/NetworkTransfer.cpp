@@ -296,7 +296,8 @@ void NetworkTransfer::onFinished()
         outcome.errorString = redirectFailureText(outcome.error);
     }
     if (outcome.error == QNetworkReply::ContentReSendError) {
-        // Qt wanted to send the request again: its connection closed without a reply.
+        // Qt wanted to send the body again: the connection closed without a reply, or a 307 or
+        // 308 of a request with a body asked for it a second time.
         outcome.error = QNetworkReply::RemoteHostClosedError;
         outcome.errorString = QCoreApplication::translate("QHttp", "Connection closed");
     }

@@ -5,6 +5,7 @@
 #include "common/ui/LaunchScreenSize.h"
 #include "common/ui/PushWithEmptyBackTitle.h"
 #include "info/accident/TjzrViewController.h"
+#include "info/convenience/FindBusViewController.h"
 #include "info/office/BsznDetailViewController.h"
 #include "info/office/BsznViewController.h"
 #include "info/office/JgbmViewController.h"
@@ -166,6 +167,8 @@ TEST_F(HugeReplyCost, DISABLED_AHundredThousandEntriesOnEachList)
          tableOf(&WfjfcxDetailViewController::wfjfcxDetailTableView), sections(kEntries)},
         {"road conditions", roadReports(kEntries), [] { return std::make_shared<SslkTableViewController>(); },
          tableOf(&SslkTableViewController::tableView), sections(kEntries)},
+        {"airport bus groups", busGroups(kEntries), [] { return std::make_shared<FindBusViewController>(); },
+         tableOf(&FindBusViewController::mainMenu), rows(kEntries)},
     };
     for (const HugeList &list : lists)
         measure(list);

@@ -2,6 +2,7 @@
 // and its rows made, away from the main thread, so showing it costs the main thread little
 // whatever its length.
 #include "info/accident/TjzrViewController.h"
+#include "info/convenience/FindBusViewController.h"
 #include "info/office/BsznDetailViewController.h"
 #include "info/office/BsznViewController.h"
 #include "info/office/JgbmViewController.h"
@@ -37,7 +38,7 @@ struct HugeList
     QByteArray (*body)(int entries);
     std::function<std::shared_ptr<Screen>()> make;
     std::function<TableView *(Screen *)> table;
-    // The text of the last row.
+    // The text of the last row: the reply's last entry, or its first on a list shown last first.
     QString lastRow;
 };
 
@@ -68,7 +69,6 @@ TEST_P(ListRepliesOffTheMainThreadTest, AHundredThousandRowsCostTheMainThreadLit
     std::printf("[   COST   ] %s: %s\n", list.what, qPrintable(cost.summary()));
     EXPECT_LT(cost.longestStallMs(), kLongestStallMs) << cost.summary().toStdString();
 
-    // The last row is the reply's last entry.
     table->setContentOffset(QPointF(0, table->rectForRowAtIndexPath(IndexPath{0, kEntries - 1}).top()));
     ASSERT_TRUE(waitUntil([&] { return table->cellForRowAtIndexPath(IndexPath{0, kEntries - 1}) != nullptr; }));
     EXPECT_EQ(table->cellForRowAtIndexPath(IndexPath{0, kEntries - 1})->textLabel()->text(), list.lastRow);
@@ -96,5 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("追尾事故%1").arg(kEntries)},
         HugeList{"PoliceDirectory", "the police directory", &HugeListBodies::policeOffices,
                  [] { return std::make_shared<JgbmViewController>(); }, tableOf(&JgbmViewController::jgbmTableView),
-                 QStringLiteral("名称：交警大队%1\n值班电话：0311-1234567\n地址：建设路%1号\n").arg(kEntries)}),
+                 QStringLiteral("名称：交警大队%1\n值班电话：0311-1234567\n地址：建设路%1号\n").arg(kEntries)},
+        // Collected by the URL connection on the main thread, read away from it.
+        HugeList{"BusGroups", "the airport bus groups", &HugeListBodies::busGroups,
+                 [] { return std::make_shared<FindBusViewController>(); }, tableOf(&FindBusViewController::mainMenu),
+                 QStringLiteral("线路1")}),
     [](const ::testing::TestParamInfo<HugeList> &param) { return std::string(param.param.name); });

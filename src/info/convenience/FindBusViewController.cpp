@@ -6,6 +6,7 @@
 #include "common/ui/PushWithEmptyBackTitle.h"
 #include "info/convenience/FindBusDetailViewController.h"
 #include "platform/views/Label.h"
+#include "platform/core/RunLoop.h"
 #include "platform/core/SystemLog.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
@@ -60,13 +61,36 @@ void FindBusViewController::didFailWithError(UrlConnection *, const QString &des
 
 void FindBusViewController::connectionDidFinishLoading(UrlConnection *)
 {
-    const BusGroupsReply reply = BusGroupsReply::read(receiveData.value_or(QByteArray()));
-    if (reply.hasData()) {
-        for (const BusGroupsReply::Group &group : reply.groups) {
-            SystemLog::write(QStringLiteral("Title:%1").arg(group.name));
-            items.append(group.name);
-            typeids.append(group.typeId);
-        }
+    // A long list costs the window its answers while it is read, so it is read on a worker; the
+    // screen stays held until the groups are shown, as the connection held it.
+    const QByteArray body = receiveData.value_or(QByteArray());
+    RunLoop::performAfterWork<Groups>(
+        this, [body] { return readGroups(body); },
+        [self = sharedSelf<FindBusViewController>()](Groups &&groups) { self->showGroups(std::move(groups)); });
+}
+
+FindBusViewController::Groups FindBusViewController::readGroups(const QByteArray &body)
+{
+    const BusGroupsReply reply = BusGroupsReply::read(body);
+    Groups groups;
+    groups.hasData = reply.hasData();
+    groups.names.reserve(reply.groups.size());
+    groups.typeIds.reserve(reply.groups.size());
+    groups.logLines.reserve(reply.groups.size());
+    for (const BusGroupsReply::Group &group : reply.groups) {
+        groups.logLines.append(QStringLiteral("Title:%1").arg(group.name));
+        groups.names.append(group.name);
+        groups.typeIds.append(group.typeId);
+    }
+    return groups;
+}
+
+void FindBusViewController::showGroups(Groups &&groups)
+{
+    if (groups.hasData) {
+        SystemLog::write(groups.logLines);
+        items.append(std::move(groups.names));
+        typeids.append(std::move(groups.typeIds));
     } else {
         items.append(QStringLiteral("无信息"));
     }

@@ -37,6 +37,18 @@ public:
     std::optional<QByteArray> receiveData;
 
 private:
+    // A groups reply as read away from the main thread: what the lists take over, and the lines
+    // the screen logs.
+    struct Groups
+    {
+        bool hasData = false;
+        QStringList names;
+        QStringList typeIds;
+        QStringList logLines;
+    };
+    static Groups readGroups(const QByteArray &body);
+    void showGroups(Groups &&groups);
+
     // The index into items shown by a row: the last group comes first.
     qsizetype itemIndexForRow(int row) const;
 };

@@ -11,6 +11,11 @@ namespace {
 const QString kCellIdentifier = QStringLiteral("Cell");
 }
 
+XsxtViewController::XsxtViewController()
+{
+    setClearsSelectionOnViewWillAppear(false);
+}
+
 void XsxtViewController::viewDidLoad()
 {
     TableViewController::viewDidLoad();

@@ -5,11 +5,14 @@
 #include <QStringList>
 
 // The novice school: a menu read from the bundled list "Xsxt"; its first entry opens the novice
-// handbook, the others are not served yet and only stay highlighted when tapped.
+// handbook, the others are not served yet. A tapped row stays highlighted, also once the menu
+// comes back from the handbook.
 class XsxtViewController : public TableViewController
 {
     Q_OBJECT
 public:
+    XsxtViewController();
+
     void viewDidLoad() override;
 
     int numberOfRowsInSection(TableView *tableView, int section) override;

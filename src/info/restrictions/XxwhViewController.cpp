@@ -43,8 +43,8 @@ void XxwhViewController::viewDidLoad()
 
 void XxwhViewController::initData()
 {
+    // The table keeps showing the earlier city until a reply redraws it; a failure leaves it so.
     items.clear();
-    xxwhTableView()->reloadData();
     read<WeihaoReply>(m_weihao, Endpoints::weihao(citySel), &WeihaoReply::read,
                       [this](WeihaoReply &&reply) { showReply(reply); });
 }

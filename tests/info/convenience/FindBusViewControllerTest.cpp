@@ -6,6 +6,7 @@
 #include "platform/navigation/NavigationController.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
+#include "platform/core/SystemLog.h"
 #include "support/HeldReply.h"
 #include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
@@ -158,6 +159,7 @@ TEST_F(AirportBusTest, AGroupsScreenLeftMidRequestIsKeptUntilItsReplyAndFailure)
         reply.drop = fails;
         HeldReply held;
         service().handle(kGroupsTarget, held.handler(reply));
+        SystemLog::Capture log;
         std::weak_ptr<FindBusViewController> left;
         {
             auto screen = open(std::make_shared<FindBusViewController>(), QStringLiteral("机场巴士查询"));
@@ -170,6 +172,8 @@ TEST_F(AirportBusTest, AGroupsScreenLeftMidRequestIsKeptUntilItsReplyAndFailure)
         held.release();
         ASSERT_TRUE(waitUntil([&] { return left.expired(); }, 10000));
         EXPECT_EQ(UiDriver::topScreen(), root);
+        // The screen took its reply before it went, as one still shown would.
+        EXPECT_EQ(log.contains(QStringLiteral("Title:A")), !fails);
         // A failure after the screen has gone still shows its alert.
         EXPECT_EQ(UiDriver::visibleAlert() != nullptr, fails);
         while (UiDriver::visibleAlert())

@@ -3,7 +3,6 @@
 #include "info/novice/XsbdViewController.h"
 #include "platform/network/HttpClient.h"
 #include "platform/views/Label.h"
-#include "platform/navigation/NavigationController.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 #include "support/ScreenFixture.h"
@@ -58,7 +57,15 @@ TEST_F(NoviceSchoolTest, ListsTheMenuInFileOrderAndOnlyTheFirstRowOpensTheHandbo
     EXPECT_NE(std::dynamic_pointer_cast<XsbdViewController>(UiDriver::topScreen()), nullptr);
     EXPECT_TRUE(UiDriver::backButtonText().isEmpty());
     ASSERT_TRUE(waitUntil([] { return HttpClient::instance().runningCount() == 0; }));
-    host->navigation()->popViewController(false);
+
+    // Back on the menu, the handbook's row is still the selected one.
+    ASSERT_TRUE(UiDriver::tapBack());
+    ASSERT_TRUE(waitUntil([this] { return UiDriver::topScreen() == menu; }));
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_EQ(table()->indexPathForSelectedRow(), (IndexPath{0, 0}));
+    TableViewCell *handbookRow = table()->cellForRowAtIndexPath(IndexPath{0, 0});
+    ASSERT_NE(handbookRow, nullptr);
+    EXPECT_TRUE(handbookRow->isSelected());
 }
 
 } // namespace

@@ -166,6 +166,42 @@ TEST_F(TailNumbersTest, OnlyTheLatestChoiceLands)
     EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
 }
 
+TEST_F(TailNumbersTest, TheEarlierCityStaysShownUntilTheNextReply)
+{
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const auto reply = [&](const char *tail) {
+        return QStringLiteral(R"({"status":1,"%1":{"weihao":"%2"}})").arg(today, QString::fromUtf8(tail)).toUtf8();
+    };
+    open(QDate::currentDate(), reply("2和7"));
+    const QStringList shijiazhuang{"今日尾号限行\n2和7", "明日尾号限行\n不限行", "后日尾号限行\n不限行"};
+    ASSERT_EQ(footerTexts(), shijiazhuang);
+
+    HeldReply tangshan;
+    hold(QStringLiteral("/phone/vemo_xianxing/weihao?cityid=131"), reply("4和9"), tangshan);
+    ASSERT_TRUE(pick(screen->cityButton(), 1));
+    ASSERT_TRUE(tangshan.waitForArrivals(1));
+    ASSERT_TRUE(waitForPostedEvents());
+    EXPECT_EQ(rowText(), QStringLiteral("2和7"));
+    EXPECT_EQ(footerTexts(), shijiazhuang);
+    tangshan.releaseAll();
+    ASSERT_TRUE(waitUntil([this] { return rowText() == QStringLiteral("4和9"); }));
+    const QStringList tangshanShown{"今日尾号限行\n4和9", "明日尾号限行\n不限行", "后日尾号限行\n不限行"};
+    EXPECT_EQ(footerTexts(), tangshanShown);
+
+    // A failure leaves the last reply's display behind its alert.
+    HeldReply failing;
+    holdFailure(QStringLiteral("/phone/vemo_xianxing/weihao?cityid=132"), failing);
+    ASSERT_TRUE(pick(screen->cityButton(), 2));
+    ASSERT_TRUE(failing.waitForArrivals(1));
+    ASSERT_TRUE(waitForPostedEvents());
+    EXPECT_EQ(rowText(), QStringLiteral("4和9"));
+    failing.releaseAll();
+    ASSERT_TRUE(waitUntil([] { return UiDriver::visibleAlert() != nullptr; }));
+    EXPECT_EQ(rowText(), QStringLiteral("4和9"));
+    EXPECT_EQ(footerTexts(), tangshanShown);
+    UiDriver::tapAlertButton(0);
+}
+
 TEST_F(TailNumbersTest, ScreenDestroyedMidRequest)
 {
     for (const bool fails : {false, true}) {

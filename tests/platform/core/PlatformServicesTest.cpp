@@ -9,8 +9,13 @@
 #include "platform/core/SystemLog.h"
 #include "platform/core/TimeScale.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
+#include <atomic>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -79,6 +84,74 @@ TEST(RunLoopTest, DelayedCallsRunLaterOnTheMainThreadUnlessTheirContextIsGone)
     RunLoop::performAfterDelay(0.05, nullptr, [&laterRan] { laterRan = true; });
     ASSERT_TRUE(waitUntil([&laterRan] { return laterRan; }));
     EXPECT_FALSE(ran);
+}
+
+TEST(RunLoopTest, WorkRunsOnAWorkerAndItsResultReachesOnlyALiveCallOnTheMainThread)
+{
+    QObject context;
+    bool workedOffMain = false;
+    bool ranOnMain = false;
+    QStringList delivered;
+    RunLoop::performAfterWork<QStringList>(
+        &context,
+        [&workedOffMain] {
+            workedOffMain = QThread::currentThread() != QCoreApplication::instance()->thread();
+            return QStringList{"a", "b"};
+        },
+        [&](QStringList &&result) {
+            ranOnMain = QThread::currentThread() == QCoreApplication::instance()->thread();
+            delivered = std::move(result);
+        });
+    EXPECT_EQ(RunLoop::pendingCount(), 1);
+    ASSERT_TRUE(waitUntil([] { return RunLoop::pendingCount() == 0; }));
+    EXPECT_TRUE(workedOffMain);
+    EXPECT_TRUE(ranOnMain);
+    EXPECT_EQ(delivered, (QStringList{"a", "b"}));
+
+    // The call goes while its work runs, with its context or with every pending call; what it
+    // held goes then, on the main thread, and the finished work reaches nobody.
+    struct Held
+    {
+        std::atomic<bool> *destroyedOffMain;
+        ~Held()
+        {
+            if (QThread::currentThread() != QCoreApplication::instance()->thread())
+                *destroyedOffMain = true;
+        }
+    };
+    for (const bool withContext : {true, false}) {
+        SCOPED_TRACE(withContext ? "context destroyed" : "every call dropped");
+        std::atomic<bool> destroyedOffMain = false;
+        std::atomic<bool> working = false;
+        std::promise<void> goOn;
+        std::shared_future<void> mayFinish = goOn.get_future().share();
+        int calls = 0;
+        auto held = std::make_shared<Held>(Held{&destroyedOffMain});
+        const std::weak_ptr<Held> watch = held;
+        auto owner = std::make_unique<QObject>();
+        RunLoop::performAfterWork<int>(
+            owner.get(),
+            [&working, mayFinish] {
+                working = true;
+                mayFinish.wait();
+                return 1;
+            },
+            [held, &calls](int &&) { ++calls; });
+        held.reset();
+        ASSERT_TRUE(waitUntil([&] { return working.load(); }));
+        if (withContext)
+            owner.reset();
+        else
+            RunLoop::cancelAll();
+        EXPECT_TRUE(watch.expired());
+        EXPECT_EQ(RunLoop::pendingCount(), 0);
+        goOn.set_value();
+        // Once the worker is done, what it handed to the main thread has arrived there.
+        QThreadPool::globalInstance()->waitForDone();
+        ASSERT_TRUE(waitForPostedEvents());
+        EXPECT_EQ(calls, 0);
+        EXPECT_FALSE(destroyedOffMain);
+    }
 }
 
 TEST(RunLoopTest, AFasterClockShortensDelaysAndOnlyWhileItLasts)

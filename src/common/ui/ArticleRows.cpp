@@ -13,13 +13,14 @@ void ArticleRows::clear()
 void ArticleRows::append(const ArticlePage &page)
 {
     m_texts.append(page.texts);
-    m_addresses.append(page.addresses);
+    for (const std::optional<QString> &address : page.addresses)
+        m_addresses.append(address.value_or(QString()));
 }
 
 void ArticleRows::appendWithoutPage(const QString &text)
 {
     m_texts.append(text);
-    m_addresses.append(std::nullopt);
+    m_addresses.append(QString());
 }
 
 void ArticleRows::fill(CxckCustomCell *cell, int row) const
@@ -34,10 +35,10 @@ void ArticleRows::fill(CxckCustomCell *cell, int row) const
 
 void ArticleRows::open(Screen *from, int row) const
 {
-    if (!contains(row) || !m_addresses.at(row))
+    if (!contains(row) || m_addresses.at(row).isEmpty())
         return;
     auto page = std::make_shared<WebPageViewController>();
     page->setTitle(m_texts.at(row).section(QLatin1Char('\n'), 0, 0));
-    page->setUrl(*m_addresses.at(row));
+    page->setUrl(m_addresses.at(row));
     pushWithEmptyBackTitle(from, page);
 }

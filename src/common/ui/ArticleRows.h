@@ -2,10 +2,8 @@
 
 #include "common/service/ArticlePage.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 class CxckCustomCell;
 class Screen;
@@ -31,6 +29,7 @@ public:
 
 private:
     QStringList m_texts;
-    // One place per row.
-    QList<std::optional<QString>> m_addresses;
+    // One place per row; empty for a row that opens nothing. Plain texts rather than optional
+    // ones: an optimiser reports a list of empty optionals as read uninitialised.
+    QStringList m_addresses;
 };

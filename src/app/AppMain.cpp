@@ -1,7 +1,6 @@
 #include "app/AppMain.h"
 
 #include "app/AppDelegate.h"
-#include "app/BrowserEnginePreloader.h"
 #include "app/MainInterface.h"
 #include "app/StartupProbe.h"
 #include "app/StartupSettingsCheck.h"
@@ -34,7 +33,6 @@ int AppMain::run(int argc, char *argv[], const std::function<void(AppDelegate &)
     delegate.window = MainInterface::build();
     delegate.didFinishLaunchingWithOptions(&application, {});
     delegate.window->makeKeyAndVisible();
-    BrowserEnginePreloader::install(&application);
     if (launched)
         launched(delegate);
     const int result = QApplication::exec();

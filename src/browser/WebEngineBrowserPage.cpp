@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QWindow>
 #include <xcb/xcb.h>
@@ -46,6 +47,9 @@ WebEngineBrowserPage::WebEngineBrowserPage(QWidget *parent, Reports reports)
     m_surface->setObjectName(QStringLiteral("browserSurface"));
     fillingLayout(m_surface.get())->addWidget(m_view);
     m_view->setObjectName(QStringLiteral("browserPage"));
+    // Nothing shows a page's icon; fetching one would ask the service for an address it never serves.
+    m_view->settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    m_view->settings()->setAttribute(QWebEngineSettings::TouchIconsEnabled, false);
     m_loading = QObject::connect(m_view->page(), &QWebEnginePage::loadingChanged, m_view,
                                  [this](const QWebEngineLoadingInfo &info) { loadingChanged(info); });
 }

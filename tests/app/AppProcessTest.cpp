@@ -66,4 +66,23 @@ TEST_F(AppProcessTest, TheShippedStartUpNamesItsVersionAndClosingWithWorkPending
     EXPECT_GE(service().requestsTo(QStringLiteral("/large")).size(), 1);
 }
 
+// The browser engine's libraries hold tens of MiB: a run that opens no web page loads none of them,
+// whatever the user presses.
+TEST_F(AppProcessTest, AListScreenTappedLoadsNoPartOfTheBrowserEngine)
+{
+    QProcess app;
+    app.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    app.start(QStringLiteral(TAVRIN_LIST_SCREEN_PROBE_BIN), {});
+    ASSERT_TRUE(app.waitForStarted(10000));
+    const bool ended = app.waitForFinished(90000);
+    if (!ended)
+        app.kill();
+    const QByteArray output = app.readAllStandardOutput();
+    const QByteArray errors = app.readAllStandardError();
+    ASSERT_TRUE(ended) << "the program never exited\n" << errors.toStdString();
+    EXPECT_EQ(app.exitCode(), 0) << errors.toStdString();
+    ASSERT_TRUE(output.contains("tapped ")) << output.toStdString() << errors.toStdString();
+    EXPECT_TRUE(output.contains("no browser engine mapped")) << output.toStdString();
+}
+
 } // namespace

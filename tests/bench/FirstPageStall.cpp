@@ -5,7 +5,7 @@
 // then kept answering for a second, is printed as "stall <ms>", with the time to the page loaded
 // ("loaded <ms>"), and the resident memory just before the page opens ("resident before <MiB>").
 // The second argument, when given, is when the user first presses on the home screen (in ms
-// after start, as a tap that leads on would; it starts loading the engine ahead); the third is
+// after start, as a tap that leads on would: it shows what a press costs the first page); the third is
 // the page's address (default: a blank white page).
 // Run it through scripts/measure-first-page.
 #include "app/AppDelegate.h"

@@ -2,6 +2,7 @@
 
 #include "platform/navigation/NavigationBar.h"
 #include "platform/navigation/NavigationItem.h"
+#include "platform/navigation/private/NativeWindowsHidden.h"
 #include "platform/core/TimeScale.h"
 #include "platform/lists/ListSelectionAlert.h"
 #include "platform/views/AlertView.h"
@@ -116,6 +117,10 @@ void NavigationController::pushViewController(std::shared_ptr<Screen> controller
     if (shown && previous)
         previous->viewWillDisappear(animated);
     adopt(controller);
+    // A native window of the new page, shown with it, would flash in place before the slide.
+    std::unique_ptr<NativeWindowsHidden> held;
+    if (!before.isNull())
+        held = std::make_unique<NativeWindowsHidden>(controller->view());
     if (isViewLoaded())
         showTop();
     if (shown) {
@@ -125,7 +130,7 @@ void NavigationController::pushViewController(std::shared_ptr<Screen> controller
             previous->viewDidDisappear(animated);
         controller->viewDidAppear(animated);
         if (!before.isNull())
-            slide(before, controller->view()->grab(), true);
+            slide(before, controller->view()->grab(), true, std::move(held));
     }
     Q_EMIT stackChanged();
 }
@@ -153,7 +158,7 @@ std::shared_ptr<Screen> NavigationController::popViewController(bool animated)
         popped->viewDidDisappear(animated);
         top->viewDidAppear(animated);
         if (!before.isNull())
-            slide(top->view()->grab(), before, false);
+            slide(top->view()->grab(), before, false, nullptr);
     }
     releaseLater(popped);
     Q_EMIT stackChanged();
@@ -255,7 +260,8 @@ bool NavigationController::goBackFor(QWidget *receiver)
     return m_bar->tapBack();
 }
 
-void NavigationController::slide(const QPixmap &under, const QPixmap &over, bool forward)
+void NavigationController::slide(const QPixmap &under, const QPixmap &over, bool forward,
+                                 std::unique_ptr<NativeWindowsHidden> held)
 {
     // A curtain of two snapshots slides over the real pages, which are already in their final state.
     delete m_curtain.data();
@@ -273,6 +279,11 @@ void NavigationController::slide(const QPixmap &under, const QPixmap &over, bool
     front->setGeometry(forward ? width : 0, 0, width, curtain->height());
     curtain->show();
     curtain->stackUnder(m_bar);
+    // A native window in the page on top (a browser's) would lie above the pictures, showing that
+    // page in place at once; its picture slides in its stead, and the window shows once in place.
+    if (!held)
+        held = std::make_unique<NativeWindowsHidden>(m_pages->currentWidget());
+    held.release()->setParent(curtain);
     m_curtain = curtain;
 
     auto *group = new QParallelAnimationGroup(curtain);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class NativeWindowsHidden;
 class NavigationBar;
 class QPixmap;
 class QStackedWidget;
@@ -50,7 +51,7 @@ private:
     void layoutPages();
     // Alt+Left, the mouse's back button or Escape reached a widget: back as the bar's button goes.
     bool goBackFor(QWidget *receiver);
-    void slide(const QPixmap &under, const QPixmap &over, bool forward);
+    void slide(const QPixmap &under, const QPixmap &over, bool forward, std::unique_ptr<NativeWindowsHidden> held);
 
     std::vector<std::shared_ptr<Screen>> m_stack;
     std::vector<std::shared_ptr<Screen>> m_released;

@@ -31,11 +31,6 @@ BrowserView::BrowserView(BrowserEngine &engine, QWidget *parent)
 // Out of line: BrowserPage is complete here. The page, a member, goes before the widget base.
 BrowserView::~BrowserView() = default;
 
-void BrowserView::preloadEngine()
-{
-    BrowserEngine::shared().preload();
-}
-
 bool BrowserView::hasEngine() const
 {
     return m_page != nullptr;

@@ -18,10 +18,6 @@ public:
     BrowserView(BrowserEngine &engine, QWidget *parent);
     ~BrowserView() override;
 
-    // Loads the application's browser engine on a thread of its own, ahead of its first view, so
-    // that the first page does not hold the main thread while the engine's libraries load.
-    static void preloadEngine();
-
     bool hasEngine() const;
     void load(const QUrl &url);
     QUrl url() const;

@@ -1,19 +1,99 @@
 #include "common/ui/WebPageViewController.h"
 #include "platform/views/BrowserView.h"
 #include "platform/core/SystemLog.h"
+#include "platform/navigation/Window.h"
+#include "support/FastClock.h"
 #include "support/HeldReply.h"
 #include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
+#include "support/VirtualDisplay.h"
 #include "support/WaitUntil.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
+#include <QProcess>
+#include <QScreen>
 #include <QTcpServer>
+#include <QWindow>
 #include <memory>
 
 namespace {
 
 const QString kWitness = QStringLiteral("/witness");
+const QColor kBlue(0, 0, 0xff);
+
+QWidget *transition()
+{
+    Window *window = Window::keyWindow();
+    return window ? window->findChild<QWidget *>(QStringLiteral("navigationTransition")) : nullptr;
+}
+
+// Where the slide has brought the screen that comes in (pushed) or goes (popped): the left edge
+// of the later of its two pictures.
+int slidingEdge(QWidget *curtain)
+{
+    const QList<QLabel *> pictures = curtain->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    return pictures.isEmpty() ? -1 : pictures.constLast()->x();
+}
+
+// Whether some part of the browser's own native window shows.
+bool pageWindowShown(QWidget *window)
+{
+    const auto containers = window->findChildren<QWidget *>(QStringLiteral("browserContainer"));
+    for (const QWidget *container : containers) {
+        if (container->isVisible())
+            return true;
+    }
+    return false;
+}
+
+// One frame of the slide: where its pictures stood, and what the display showed at a point
+// left of the edge and at one right of it, native windows included (on an X display only).
+struct SlideFrame
+{
+    int edge = -1;
+    bool pageWindowShown = false;
+    QColor left;
+    QColor right;
+};
+
+QColor shownColour(QWidget *window, QPoint at)
+{
+    const QPoint onScreen = window->mapToGlobal(at);
+    const QImage pixel = window->screen()->grabWindow(0, onScreen.x(), onScreen.y(), 1, 1).toImage();
+    return pixel.isNull() ? QColor() : pixel.pixelColor(0, 0);
+}
+
+// Takes a frame each time the event loop comes round while the navigation slides.
+::testing::AssertionResult recordSlide(QList<SlideFrame> *frames)
+{
+    const bool onDisplay = QGuiApplication::platformName() == QStringLiteral("xcb");
+    const bool ended = waitUntil([&] {
+        QWidget *curtain = transition();
+        if (!curtain)
+            return true;
+        QWidget *window = curtain->window();
+        SlideFrame frame;
+        frame.edge = slidingEdge(curtain);
+        frame.pageWindowShown = pageWindowShown(window);
+        if (onDisplay) {
+            // The display may show an earlier frame than the pictures' places: the edge stood
+            // further right then on a push, further left on a pop; these points are clear of it.
+            frame.left = shownColour(window, {10, 300});
+            frame.right = shownColour(window, {window->width() - 10, 300});
+        }
+        frames->append(frame);
+        return false;
+    });
+    if (ended)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the slide never ended";
+}
+
+const char *const SlideCaseOnADisplay = "WebPageViewControllerTest.APageSlidesInAndOutOverTheScreenBelow";
 
 class WebPageViewControllerTest : public ScreenFixture
 {
@@ -89,6 +169,88 @@ TEST_F(WebPageViewControllerTest, LoadsTheServicePageAsGivenAndLogsFinish)
     EXPECT_TRUE(waitUntil(pageColourShown, 30000));
 }
 
+// The page's native window would lie above the slide's pictures: it shows the page at once, in
+// place, over the screen below. While the page slides in and out, the page area shows the page's
+// picture (white where the page draws), moving with it, and the screen below beside it.
+TEST_F(WebPageViewControllerTest, APageSlidesInAndOutOverTheScreenBelow)
+{
+    const QString show = QStringLiteral("/phone/vemo/show");
+    service().reply(show, StandinReply::html("<html><body style=\"background:#ff0000\">news</body></html>"));
+    QPalette palette = root->view()->palette();
+    palette.setColor(QPalette::Window, kBlue);
+    root->view()->setPalette(palette);
+    root->view()->setAutoFillBackground(true);
+    const bool onDisplay = QGuiApplication::platformName() == QStringLiteral("xcb");
+    ASSERT_TRUE(waitForTransition());
+    if (onDisplay) {
+        ASSERT_TRUE(waitUntil([&] { return shownColour(host->window(), {10, 300}) == kBlue; }));
+    }
+    // Slowed down, the slide shows many frames even on a crowded machine.
+    FastClock slowly(8);
+    SystemLog::Capture log;
+
+    for (const bool in : {true, false}) {
+        SCOPED_TRACE(in ? "sliding in" : "sliding out");
+        if (in) {
+            open(url(show + QStringLiteral("?catid=1&id=2")));
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("finish")); }, 30000));
+            ASSERT_TRUE(UiDriver::tapBack());
+        }
+        QList<SlideFrame> frames;
+        ASSERT_TRUE(recordSlide(&frames));
+        ASSERT_GE(frames.size(), 2);
+        const int width = host->window()->width();
+        int partly = 0;
+        for (const SlideFrame &frame : std::as_const(frames)) {
+            EXPECT_FALSE(frame.pageWindowShown) << "edge at " << frame.edge;
+            if (!onDisplay)
+                continue;
+            // Near its end (a push) or its start (a pop) the page may cover the left point.
+            const bool leftOfThePage = in ? frame.edge >= 40 : frame.edge >= 80;
+            if (leftOfThePage) {
+                EXPECT_EQ(frame.left, kBlue) << "edge at " << frame.edge << ", shown " << frame.left.name().toStdString();
+            }
+            if (leftOfThePage && frame.edge <= width - 40 && frame.left == kBlue && frame.right != kBlue)
+                ++partly;
+        }
+        if (onDisplay) {
+            EXPECT_GT(partly, 0) << "no frame showed the page beside the screen below";
+        }
+        // Once the page is in, its own window shows it.
+        if (in) {
+            EXPECT_TRUE(waitUntil([&] { return pageWindowShown(host->window()); }));
+        }
+    }
+    EXPECT_TRUE(waitOnTop(root));
+}
+
+// Only a real display shows what a native child window covers: the slide again, on one.
+TEST_F(WebPageViewControllerTest, OnAnXDisplayThePageSlidesToo)
+{
+    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+        GTEST_SKIP() << "this run is on an X display already";
+    VirtualDisplay display;
+    if (display.display().isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed";
+    QProcess run;
+    QProcessEnvironment environment = display.environment();
+    // As the browser's own cases on a display: the leak check is this run's, not the display's.
+    const QString asanOptions = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       (asanOptions.isEmpty() ? QString() : asanOptions + u':') + QStringLiteral("detect_leaks=0"));
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=%1").arg(QLatin1String(SlideCaseOnADisplay))});
+    const bool ended = run.waitForFinished(180000);
+    if (!ended)
+        run.kill();
+    const QByteArray output = run.readAll();
+    ASSERT_TRUE(ended) << output.toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
 TEST_F(WebPageViewControllerTest, ARefusedAddressLogsItsFailureAndShowsNoMessage)
 {
     SystemLog::Capture log;
@@ -107,9 +269,23 @@ TEST_F(WebPageViewControllerTest, AnAddressThatCannotBeParsedLoadsNothing)
     open(QStringLiteral("http://[::1"));
     ASSERT_TRUE(loadALaterPage());
     EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
-    // Only the later page (and its icon) asked the service for anything.
+    // Only the later page asked the service for anything.
     for (const StandinRequest &request : service().requests())
-        EXPECT_TRUE(request.path == kWitness.toUtf8() || request.path == "/favicon.ico") << request.target.toStdString();
+        EXPECT_EQ(request.path, kWitness.toUtf8()) << request.target.toStdString();
+}
+
+// The browser would ask a page's site for its icon once the page has loaded, before it loads a later
+// page of that site; the service knows no such address, and nothing shows an icon.
+TEST_F(WebPageViewControllerTest, APageAsksTheServiceForItselfOnly)
+{
+    const QString show = QStringLiteral("/phone/vemo/show");
+    service().reply(show, StandinReply::html("<html><head><title>t</title></head><body>news</body></html>"));
+    SystemLog::Capture log;
+    open(url(show + QStringLiteral("?catid=1&id=2")));
+    ASSERT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("finish")); }, 30000)) << log.lines().join('\n').toStdString();
+    ASSERT_TRUE(loadALaterPage());
+    for (const StandinRequest &request : service().requests())
+        EXPECT_TRUE(request.path == show.toUtf8() || request.path == kWitness.toUtf8()) << request.target.toStdString();
 }
 
 TEST_F(WebPageViewControllerTest, AScreenClosedWhileItsPageLoadsIsNotCalledBack)

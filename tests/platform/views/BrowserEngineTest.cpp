@@ -2,7 +2,6 @@
 #include "platform/views/BrowserView.h"
 #include "platform/views/BrowserEnginePlugin.h"
 #include "platform/core/SystemLog.h"
-#include "support/MainThreadCost.h"
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -12,7 +11,6 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,67 +29,14 @@ TEST(BrowserEngineTest, AProgramStartsWithoutTheBrowserEngineLibraries)
     EXPECT_FALSE(loaded.contains("WebEngine")) << loaded.toStdString();
 }
 
-// Runs one of the cases below in a process of its own, where nothing of the engine is loaded yet
-// (the cases of this one load it), with this run's environment; they are disabled in this run.
-QByteArray runInAFreshProcess(const char *testCase, int *exitCode)
+// The engine's libraries look for a context to share as they load; it is set through a hook Qt
+// does not publish. Should the hook change, the engine would warn and start without one.
+TEST(BrowserEngineTest, TheEngineLoadsWithAContextToShare)
 {
-    QProcess run;
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=%1").arg(QLatin1String(testCase))});
-    const bool ended = run.waitForFinished(180000);
-    if (!ended)
-        run.kill();
-    *exitCode = ended && run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
-    return run.readAll();
-}
-
-// Loaded ahead, the engine's libraries cost the first page's main thread nothing, and the engine
-// loaded off the main thread shows pages.
-TEST(BrowserEnginePreloadTest, DISABLED_LoadsTheEngineOffTheMainThread)
-{
-    BrowserEngine engine(BrowserEngine::shared().moduleFile());
-    engine.preload();
-    ASSERT_TRUE(waitUntil([&] { return !engine.isPreloading(); }, 120000));
+    BrowserEngine &engine = BrowserEngine::shared();
+    ASSERT_NE(engine.plugin(), nullptr) << engine.errorString().toStdString();
     EXPECT_TRUE(QLibrary(engine.moduleFile()).isLoaded());
-    // The engine's libraries look for a context to share as they load; it is set through a hook Qt
-    // does not publish. Should the hook change, the engine would warn and start without one.
-    ASSERT_NE(QOpenGLContext::globalShareContext(), nullptr);
-
-    MainThreadCost cost;
-    BrowserEnginePlugin *plugin = nullptr;
-    QTimer::singleShot(0, qApp, [&] { plugin = engine.plugin(); });
-    ASSERT_TRUE(waitUntil([&] { return plugin != nullptr; }, 60000)) << engine.errorString().toStdString();
-    EXPECT_LT(cost.longestStallMs(), 50) << cost.summary().toStdString();
-
-    QWidget window;
-    window.resize(320, 568);
-    window.show();
-    auto *view = new BrowserView(engine, &window);
-    view->setGeometry(window.rect());
-    bool finished = false;
-    QObject::connect(view, &BrowserView::loadFinished, &window, [&] { finished = true; });
-    view->load(QUrl(QStringLiteral("data:text/html,<html><body>page</body></html>")));
-    EXPECT_TRUE(waitUntil([&] { return finished; }, 60000));
-}
-
-// The program may end while the engine is still loading, before any page opened.
-TEST(BrowserEnginePreloadTest, DISABLED_AProgramEndingWhileTheEngineLoadsEndsCleanly)
-{
-    BrowserView::preloadEngine();
-    EXPECT_TRUE(BrowserEngine::shared().isPreloading());
-}
-
-TEST(BrowserEnginePreloadTest, InAFreshProcess)
-{
-    for (const char *testCase : {"BrowserEnginePreloadTest.DISABLED_LoadsTheEngineOffTheMainThread",
-                                 "BrowserEnginePreloadTest.DISABLED_AProgramEndingWhileTheEngineLoadsEndsCleanly"}) {
-        int exitCode = -1;
-        const QByteArray output = runInAFreshProcess(testCase, &exitCode);
-        EXPECT_EQ(exitCode, 0) << testCase << "\n" << output.toStdString();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << testCase << "\n" << output.toStdString();
-        EXPECT_FALSE(output.contains("Sanitizer")) << testCase << "\n" << output.toStdString();
-    }
+    EXPECT_NE(QOpenGLContext::globalShareContext(), nullptr);
 }
 
 struct UnusableModule

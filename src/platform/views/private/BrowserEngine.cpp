@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QOpenGLContext>
-#include <QThread>
 
 // Qt's hook for the context every GL context shares; publicly it is only set through
 // Qt::AA_ShareOpenGLContexts before the application exists, which would load the graphics driver
@@ -23,15 +22,10 @@ void releaseShareContext()
 
 // The engine's libraries look for a context to share as they load, and the engine reads its
 // format as it starts, though it composes its pages in software (its module asks for that). A
-// context that is never created answers both without loading a graphics driver. Made on a
-// preloading thread, it is handed to the main thread, where the application's objects live.
+// context that is never created answers both without loading a graphics driver.
 void provideShareContext()
 {
-    if (QOpenGLContext::globalShareContext())
-        return;
-    auto *context = new QOpenGLContext;
-    context->moveToThread(QCoreApplication::instance()->thread());
-    qt_gl_set_global_share_context(context);
+    qt_gl_set_global_share_context(new QOpenGLContext);
 }
 
 // Beside the program in a build, in the library folder once installed; both found from the
@@ -45,23 +39,11 @@ QString defaultModuleFile()
     return !QFileInfo::exists(besideProgram) && QFileInfo::exists(installed) ? installed : besideProgram;
 }
 
-// The application may end while the module is still loading; a thread cannot be stopped inside
-// the dynamic loader, so the end waits for it, before the shared context goes.
-void waitForSharedPreload()
-{
-    BrowserEngine::shared().waitForPreload();
-}
-
 }
 
 BrowserEngine::BrowserEngine(const QString &moduleFile)
     : m_moduleFile(moduleFile)
 {
-}
-
-BrowserEngine::~BrowserEngine()
-{
-    waitForPreload();
 }
 
 BrowserEngine &BrowserEngine::shared()
@@ -70,39 +52,8 @@ BrowserEngine &BrowserEngine::shared()
     return engine;
 }
 
-void BrowserEngine::preload()
-{
-    if (m_tried || m_preload || !QFileInfo(m_moduleFile).isFile())
-        return;
-    if (!QOpenGLContext::globalShareContext())
-        qAddPostRoutine(releaseShareContext);
-    if (this == &BrowserEngine::shared())
-        qAddPostRoutine(waitForSharedPreload);
-    m_loader.setFileName(m_moduleFile);
-    m_preload.reset(QThread::create([this] {
-        provideShareContext();
-        m_loader.load();
-    }));
-    m_preload->setObjectName(QStringLiteral("BrowserEnginePreload"));
-    m_preload->start(QThread::LowPriority);
-}
-
-bool BrowserEngine::isPreloading() const
-{
-    return m_preload && !m_preload->isFinished();
-}
-
-void BrowserEngine::waitForPreload()
-{
-    if (m_preload) {
-        m_preload->wait();
-        m_preload.reset();
-    }
-}
-
 BrowserEnginePlugin *BrowserEngine::plugin()
 {
-    waitForPreload();
     if (m_tried)
         return m_plugin;
     m_tried = true;

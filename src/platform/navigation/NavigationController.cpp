@@ -115,6 +115,8 @@ void NavigationController::pushViewController(std::shared_ptr<Screen> controller
 
     if (shown && previous)
         previous->viewWillDisappear(animated);
+    if (previous)
+        previous->keepFocusWhileCovered();
     adopt(controller);
     if (isViewLoaded())
         showTop();
@@ -147,6 +149,9 @@ std::shared_ptr<Screen> NavigationController::popViewController(bool animated)
     std::shared_ptr<Screen> top = m_stack.back();
     if (isViewLoaded())
         showTop();
+    // Not from under an alert that has the keyboard: it stays the alert's until it closes.
+    if (isViewLoaded() && !showsModalAlert(view()->window()))
+        top->giveBackFocus();
     if (shown) {
         top->viewWillAppear(animated);
         fitTopPage();
@@ -200,6 +205,9 @@ void NavigationController::detachView(Screen *screen)
     if (!screen->isViewLoaded())
         return;
     QWidget *page = screen->view();
+    // Hidden with the keyboard, the page would hand it along the tab order to the screen beneath,
+    // whose first field would take it with its whole text selected.
+    SavedFocus::release(page);
     if (m_pages && m_pages->indexOf(page) >= 0)
         m_pages->removeWidget(page);
     page->hide();

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 bool sendClick(QWidget *target, const QPoint &localPos)
@@ -52,6 +53,26 @@ bool UiDriver::tapButtonNamed(QWidget *root, const QString &objectName)
     if (!root)
         return false;
     return tap(root->findChild<QAbstractButton *>(objectName));
+}
+
+bool UiDriver::type(const QString &text)
+{
+    for (const QChar character : text) {
+        QWidget *target = QApplication::focusWidget();
+        if (!target)
+            return false;
+        QTest::keyClicks(target, QString(character));
+    }
+    return true;
+}
+
+bool UiDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        return false;
+    QTest::keyClick(target, key, modifiers);
+    return true;
 }
 
 AlertView *UiDriver::visibleAlert()

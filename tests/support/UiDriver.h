@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 #include <memory>
 
 class AlertView;
@@ -18,6 +19,11 @@ public:
     // hidden, disabled, or something else takes the touch there (an alert over it, for instance).
     static bool tap(QAbstractButton *button);
     static bool tapButtonNamed(QWidget *root, const QString &objectName);
+
+    // Keys as a user types them: each goes to whatever has the keyboard when it is pressed.
+    // False when nothing has it.
+    static bool type(const QString &text);
+    static bool press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // The alert on top of the key window, if any.
     static AlertView *visibleAlert();

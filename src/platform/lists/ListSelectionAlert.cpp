@@ -8,6 +8,7 @@
 #include "platform/lists/TableViewDelegate.h"
 #include "platform/views/ViewStyle.h"
 #include "platform/views/KeyWindow.h"
+#include "platform/views/SavedFocus.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -56,7 +57,7 @@ struct ListSelectionAlert::Private : public TableViewDataSource, public TableVie
     int height = defaultHeight;
     bool shown = false;
     // Where the keyboard was before the alert took it; it goes back there when the alert closes.
-    QPointer<QWidget> previousFocus;
+    SavedFocus previousFocus;
 
     int numberOfRowsInSection(TableView *, int) override { return rowCount ? qMax(0, rowCount()) : 0; }
 
@@ -106,9 +107,9 @@ void ListSelectionAlert::Private::moveCurrentRow(int step)
 
 void ListSelectionAlert::Private::giveBackFocus()
 {
-    QPointer<QWidget> target = std::exchange(previousFocus, nullptr);
-    if (target && target->isVisible() && target->isEnabled())
-        target->setFocus(Qt::OtherFocusReason);
+    // Before the alert hides, which would hand the keyboard along the tab order.
+    if (!std::exchange(previousFocus, {}).restore())
+        SavedFocus::release(q);
 }
 
 ListSelectionAlert::ListSelectionAlert(const QString &title, const QString &cancelButtonTitle,
@@ -191,26 +192,23 @@ void ListSelectionAlert::show()
     else
         resize(320, 568);
     d->layout();
+    if (d->previousFocus.isEmpty())
+        d->previousFocus = SavedFocus::inside(parentWidget(), this);
     d->shown = true;
     QWidget::show();
     raise();
     d->table->setContentOffset(QPointF(0, 0));
     d->table->reloadData();
-    if (!d->previousFocus) {
-        QWidget *focus = QApplication::focusWidget();
-        if (focus != this && !isAncestorOf(focus))
-            d->previousFocus = focus;
-    }
     setFocus(Qt::OtherFocusReason);
 }
 
 void ListSelectionAlert::dismiss()
 {
     d->shown = false;
+    d->giveBackFocus();
     hide();
     if (std::optional<IndexPath> current = d->table->indexPathForSelectedRow())
         d->table->deselectRowAtIndexPath(*current, false);
-    d->giveBackFocus();
 }
 
 bool ListSelectionAlert::isShown() const

@@ -116,6 +116,8 @@ void NavigationController::pushViewController(std::shared_ptr<Screen> controller
 
     if (shown && previous)
         previous->viewWillDisappear(animated);
+    if (previous)
+        previous->keepFocusWhileCovered();
     adopt(controller);
     // A native window of the new page, shown with it, would flash in place before the slide.
     std::unique_ptr<NativeWindowsHidden> held;
@@ -152,6 +154,9 @@ std::shared_ptr<Screen> NavigationController::popViewController(bool animated)
     std::shared_ptr<Screen> top = m_stack.back();
     if (isViewLoaded())
         showTop();
+    // Not from under an alert that has the keyboard: it stays the alert's until it closes.
+    if (isViewLoaded() && !showsModalAlert(view()->window()))
+        top->giveBackFocus();
     if (shown) {
         top->viewWillAppear(animated);
         fitTopPage();
@@ -205,6 +210,9 @@ void NavigationController::detachView(Screen *screen)
     if (!screen->isViewLoaded())
         return;
     QWidget *page = screen->view();
+    // Hidden with the keyboard, the page would hand it along the tab order to the screen beneath,
+    // whose first field would take it with its whole text selected.
+    SavedFocus::release(page);
     if (m_pages && m_pages->indexOf(page) >= 0)
         m_pages->removeWidget(page);
     page->hide();

@@ -7,6 +7,8 @@
 #include "platform/navigation/TabBarItem.h"
 #include "platform/interface/InterfaceFile.h"
 
+#include <utility>
+
 Screen::Screen()
     : m_navigationItem(new NavigationItem(this))
 {
@@ -103,6 +105,16 @@ void Screen::setNavigationController(NavigationController *controller)
 void Screen::setTabBarController(TabBarController *controller)
 {
     m_tabBarController = controller;
+}
+
+void Screen::keepFocusWhileCovered()
+{
+    m_coveredFocus = isViewLoaded() ? SavedFocus::inside(m_view) : SavedFocus();
+}
+
+void Screen::giveBackFocus()
+{
+    std::exchange(m_coveredFocus, {}).restore();
 }
 
 void Screen::setView(QWidget *view)

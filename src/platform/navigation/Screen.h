@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/navigation/InterfaceOutlets.h"
+#include "platform/views/SavedFocus.h"
 
 #include <QObject>
 #include <QPointer>
@@ -46,6 +47,10 @@ public:
     // Used by the containers only.
     void setNavigationController(NavigationController *controller);
     void setTabBarController(TabBarController *controller);
+    // Used by the navigation stack: where the keyboard was in this screen's view as another screen
+    // covered it, given back as the user left it when this screen is on top again.
+    void keepFocusWhileCovered();
+    void giveBackFocus();
 
 Q_SIGNALS:
     void titleChanged(const QString &title);
@@ -77,5 +82,6 @@ private:
     TabBarItem *m_tabBarItem = nullptr;
     QPointer<NavigationController> m_navigationController;
     QPointer<TabBarController> m_tabBarController;
+    SavedFocus m_coveredFocus;
     bool m_viewLoaded = false;
 };

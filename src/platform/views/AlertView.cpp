@@ -1,6 +1,7 @@
 #include "platform/views/AlertView.h"
 
 #include "platform/views/KeyWindow.h"
+#include "platform/views/SavedFocus.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -36,7 +37,7 @@ struct AlertView::Private
     QList<QPushButton *> buttonWidgets;
     bool dismissed = false;
     // Where the keyboard was before the alert took it (a form's field); it goes back there.
-    QPointer<QWidget> previousFocus;
+    SavedFocus previousFocus;
 };
 
 AlertView::AlertView(const QString &title, const QString &message, std::weak_ptr<AlertViewDelegate> delegate,
@@ -171,9 +172,7 @@ void AlertView::show()
     }
     layoutPanel();
     shownAlerts().append(this);
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && !isAncestorOf(focus))
-        d->previousFocus = focus;
+    d->previousFocus = SavedFocus::inside(parentWidget(), this);
     QWidget::show();
     raise();
     takeKeyboard();
@@ -193,13 +192,14 @@ void AlertView::dismissWithClickedButtonIndex(int, bool)
         return;
     d->dismissed = true;
     shownAlerts().removeAll(this);
-    hide();
-    deleteLater();
     // The alert beneath, if any, is the one the keys are for now; else the widget that had them.
+    // Given back before the alert hides, which would hand the keyboard along the tab order.
     if (AlertView *beneath = visibleAlert())
         beneath->takeKeyboard();
-    else if (QWidget *previous = d->previousFocus; previous && previous->isVisible() && previous->isEnabled())
-        previous->setFocus(Qt::OtherFocusReason);
+    else if (!d->previousFocus.restore())
+        SavedFocus::release(this);
+    hide();
+    deleteLater();
 }
 
 AlertView *AlertView::visibleAlert()

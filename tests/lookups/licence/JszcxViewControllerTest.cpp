@@ -9,10 +9,12 @@
 #include "platform/lists/TableView.h"
 #include "platform/network/NetworkThread.h"
 #include "platform/views/TextField.h"
+#include "platform/navigation/Window.h"
 #include "support/HeldReply.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -166,4 +168,50 @@ TEST_F(JszcxViewControllerTest, ScreenDestroyedMidRequestHearsNothing)
     ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
     EXPECT_EQ(UiDriver::topScreen(), root);
+}
+
+// Back from the result, the user adds to the entry they were typing: the keys go to that field,
+// whichever it is, after what it holds.
+TEST_F(JszcxViewControllerTest, BackOnTheFormTypingGoesOnInTheFieldThatHadTheKeyboard)
+{
+    service().reply(kPath, StandinReply::json(R"({"status":0})"));
+    const struct
+    {
+        const char *name;
+        bool second;
+        QString dabh;
+        QString sfzh;
+    } cases[] = {
+        {"the second field", true, QStringLiteral("111"), QStringLiteral("2229")},
+        {"the first field", false, QStringLiteral("1119"), QStringLiteral("222")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        service().clearRequests();
+        openForm();
+        host->window()->activateWindow();
+        ASSERT_TRUE(waitUntil([this] { return host->window()->isActiveWindow(); }));
+        TextField *typing = c.second ? form->idNum() : form->fileNum();
+        QTest::mouseClick(form->fileNum(), Qt::LeftButton);
+        ASSERT_TRUE(UiDriver::type(QStringLiteral("111")));
+        QTest::mouseClick(form->idNum(), Qt::LeftButton);
+        ASSERT_TRUE(UiDriver::type(QStringLiteral("222")));
+        QTest::mouseClick(typing, Qt::LeftButton);
+        ASSERT_TRUE(UiDriver::press(Qt::Key_End));
+        ASSERT_TRUE(UiDriver::tap(form->searchInf()));
+        ASSERT_TRUE(service().waitForRequests(1));
+        ASSERT_TRUE(waitUntilSettled());
+
+        ASSERT_TRUE(UiDriver::tapBack());
+        ASSERT_TRUE(waitOnTop(form));
+        ASSERT_TRUE(UiDriver::type(QStringLiteral("9")));
+        NetworkThread::instance().closeIdleConnections();
+        ASSERT_TRUE(UiDriver::tap(form->searchInf()));
+        ASSERT_TRUE(service().waitForRequests(2));
+        const StandinRequest request = service().requests().at(1);
+        EXPECT_EQ(request.queryValue("dabh"), c.dabh);
+        EXPECT_EQ(request.queryValue("sfzh"), c.sfzh);
+        ASSERT_TRUE(waitUntilSettled());
+        host->navigation()->popToRootViewController(false);
+    }
 }

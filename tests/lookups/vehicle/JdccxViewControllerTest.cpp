@@ -10,14 +10,18 @@
 #include "platform/lists/ListSelectionAlert.h"
 #include "platform/navigation/NavigationController.h"
 #include "platform/lists/TableView.h"
+#include "platform/navigation/Window.h"
 #include "platform/views/TextField.h"
 #include "platform/views/ViewStyle.h"
+#include "support/TableDriver.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -223,4 +227,86 @@ TEST_F(JdccxViewControllerTest, SearchSendsTheEntriesAsTheyStandAndShowsTheRegis
     EXPECT_TRUE(api->requests().first().formValue("hphminfo").endsWith(QStringLiteral("_冀A_小型汽车_")));
     // The sample answers from this test's frame: its reply ends before the test does.
     ASSERT_TRUE(waitUntilSettled());
+}
+
+// The user types part of the plate, picks or drops a choice, and types on: the keys go on where
+// they left off, not over a selected plate.
+TEST_F(JdccxViewControllerTest, TypingGoesOnInTheFieldAfterAPickerOrTheAlert)
+{
+    SampleService sample(QStringLiteral(TAVRIN_STANDIN_DATA_DIR));
+    sample.install(*api, service().baseUrl());
+    struct Way
+    {
+        const char *name;
+        QString plate; // as the query carries it
+        std::function<void(JdccxViewController *)> interrupt;
+    };
+    const auto openCityPicker = [](JdccxViewController *screen) {
+        ASSERT_TRUE(UiDriver::tap(screen->city()));
+        ASSERT_NE(UiDriver::visiblePicker(), nullptr);
+    };
+    const auto phoneAlert = [](JdccxViewController *screen, const std::function<void()> &close) {
+        ASSERT_TRUE(UiDriver::tap(screen->searchBtn()));
+        ASSERT_NE(UiDriver::visibleAlert(), nullptr);
+        close();
+        ASSERT_EQ(UiDriver::visibleAlert(), nullptr);
+    };
+    const Way ways[] = {
+        {"the picker, Escape", QStringLiteral("冀A12345"), [&](JdccxViewController *screen) {
+             openCityPicker(screen);
+             ASSERT_TRUE(UiDriver::press(Qt::Key_Escape));
+         }},
+        {"the picker, Cancel", QStringLiteral("冀A12345"), [&](JdccxViewController *screen) {
+             openCityPicker(screen);
+             ListSelectionAlert *picker = UiDriver::visiblePicker();
+             ASSERT_NE(picker, nullptr);
+             auto *cancel = picker->findChild<QWidget *>(QStringLiteral("listSelectionCancel"));
+             ASSERT_NE(cancel, nullptr);
+             TableDriver().tap(cancel, QPoint(10, 10));
+         }},
+        {"the picker, a choice", QStringLiteral("冀B12345"), [&](JdccxViewController *screen) {
+             openCityPicker(screen);
+             const qsizetype row = pickerRows().indexOf(QStringLiteral("B"));
+             ASSERT_GE(row, 0);
+             for (qsizetype down = 0; down <= row; ++down)
+                 ASSERT_TRUE(UiDriver::press(Qt::Key_Down));
+             ASSERT_TRUE(UiDriver::press(Qt::Key_Return));
+         }},
+        {"the phone alert, 确定", QStringLiteral("冀A12345"), [&](JdccxViewController *screen) {
+             phoneAlert(screen, [] { ASSERT_TRUE(UiDriver::tapAlertButton(QStringLiteral("确定"))); });
+         }},
+        {"the phone alert, Return", QStringLiteral("冀A12345"), [&](JdccxViewController *screen) {
+             phoneAlert(screen, [] { ASSERT_TRUE(UiDriver::press(Qt::Key_Return)); });
+         }},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        api->clearRequests();
+        openForm();
+        host->window()->activateWindow();
+        ASSERT_TRUE(waitUntil([this] { return host->window()->isActiveWindow(); }));
+        // A number one digit short: the search stops at the alert.
+        QTest::mouseClick(form->phoneNum(), Qt::LeftButton);
+        ASSERT_TRUE(UiDriver::type(QStringLiteral("1381234567")));
+        QTest::mouseClick(form->hphm_3(), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), form->hphm_3());
+        ASSERT_TRUE(UiDriver::type(QStringLiteral("12")));
+        way.interrupt(form.get());
+        ASSERT_TRUE(waitUntil([] { return !UiDriver::visiblePicker() && !UiDriver::visibleAlert(); }));
+        ASSERT_TRUE(UiDriver::type(QStringLiteral("345")));
+        EXPECT_EQ(form->hphm_3()->text(), QStringLiteral("12345"));
+
+        // The phone number made whole, the query goes out with the plate as typed.
+        QTest::mouseClick(form->phoneNum(), Qt::LeftButton);
+        ASSERT_TRUE(UiDriver::press(Qt::Key_End));
+        ASSERT_TRUE(UiDriver::type(QStringLiteral("8")));
+        ASSERT_TRUE(UiDriver::tap(form->searchBtn()));
+        ASSERT_NE(pushedResult(), nullptr);
+        ASSERT_TRUE(api->waitForRequests(1));
+        EXPECT_EQ(api->requests().first().formValue("hphminfo").section(QLatin1Char('_'), 1, 1), way.plate);
+        ASSERT_TRUE(waitUntilSettled());
+        dismissAlerts(); // the service's answer to the empty vehicle code
+        host->navigation()->popToRootViewController(false);
+        QFile::remove(markerPath());
+    }
 }

@@ -4,13 +4,16 @@
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 #include "platform/navigation/Window.h"
+#include "support/LineEditState.h"
 #include "support/TableDriver.h"
+#include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -174,6 +177,74 @@ TEST_F(ListSelectionAlertTest, KeysMoveThroughTheRowsChooseAndCancel)
         EXPECT_EQ(QApplication::focusWidget(), field);
         EXPECT_EQ(field->text(), QString()) << "a key typed over the alert reached the form";
         EXPECT_EQ(first->text(), QString());
+    }
+}
+
+// The picker closed, the user types on where they were: no field takes the keyboard with its whole
+// text selected on the way, as a field first in the tab order would.
+TEST_F(ListSelectionAlertTest, TheFieldThatHadTheKeyboardKeepsItsCursorAndSelection)
+{
+    struct Way
+    {
+        const char *name;
+        std::function<void()> close;
+    };
+    const Way ways[] = {
+        {"Escape", [] { ASSERT_TRUE(UiDriver::press(Qt::Key_Escape)); }},
+        {"Cancel", [this] { driver.tap(alert->findChild<Button *>(QStringLiteral("listSelectionCancel")), QPoint(10, 10)); }},
+        {"a tap on a row", [this] { ASSERT_TRUE(driver.tapRow(alert->tableView(), IndexPath{0, 1})); }},
+        {"Down and Return", [] {
+             ASSERT_TRUE(UiDriver::press(Qt::Key_Down));
+             ASSERT_TRUE(UiDriver::press(Qt::Key_Return));
+         }},
+    };
+    const struct
+    {
+        const char *name;
+        bool selection;
+        LineEditState left;
+        QString thenTyped;
+    } entries[] = {
+        {"cursor inside the text", false, {QStringLiteral("12345"), 3, -1, 0}, QStringLiteral("123x45")},
+        {"a selection", true, {QStringLiteral("12345"), 1, 1, 2}, QStringLiteral("1x45")},
+    };
+    // The field is the first of the window: where Qt's tab order would hand the keyboard anyway.
+    auto *field = new QLineEdit(window.get());
+    field->setObjectName(QStringLiteral("plateField"));
+    auto *second = new QLineEdit(window.get());
+    second->setObjectName(QStringLiteral("codeField"));
+    second->move(0, 100);
+    field->show();
+    second->show();
+    window->activateWindow();
+    for (const Way &way : ways) {
+        for (const auto &entry : entries) {
+            SCOPED_TRACE(std::string(way.name) + ", " + entry.name);
+            field->clear();
+            field->setFocus();
+            ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == field; }));
+            ASSERT_TRUE(UiDriver::type(QStringLiteral("12345")));
+            ASSERT_TRUE(UiDriver::press(Qt::Key_Left));
+            ASSERT_TRUE(UiDriver::press(Qt::Key_Left));
+            if (entry.selection) {
+                ASSERT_TRUE(UiDriver::press(Qt::Key_Left, Qt::ShiftModifier));
+                ASSERT_TRUE(UiDriver::press(Qt::Key_Left, Qt::ShiftModifier));
+            }
+            ASSERT_EQ(LineEditState::of(field), entry.left);
+
+            makeAlert();
+            alert->show();
+            ASSERT_NE(QApplication::focusWidget(), field);
+            way.close();
+            ASSERT_TRUE(waitUntil([&] { return !alert->isShown() && chosen.size() + cancels == 1; }));
+            chosen.clear();
+            cancels = 0;
+            EXPECT_EQ(QApplication::focusWidget(), field);
+            EXPECT_EQ(LineEditState::of(field), entry.left);
+            ASSERT_TRUE(UiDriver::type(QStringLiteral("x")));
+            EXPECT_EQ(field->text(), entry.thenTyped);
+            EXPECT_EQ(second->text(), QString());
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/lists/ListSelectionAlert.h"
 #include "platform/lists/TableView.h"
 #include "platform/views/AlertView.h"
+#include "support/LineEditState.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -336,6 +337,95 @@ TEST_F(WaysBackTest, NoneGoesBackUnderAnAlert)
             way.use(QApplication::focusWidget() ? QApplication::focusWidget() : form->view());
             EXPECT_EQ(UiDriver::topScreen(), root);
             picker.alert.reset(); // before the window it lies in
+            host.reset();
+        }
+    }
+}
+
+// A form of two fields, as the lookups have.
+class TwoFieldScreen : public RecordingScreen
+{
+public:
+    TwoFieldScreen()
+        : RecordingScreen(QStringLiteral("two fields"))
+    {
+    }
+    void viewDidLoad() override
+    {
+        RecordingScreen::viewDidLoad();
+        for (QLineEdit **field : {&first, &second}) {
+            *field = new QLineEdit(view());
+            (*field)->setObjectName(field == &first ? QStringLiteral("firstField") : QStringLiteral("secondField"));
+            (*field)->setGeometry(10, field == &first ? 100 : 140, 300, 30);
+        }
+    }
+    QLineEdit *first = nullptr;
+    QLineEdit *second = nullptr;
+};
+
+using FocusAfterGoingBackTest = AppFixture;
+
+// Back on a screen, the user types on in the field they left, as they left it: the keyboard is not
+// handed to the first field, nor does any field's text get selected on the way.
+TEST_F(FocusAfterGoingBackTest, TheFieldThatHadTheKeyboardHasItAgainAsItWasLeft)
+{
+    std::vector<WayBack> ways(std::begin(waysBack), std::end(waysBack));
+    ways.push_back({"the back button", [](QWidget *) { ASSERT_TRUE(UiDriver::tapBack()); }});
+    ways.push_back({"popped by code", [](QWidget *) { UiDriver::navigation()->popViewController(true); }});
+    ways.push_back({"popped at once", [](QWidget *) { UiDriver::navigation()->popViewController(false); }});
+    ways.push_back({"back to the root", [](QWidget *) { UiDriver::navigation()->popToRootViewController(true); }});
+    const struct
+    {
+        const char *name;
+        bool second;
+        bool selection;
+        LineEditState left;
+        QString thenTyped;
+    } entries[] = {
+        {"first field, cursor inside", false, false, {QStringLiteral("111"), 1, -1, 0}, QStringLiteral("19911")},
+        {"second field, cursor at the end", true, false, {QStringLiteral("222"), 3, -1, 0}, QStringLiteral("22299")},
+        {"second field, a selection", true, true, {QStringLiteral("222"), 3, 1, 2}, QStringLiteral("299")},
+    };
+    for (const WayBack &way : ways) {
+        for (const auto &entry : entries) {
+            SCOPED_TRACE(std::string(way.name) + ", " + entry.name);
+            auto form = show(std::make_shared<TwoFieldScreen>());
+            host->window()->activateWindow();
+            form->first->setFocus();
+            ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == form->first; }));
+            ASSERT_TRUE(UiDriver::type(QStringLiteral("111")));
+            QLineEdit *field = form->first;
+            if (entry.second) {
+                field = form->second;
+                QTest::mouseClick(field, Qt::LeftButton);
+                ASSERT_EQ(QApplication::focusWidget(), field);
+                ASSERT_TRUE(UiDriver::type(QStringLiteral("222")));
+            }
+            ASSERT_TRUE(UiDriver::press(Qt::Key_Left));
+            ASSERT_TRUE(UiDriver::press(Qt::Key_Left));
+            if (entry.selection) {
+                ASSERT_TRUE(UiDriver::press(Qt::Key_Right, Qt::ShiftModifier));
+                ASSERT_TRUE(UiDriver::press(Qt::Key_Right, Qt::ShiftModifier));
+            } else if (entry.second) {
+                ASSERT_TRUE(UiDriver::press(Qt::Key_End));
+            }
+            ASSERT_EQ(LineEditState::of(field), entry.left);
+            const LineEditState other = LineEditState::of(field == form->first ? form->second : form->first);
+
+            // The next screen has a field of its own, which the keyboard goes to.
+            auto next = std::make_shared<FormScreen>();
+            host->navigation()->pushViewController(next, true);
+            ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == next->field; }));
+            ASSERT_TRUE(UiDriver::type(QStringLiteral("next")));
+            way.use(QApplication::focusWidget());
+            ASSERT_EQ(UiDriver::topScreen(), form);
+
+            EXPECT_EQ(QApplication::focusWidget(), field);
+            EXPECT_EQ(LineEditState::of(field), entry.left);
+            EXPECT_EQ(LineEditState::of(field == form->first ? form->second : form->first), other);
+            ASSERT_TRUE(UiDriver::type(QStringLiteral("99")));
+            EXPECT_EQ(field->text(), entry.thenTyped);
+            next.reset();
             host.reset();
         }
     }

@@ -2,6 +2,7 @@
 
 #include "platform/views/AlertView.h"
 #include "platform/navigation/Window.h"
+#include "support/LineEditState.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -188,6 +189,82 @@ TEST_F(AlertKeyboardTest, TheKeyboardGoesBackToTheFieldThatHadIt)
         EXPECT_EQ(phone->text(), QStringLiteral("138"));
         EXPECT_EQ(beneath->text(), QString());
     }
+}
+
+// Typing on after an alert goes on from where the user was: Qt would hand the keyboard along the
+// tab order to the first field, with its whole text selected, and the next key would replace it.
+TEST_F(AlertKeyboardTest, TheFieldThatHadTheKeyboardKeepsItsCursorAndSelection)
+{
+    struct Way
+    {
+        const char *name;
+        QStringList others;
+        bool textInput;
+        std::function<void()> close;
+    };
+    const Way ways[] = {
+        {"Return", {}, false, [] { press(Qt::Key_Return); }},
+        {"Escape", {QStringLiteral("确定")}, false, [] { press(Qt::Key_Escape); }},
+        {"a click on a button", {QStringLiteral("确定")}, false, [] { ASSERT_TRUE(UiDriver::tapAlertButton(1)); }},
+        {"the screen dismissing it", {}, false, [] { UiDriver::visibleAlert()->dismissWithClickedButtonIndex(0, true); }},
+        {"typed into its own field, then Return", {QStringLiteral("确定")}, true, [] {
+             ASSERT_TRUE(UiDriver::type(QStringLiteral("138")));
+             press(Qt::Key_Return);
+         }},
+        {"its own field, Escape", {QStringLiteral("确定")}, true, [] { press(Qt::Key_Escape); }},
+    };
+    struct Entry
+    {
+        const char *name;
+        QList<QPair<Qt::Key, Qt::KeyboardModifiers>> keys; // after "12345"
+        LineEditState left;
+        QString thenTyped; // after "x"
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Entry entries[] = {
+        {"cursor inside the text", {{Qt::Key_Left, none}, {Qt::Key_Left, none}, {Qt::Key_Left, none}},
+         {QStringLiteral("12345"), 2, -1, 0}, QStringLiteral("12x345")},
+        {"cursor at the end", {}, {QStringLiteral("12345"), 5, -1, 0}, QStringLiteral("12345x")},
+        {"selected forwards", {{Qt::Key_Home, none}, {Qt::Key_Right, shift}, {Qt::Key_Right, shift}},
+         {QStringLiteral("12345"), 2, 0, 2}, QStringLiteral("x345")},
+        {"selected backwards", {{Qt::Key_Left, none}, {Qt::Key_Left, shift}, {Qt::Key_Left, shift}},
+         {QStringLiteral("12345"), 2, 2, 2}, QStringLiteral("12x5")},
+    };
+    for (const Way &way : ways) {
+        for (const Entry &entry : entries) {
+            SCOPED_TRACE(std::string(way.name) + ", " + entry.name);
+            beneath->clear();
+            beneath->setFocus();
+            ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == beneath; }));
+            ASSERT_TRUE(UiDriver::type(QStringLiteral("12345")));
+            for (const auto &[key, modifiers] : entry.keys)
+                ASSERT_TRUE(UiDriver::press(key, modifiers));
+            ASSERT_EQ(LineEditState::of(beneath), entry.left);
+
+            QPointer<AlertView> alert = showAlert(QStringLiteral("OK"), way.others, way.textInput);
+            ASSERT_NE(QApplication::focusWidget(), beneath);
+            way.close();
+            ASSERT_TRUE(waitUntil([&] { return alert.isNull(); }));
+            EXPECT_EQ(QApplication::focusWidget(), beneath);
+            EXPECT_EQ(LineEditState::of(beneath), entry.left);
+            ASSERT_TRUE(UiDriver::type(QStringLiteral("x")));
+            EXPECT_EQ(beneath->text(), entry.thenTyped);
+        }
+    }
+}
+
+// With no field to go back to, the keyboard goes nowhere: no field takes it with its text selected.
+TEST_F(AlertKeyboardTest, WithoutAFieldToGoBackToNoFieldTakesTheKeyboard)
+{
+    ASSERT_TRUE(UiDriver::type(QStringLiteral("12345")));
+    beneath->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QPointer<AlertView> alert = showAlert(QStringLiteral("OK"), {});
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return alert.isNull(); }));
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(LineEditState::of(beneath), (LineEditState{QStringLiteral("12345"), 5, -1, 0}));
 }
 
 // The wrapped message gets the height its lines need at the panel's width, and the panel holds it.

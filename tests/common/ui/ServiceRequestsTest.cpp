@@ -7,18 +7,25 @@
 #include "platform/views/AlertView.h"
 #include "platform/navigation/Screen.h"
 
-#include <gtest/gtest.h>
-
 #include <optional>
+
+#include <gtest/gtest.h>
 
 namespace {
 
 const QString kPath = QStringLiteral("/probe");
 
-// A screen that only records what its requests brought.
+// A screen that only records what its requests brought, and hands it over as it goes.
 class ProbeScreen : public Screen
 {
 public:
+    explicit ProbeScreen(std::optional<QStringList> *shownWhenGone = nullptr) : m_shownWhenGone(shownWhenGone) {}
+    ~ProbeScreen() override
+    {
+        if (m_shownWhenGone)
+            *m_shownWhenGone = shown;
+    }
+
     void send(RequestLifetime lifetime, const ServiceRequest &request, RequestSeries *series = nullptr)
     {
         sendServiceRequest<QString>(
@@ -27,6 +34,9 @@ public:
     }
 
     QStringList shown;
+
+private:
+    std::optional<QStringList> *m_shownWhenGone;
 };
 
 class ServiceRequestsTest : public ScreenFixture
@@ -41,10 +51,11 @@ protected:
     }
 };
 
-StandinReply unanswered()
+// Cut off mid-body: a connection failure.
+StandinReply cutOff()
 {
-    StandinReply reply;
-    reply.closeUnanswered = true;
+    StandinReply reply = StandinReply::json(QByteArray(4096, 'x'));
+    reply.drop = true;
     return reply;
 }
 
@@ -68,11 +79,9 @@ TEST_F(ServiceRequestsTest, ScreenLeftMidRequestIsKeptOrEndedAsItsLifetimeSays)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         HeldReply held;
-        service().handle(kPath, held.handler(c.fails ? unanswered() : StandinReply::json("late")));
-        auto screen = std::make_shared<ProbeScreen>();
+        service().handle(kPath, held.handler(c.fails ? cutOff() : StandinReply::json("late")));
         std::optional<QStringList> shownBeforeItWent;
-        QObject::connect(screen.get(), &QObject::destroyed,
-                         [&shownBeforeItWent, shown = &screen->shown] { shownBeforeItWent = *shown; });
+        auto screen = std::make_shared<ProbeScreen>(&shownBeforeItWent);
         screen->send(c.lifetime, address());
         ASSERT_TRUE(held.waitForArrivals(1));
 
@@ -92,7 +101,7 @@ TEST_F(ServiceRequestsTest, OnlyTheLatestOfASeriesLands)
 {
     HeldReply held;
     service().handle(kPath, held.handler([](const StandinRequest &request) {
-        return request.queryValue("n") == QStringLiteral("1") ? unanswered()
+        return request.queryValue("n") == QStringLiteral("1") ? cutOff()
                                                               : StandinReply::json("n=" + request.rawQueryValue("n"));
     }));
     auto screen = push(std::make_shared<ProbeScreen>());

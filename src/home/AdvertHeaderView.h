@@ -37,7 +37,6 @@ public:
     explicit AdvertHeaderView(const QRect &frame, QWidget *parent = nullptr);
     ~AdvertHeaderView() override;
 
-    AdvertHeaderViewDelegate *advertHeaderViewDelegate() const { return m_delegate; }
     void setAdvertHeaderViewDelegate(AdvertHeaderViewDelegate *delegate) { m_delegate = delegate; }
 
     void Action(Button *button);
@@ -49,9 +48,8 @@ public:
     ::PageControl *PageControl = nullptr;
     Label *titleLabel = nullptr;
 
-    // The caption and the page address of each slide, by slide index (an empty address: none yet).
+    // The caption of each slide, by slide index.
     const QStringList &titles() const { return titlearray; }
-    const QStringList &pageAddresses() const { return urlarray; }
     int timeNum() const { return TimeNum; }
     bool tend() const { return Tend; }
     QTimer *timer() const { return m_timer; }

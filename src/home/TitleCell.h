@@ -22,7 +22,6 @@ public:
     void bindTitles(const QList<Title> &titles);
     void buttonTapped(TitleButton *button);
 
-    TitleCellDelegate *cellDelegate() const { return m_cellDelegate; }
     void setCellDelegate(TitleCellDelegate *delegate) { m_cellDelegate = delegate; }
 
     QList<TitleButton *> buttons() const { return m_buttons; }

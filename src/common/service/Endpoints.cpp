@@ -1,7 +1,7 @@
 #include "common/service/Endpoints.h"
 
 #include "common/service/ServiceSettings.h"
-#include "common/service/FormEncoding.h"
+#include "platform/core/FormUrlEncoding.h"
 
 namespace Endpoints {
 
@@ -15,12 +15,13 @@ QByteArray web(const char *pathAndQuery)
 // Appends a key's fixed text (with its "?" or "&" and "=") and the encoded value.
 QByteArray &add(QByteArray &address, const char *key, const QString &value)
 {
-    return address.append(key).append(FormEncoding::encodeValue(value).toLatin1());
+    return address.append(key).append(FormUrlEncoding::encode(value).toLatin1());
 }
 
+// Decimal first ("-" for a negative number), then encoded like any value.
 QByteArray &add(QByteArray &address, const char *key, qint64 value)
 {
-    return address.append(key).append(FormEncoding::encodeValue(value).toLatin1());
+    return add(address, key, QString::number(value));
 }
 
 QByteArray &add(QByteArray &address, const std::optional<IdPage> &page)

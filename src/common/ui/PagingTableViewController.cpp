@@ -1,20 +1,34 @@
 #include "common/ui/PagingTableViewController.h"
 
 #include "common/ui/NavigationBarInsets.h"
-#include "common/ui/NetworkFailureAlert.h"
 #include "common/ui/TableFooterView.h"
 #include "common/ui/TableHeaderView.h"
 #include "platform/views/ActivityIndicator.h"
 #include "platform/resources/Appearance.h"
-#include "platform/network/HttpRequest.h"
 #include "platform/views/Label.h"
 #include "platform/core/RunLoop.h"
 #include "platform/lists/TableView.h"
 
-#include <QUrl>
-
 namespace {
 constexpr double kFirstLoadDelay = 0.1;
+}
+
+PagingTableViewController::PagingTableViewController(const Settings &settings)
+    : m_settings(settings)
+{
+}
+
+QRectF PagingTableViewController::listFrame()
+{
+    const QRectF bounds = view()->rect();
+    return QRectF(0, m_settings.listTop, bounds.width(), bounds.height() - m_settings.listHeightLess);
+}
+
+void PagingTableViewController::sendAfter(double seconds, void (PagingTableViewController::*send)())
+{
+    RunLoop::performAfterDelay(seconds, this, [self = sharedSelf<PagingTableViewController>(), send] {
+        (self.get()->*send)();
+    });
 }
 
 void PagingTableViewController::viewDidLoad()
@@ -22,8 +36,8 @@ void PagingTableViewController::viewDidLoad()
     STableViewController::viewDidLoad();
     TableView *table = tableView();
     table->setBackgroundColor(Appearance::lightGrey());
-    table->setGeometry(listFrame(view()->rect()).toRect());
-    table->setRowHeight(listRowHeight());
+    table->setGeometry(listFrame().toRect());
+    table->setRowHeight(m_settings.rowHeight);
     setHeaderView(new TableHeaderView);
     setFooterView(new TableFooterView);
     createLists();
@@ -37,7 +51,7 @@ void PagingTableViewController::viewWillAppear(bool animated)
     // lower: the list starts as much higher in it, right under the bar, and keeps its bottom.
     TableView *table = tableView();
     QRect frame = table->geometry();
-    frame.setTop(qRound(listFrame(view()->rect()).top()) - opaqueNavigationBarHeight(this));
+    frame.setTop(qRound(listFrame().top()) - opaqueNavigationBarHeight(this));
     table->setGeometry(frame);
 }
 
@@ -50,8 +64,7 @@ bool PagingTableViewController::initTableData()
 {
     if (!STableViewController::refresh())
         return false;
-    auto self = sharedSelf<PagingTableViewController>();
-    RunLoop::performAfterDelay(kFirstLoadDelay, this, [self] { self->sendFirstLoad(); });
+    sendAfter(kFirstLoadDelay, &PagingTableViewController::sendFirstLoad);
     return true;
 }
 
@@ -92,8 +105,7 @@ bool PagingTableViewController::refresh()
 {
     if (!STableViewController::refresh())
         return false;
-    auto self = sharedSelf<PagingTableViewController>();
-    RunLoop::performAfterDelay(refreshDelay(), this, [self] { self->addItemsOnTop(); });
+    sendAfter(m_settings.refreshDelay, &PagingTableViewController::addItemsOnTop);
     return true;
 }
 
@@ -107,8 +119,7 @@ bool PagingTableViewController::loadMore()
 {
     if (!STableViewController::loadMore())
         return false;
-    auto self = sharedSelf<PagingTableViewController>();
-    RunLoop::performAfterDelay(loadMoreDelay(), this, [self] { self->addItemsOnBottom(); });
+    sendAfter(m_settings.loadMoreDelay, &PagingTableViewController::addItemsOnBottom);
     return true;
 }
 
@@ -128,20 +139,11 @@ int PagingTableViewController::numberOfRowsInSection(TableView *, int)
     return rowCount();
 }
 
-void PagingTableViewController::startListRequest(const std::shared_ptr<HttpRequest> &request)
-{
-    // Failures change nothing: a pending refresh or load more stays pending until the screen goes.
-    request->setFailedBlock([self = sharedSelf<PagingTableViewController>()](const HttpError &error) {
-        showNetworkFailureAlert(error.localizedDescription);
-    });
-    request->startAsynchronous();
-}
-
 void PagingTableViewController::replyApplied(ListRequest kind)
 {
     tableView()->reloadData();
     if (kind == ListRequest::LoadMore) {
-        setCanLoadMore(rowCount() < rowCap());
+        setCanLoadMore(rowCount() < m_settings.rowCap);
         loadMoreCompleted();
     } else {
         refreshCompleted();

@@ -5,9 +5,7 @@
 #include <QByteArray>
 #include <QRectF>
 #include <QString>
-#include <memory>
 
-class HttpRequest;
 class TableFooterView;
 class TableHeaderView;
 
@@ -20,6 +18,21 @@ class PagingTableViewController : public STableViewController
     Q_OBJECT
 public:
     enum class ListRequest { FirstLoad, Refresh, LoadMore };
+
+    // A list screen's values, given once when it is made.
+    struct Settings
+    {
+        // The list's frame in a view under a translucent bar: from this top, as wide as the view,
+        // the view's height less listHeightLess.
+        double listTop = 0;
+        double listHeightLess = 0;
+        double rowHeight = 0;
+        // Seconds from a pull's release, or the list's end reached, to the request.
+        double refreshDelay = 0;
+        double loadMoreDelay = 0;
+        // Load more stays possible while a load more leaves fewer rows than this.
+        int rowCap = 0;
+    };
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -41,13 +54,7 @@ public:
     TableFooterView *tableFooterView() const;
 
 protected:
-    // The screen's values.
-    virtual QRectF listFrame(const QRectF &bounds) const = 0;
-    virtual double listRowHeight() const = 0;
-    virtual double refreshDelay() const = 0;
-    virtual double loadMoreDelay() const = 0;
-    // Load more stays possible while a load more leaves fewer rows than this.
-    virtual int rowCap() const = 0;
+    explicit PagingTableViewController(const Settings &settings);
 
     // The screen's lists and requests.
     virtual void createLists() = 0;
@@ -57,10 +64,15 @@ protected:
     virtual void sendFirstLoad() = 0;
     virtual void addItemsOnTop() = 0;
     virtual void addItemsOnBottom() = 0;
-    // An asynchronous GET of an encoded address (see Endpoints) that holds this screen until it
-    // ends; whose reply is read is the caller's.
-    void startListRequest(const std::shared_ptr<HttpRequest> &request);
     // What follows every applied reply: the table is reloaded, the refresh ends or the cap decides
     // whether load more stays possible.
     virtual void replyApplied(ListRequest kind);
+
+private:
+    QRectF listFrame();
+    // The list's requests keep the screen from the moment they are asked for: the delay before
+    // one is sent holds it too, so a list left during the delay still sends it once.
+    void sendAfter(double seconds, void (PagingTableViewController::*send)());
+
+    const Settings m_settings;
 };

@@ -1,23 +1,44 @@
 #include "common/ui/ServiceRequests.h"
 
 #include "common/ui/NetworkFailureAlert.h"
-#include "platform/network/HttpRequest.h"
-#include "platform/navigation/Screen.h"
 
-void startHoldingScreen(const std::shared_ptr<HttpRequest> &request, std::shared_ptr<Screen> screen)
+ServiceRequest ServiceRequest::formPost(QByteArray encodedAddress, QList<QPair<QString, QString>> fields)
 {
-    request->setFailedBlock([screen](const HttpError &error) {
-        showNetworkFailureAlert(error.localizedDescription);
+    ServiceRequest request(std::move(encodedAddress));
+    request.formFields = std::move(fields);
+    return request;
+}
+
+std::function<bool()> RequestSeries::next()
+{
+    return [latest = m_latest, request = ++*m_latest] { return *latest == request; };
+}
+
+namespace ServiceRequests {
+
+std::shared_ptr<HttpRequest> create(const ServiceRequest &request)
+{
+    auto http = HttpRequest::create(request.address);
+    for (const auto &[key, value] : request.formFields)
+        http->addPostValue(key, value);
+    return http;
+}
+
+void start(const std::shared_ptr<HttpRequest> &request, Screen &screen, RequestLifetime lifetime,
+           std::function<bool()> stillLatest)
+{
+    // The failure callback is the one that holds the screen: the client keeps it, and with it the
+    // screen, until the request has ended one way or the other.
+    std::shared_ptr<Screen> held;
+    if (lifetime == RequestLifetime::KeepsScreen)
+        held = screen.shared_from_this();
+    else
+        request->setContext(&screen);
+    request->setFailedBlock([held = std::move(held), stillLatest = std::move(stillLatest)](const HttpError &error) {
+        if (!stillLatest || stillLatest())
+            showNetworkFailureAlert(error.localizedDescription);
     });
     request->startAsynchronous();
 }
 
-void startServiceGet(std::shared_ptr<Screen> screen, const QByteArray &address,
-                     std::function<void(const QByteArray &body)> completion)
-{
-    auto request = HttpRequest::create(address);
-    request->setCompletionBlock([screen, completion = std::move(completion)](const QByteArray &body) {
-        completion(body);
-    });
-    startHoldingScreen(request, std::move(screen));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ui/PagingTableViewController.h"
-#include "platform/network/HttpRequest.h"
+#include "common/ui/ServiceRequests.h"
 
 #include <QByteArray>
 #include <functional>
@@ -12,6 +12,8 @@ template <typename Reply>
 class TypedPagingTableViewController : public PagingTableViewController
 {
 protected:
+    using PagingTableViewController::PagingTableViewController;
+
     // How a reply's body is read. The reader runs away from the main thread, as the body arrives:
     // it must use nothing of the screen, only the body.
     virtual std::function<Reply(const QByteArray &body)> replyReader() const = 0;
@@ -19,15 +21,14 @@ protected:
     // states and the cap follow by themselves.
     virtual void applyReply(ListRequest kind, Reply &&reply) = 0;
 
-    // An asynchronous GET of an encoded address (see Endpoints) that holds this screen until it ends.
+    // A list request keeps the screen until it ends. A failure changes nothing but the alert: a
+    // pending refresh or load more stays pending until the screen goes.
     void sendListRequest(ListRequest kind, const QByteArray &address)
     {
-        auto request = HttpRequest::create(address);
-        auto self = this->template sharedSelf<TypedPagingTableViewController>();
-        request->setReadCompletionBlock<Reply>(replyReader(), [self, kind](Reply &&reply) {
-            self->applyReply(kind, std::move(reply));
-            self->replyApplied(kind);
-        });
-        this->startListRequest(request);
+        sendServiceRequest<Reply>(*this, RequestLifetime::KeepsScreen, address, replyReader(),
+                                  [this, kind](Reply &&reply) {
+                                      applyReply(kind, std::move(reply));
+                                      replyApplied(kind);
+                                  });
     }
 };

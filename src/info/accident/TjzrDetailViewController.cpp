@@ -51,9 +51,9 @@ void TjzrDetailViewController::viewWillAppear(bool animated)
 
 void TjzrDetailViewController::initTjzr()
 {
-    auto self = sharedSelf<TjzrDetailViewController>();
-    startServiceRead<Diagram>(self, Endpoints::getPicDiagram(m_row), &TjzrDetailViewController::readDiagram,
-                              [self](Diagram &&diagram) { self->diagramArrived(diagram); });
+    sendServiceRequest<Diagram>(*this, RequestLifetime::KeepsScreen, Endpoints::getPicDiagram(m_row),
+                                &TjzrDetailViewController::readDiagram,
+                                [this](Diagram &&diagram) { diagramArrived(diagram); });
 }
 
 TjzrDetailViewController::Diagram TjzrDetailViewController::readDiagram(const QByteArray &body)

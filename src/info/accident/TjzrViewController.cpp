@@ -31,9 +31,9 @@ void TjzrViewController::viewDidLoad()
 void TjzrViewController::initTjzr()
 {
     items.clear();
-    auto self = sharedSelf<TjzrViewController>();
-    startServiceRead<Titles>(self, Endpoints::getPic(), &TjzrViewController::readTitles,
-                             [self](Titles &&titles) { self->listArrived(std::move(titles)); });
+    sendServiceRequest<Titles>(*this, RequestLifetime::KeepsScreen, Endpoints::getPic(),
+                               &TjzrViewController::readTitles,
+                               [this](Titles &&titles) { listArrived(std::move(titles)); });
 }
 
 TjzrViewController::Titles TjzrViewController::readTitles(const QByteArray &body)

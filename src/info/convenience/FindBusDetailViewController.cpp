@@ -33,9 +33,8 @@ void FindBusDetailViewController::initBszn()
 {
     items.clear();
     ids.clear();
-    startServiceRead<BusLinesReply>(
-        sharedSelf<FindBusDetailViewController>(), Endpoints::busLines(m_typeids),
-        &BusLinesReply::read, [this](const BusLinesReply &reply) { showLines(reply); });
+    sendServiceRequest<BusLinesReply>(*this, RequestLifetime::KeepsScreen, Endpoints::busLines(m_typeids),
+                                      &BusLinesReply::read, [this](BusLinesReply &&reply) { showLines(reply); });
 }
 
 void FindBusDetailViewController::showLines(const BusLinesReply &reply)

@@ -10,29 +10,10 @@ const QString kCellIdentifier = QStringLiteral("CustomCellIdentifier");
 constexpr char kCategory[] = "65";
 }
 
-QRectF NewsTableViewController::listFrame(const QRectF &bounds) const
+NewsTableViewController::NewsTableViewController()
+    : TypedPagingTableViewController({.listTop = 65, .listHeightLess = 60, .rowHeight = 90, .refreshDelay = 0.5,
+                                      .loadMoreDelay = 1.0, .rowCap = 81})
 {
-    return QRectF(0, 65, bounds.width(), bounds.height() - 60);
-}
-
-double NewsTableViewController::listRowHeight() const
-{
-    return 90;
-}
-
-double NewsTableViewController::refreshDelay() const
-{
-    return 0.5;
-}
-
-double NewsTableViewController::loadMoreDelay() const
-{
-    return 1.0;
-}
-
-int NewsTableViewController::rowCap() const
-{
-    return 81;
 }
 
 void NewsTableViewController::createLists()

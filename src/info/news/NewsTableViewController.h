@@ -25,6 +25,8 @@ public:
     void addItemsOnBottom() override;
 
 protected:
+    NewsTableViewController();
+
     // The address of the list's first page, or of the page next to a cursor id.
     virtual QByteArray contentAddress(std::optional<Endpoints::IdPage> page) const = 0;
     // The only row of a first load without data.
@@ -32,12 +34,6 @@ protected:
 
     // Empties the list and asks for the first page.
     void loadFirstPage();
-
-    QRectF listFrame(const QRectF &bounds) const override;
-    double listRowHeight() const override;
-    double refreshDelay() const override;
-    double loadMoreDelay() const override;
-    int rowCap() const override;
 
     void createLists() override;
     int rowCount() const override;

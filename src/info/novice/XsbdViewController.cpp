@@ -11,35 +11,16 @@ const QString kNoDataRow = QStringLiteral("无新手宝典信息");
 const QString kCategory = QStringLiteral("188");
 }
 
+XsbdViewController::XsbdViewController()
+    : TypedPagingTableViewController({.listTop = 60, .listHeightLess = 20, .rowHeight = 90, .refreshDelay = 0.5,
+                                      .loadMoreDelay = 1.0, .rowCap = 101})
+{
+}
+
 void XsbdViewController::viewDidLoad()
 {
     PagingTableViewController::viewDidLoad();
     tableView()->registerClass(kCellIdentifier, [] { return new CxckCustomCell(kCellIdentifier); });
-}
-
-QRectF XsbdViewController::listFrame(const QRectF &bounds) const
-{
-    return QRectF(0, 60, bounds.width(), bounds.height() - 20);
-}
-
-double XsbdViewController::listRowHeight() const
-{
-    return 90;
-}
-
-double XsbdViewController::refreshDelay() const
-{
-    return 0.5;
-}
-
-double XsbdViewController::loadMoreDelay() const
-{
-    return 1.0;
-}
-
-int XsbdViewController::rowCap() const
-{
-    return 101;
 }
 
 void XsbdViewController::createLists()

@@ -14,6 +14,8 @@ class XsbdViewController : public TypedPagingTableViewController<ArticlePage>
 {
     Q_OBJECT
 public:
+    XsbdViewController();
+
     void initCxck();
     void addItemsOnTop() override;
     void addItemsOnBottom() override;
@@ -22,12 +24,6 @@ public:
     void didSelectRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
 
 protected:
-    QRectF listFrame(const QRectF &bounds) const override;
-    double listRowHeight() const override;
-    double refreshDelay() const override;
-    double loadMoreDelay() const override;
-    int rowCap() const override;
-
     void viewDidLoad() override;
     void createLists() override;
     int rowCount() const override;

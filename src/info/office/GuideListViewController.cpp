@@ -38,8 +38,8 @@ void GuideListViewController::load(const QByteArray &address, std::function<Rows
 {
     items.clear();
     targets.clear();
-    startServiceRead<Rows>(sharedSelf<GuideListViewController>(), address, std::move(reader),
-                           [this](Rows &&rows) { showRows(std::move(rows)); });
+    sendServiceRequest<Rows>(*this, RequestLifetime::KeepsScreen, address, std::move(reader),
+                             [this](Rows &&rows) { showRows(std::move(rows)); });
 }
 
 void GuideListViewController::showRows(Rows &&rows)

@@ -91,8 +91,8 @@ void JgbmViewController::initJgbm()
     // The rows of the page shown go at once; the page bar shows the page asked for meanwhile.
     items.clear();
     reloadTable();
-    startServiceRead<Page>(sharedSelf<JgbmViewController>(), Endpoints::policePhone(m_citySel, m_page.page()),
-                           &JgbmViewController::readPage, [this](Page &&page) { showPage(std::move(page)); });
+    sendServiceRequest<Page>(*this, RequestLifetime::KeepsScreen, Endpoints::policePhone(m_citySel, m_page.page()),
+                             &JgbmViewController::readPage, [this](Page &&page) { showPage(std::move(page)); });
 }
 
 JgbmViewController::Page JgbmViewController::readPage(const QByteArray &body)

@@ -1,9 +1,7 @@
 #include "info/restrictions/CityRestrictionViewController.h"
 
-#include "common/ui/NetworkFailureAlert.h"
 #include "common/service/CityTable.h"
 #include "platform/views/Button.h"
-#include "platform/network/HttpRequest.h"
 #include "platform/views/Label.h"
 #include "platform/navigation/PhoneDisplay.h"
 #include "platform/navigation/NavigationBar.h"
@@ -12,8 +10,6 @@
 #include "platform/interface/InterfaceFile.h"
 #include "platform/core/SystemLog.h"
 #include "platform/lists/TableView.h"
-
-#include <QUrl>
 
 const QColor CityRestrictionViewController::ButtonBrown = QColor::fromRgbF(0.6, 0.4, 0.2, 1.0);
 
@@ -102,22 +98,6 @@ void CityRestrictionViewController::modifyCity()
             cityBtn->setTitle(CityTable::defaultCity().shortName);
             citySel = CityTable::defaultCity().code;
         });
-}
-
-CityRestrictionViewController::Latest CityRestrictionViewController::begin(RequestKind &kind,
-                                                                           const QByteArray &address)
-{
-    SystemLog::write(QString::fromUtf8(address));
-    return Latest{sharedSelf<CityRestrictionViewController>(), ++kind.latest, &kind.latest};
-}
-
-void CityRestrictionViewController::start(const std::shared_ptr<HttpRequest> &http, const Latest &latest)
-{
-    http->setFailedBlock([latest](const HttpError &error) {
-        if (latest.isLatest())
-            showNetworkFailureAlert(error.localizedDescription);
-    });
-    http->startAsynchronous();
 }
 
 Label *CityRestrictionViewController::sectionLabel(QWidget *parent, const QString &objectName, const QRect &frame,

@@ -3,6 +3,7 @@
 #include "common/service/readers/ChexingReply.h"
 #include "common/service/Endpoints.h"
 #include "platform/views/Button.h"
+#include "platform/core/SystemLog.h"
 #include "platform/views/Label.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
@@ -40,8 +41,10 @@ void XxcxViewController::initData()
     carType.clear();
     heights.clear();
     xxcxTableView()->reloadData();
-    read<Rows>(m_chexing, Endpoints::chexing(citySel), &XxcxViewController::readRows,
-               [this](Rows &&rows) { showRows(std::move(rows)); });
+    const QByteArray address = Endpoints::chexing(citySel);
+    SystemLog::write(QString::fromUtf8(address));
+    sendServiceRequest<Rows>(*this, RequestLifetime::KeepsScreen, address, &XxcxViewController::readRows,
+                             [this](Rows &&rows) { showRows(std::move(rows)); }, &m_chexing);
 }
 
 XxcxViewController::Rows XxcxViewController::readRows(const QByteArray &body)

@@ -40,5 +40,5 @@ private:
     QStringList carType;
     // Each row's height, parallel to items.
     QList<double> heights;
-    RequestKind m_chexing;
+    RequestSeries m_chexing;
 };

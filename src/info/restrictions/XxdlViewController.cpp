@@ -4,6 +4,7 @@
 #include "common/service/Endpoints.h"
 #include "common/service/readers/LinkageReply.h"
 #include "platform/views/Button.h"
+#include "platform/core/SystemLog.h"
 #include "platform/views/Label.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
@@ -62,7 +63,7 @@ void XxdlViewController::initData()
     }
     // After a city choice the roads wait for the new city's districts, so the list never shows
     // a district of the city chosen before; a roads reply still on its way is no longer wanted.
-    ++m_roads.latest;
+    m_roads.dropPending();
     getFieldFromCity();
     m_roadsAfterDistricts = true;
 }
@@ -71,16 +72,20 @@ void XxdlViewController::getFieldFromCity()
 {
     fieldsNum.clear();
     fieldsName.clear();
-    read<Districts>(m_districts, Endpoints::getLinkage(citySel), &XxdlViewController::readDistricts,
-                    [this](Districts &&districts) {
-        showDistricts(std::move(districts));
-        if (!m_roadsAfterDistricts)
-            return;
-        m_roadsAfterDistricts = false;
-        // Without any district of the new city there is nothing to ask for.
-        if (!fieldsNum.isEmpty())
-            sendRoads(kTodayNoData);
-    });
+    const QByteArray address = Endpoints::getLinkage(citySel);
+    SystemLog::write(QString::fromUtf8(address));
+    sendServiceRequest<Districts>(
+        *this, RequestLifetime::KeepsScreen, address, &XxdlViewController::readDistricts,
+        [this](Districts &&districts) {
+            showDistricts(std::move(districts));
+            if (!m_roadsAfterDistricts)
+                return;
+            m_roadsAfterDistricts = false;
+            // Without any district of the new city there is nothing to ask for.
+            if (!fieldsNum.isEmpty())
+                sendRoads(kTodayNoData);
+        },
+        &m_districts);
 }
 
 void XxdlViewController::refreshFieldData()
@@ -92,8 +97,11 @@ void XxdlViewController::refreshFieldData()
 
 void XxdlViewController::sendRoads(const QString &noDataText)
 {
-    read<DaoluReply>(m_roads, Endpoints::daolu(fieldSel, typeSel), &DaoluReply::read,
-                     [this, noDataText](DaoluReply &&reply) { showRoads(std::move(reply), noDataText); });
+    const QByteArray address = Endpoints::daolu(fieldSel, typeSel);
+    SystemLog::write(QString::fromUtf8(address));
+    sendServiceRequest<DaoluReply>(
+        *this, RequestLifetime::KeepsScreen, address, &DaoluReply::read,
+        [this, noDataText](DaoluReply &&reply) { showRoads(std::move(reply), noDataText); }, &m_roads);
 }
 
 void XxdlViewController::showRoads(DaoluReply &&reply, const QString &noDataText)

@@ -57,8 +57,8 @@ private:
     QString typeSel;
     QPointer<Button> fieldBtn;
     QPointer<Button> typeBtn;
-    RequestKind m_districts;
-    RequestKind m_roads;
+    RequestSeries m_districts;
+    RequestSeries m_roads;
     bool m_firstLoadSent = false;
     // A city choice asks for the roads once the new districts have arrived.
     bool m_roadsAfterDistricts = false;

@@ -4,6 +4,7 @@
 #include "common/service/readers/WeihaoReply.h"
 #include "platform/views/Button.h"
 #include "platform/core/CalendarDate.h"
+#include "platform/core/SystemLog.h"
 #include "platform/views/Label.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
@@ -45,8 +46,10 @@ void XxwhViewController::initData()
 {
     // The table keeps showing the earlier city until a reply redraws it; a failure leaves it so.
     items.clear();
-    read<WeihaoReply>(m_weihao, Endpoints::weihao(citySel), &WeihaoReply::read,
-                      [this](WeihaoReply &&reply) { showReply(reply); });
+    const QByteArray address = Endpoints::weihao(citySel);
+    SystemLog::write(QString::fromUtf8(address));
+    sendServiceRequest<WeihaoReply>(*this, RequestLifetime::KeepsScreen, address, &WeihaoReply::read,
+                                    [this](WeihaoReply &&reply) { showReply(reply); }, &m_weihao);
 }
 
 QString XxwhViewController::getDate(int offset) const

@@ -39,6 +39,6 @@ private:
     static Label *brownLabel(QWidget *parent, const QString &objectName, const QRect &frame, const QString &text);
 
     QStringList items;
-    RequestKind m_weihao;
+    RequestSeries m_weihao;
     std::function<QDateTime()> m_now;
 };

@@ -2,7 +2,7 @@
 
 #include "common/ui/NavigationBarInsets.h"
 #include "common/service/Endpoints.h"
-#include "common/ui/NetworkFailureAlert.h"
+#include "common/ui/ServiceRequests.h"
 #include "info/roads/CityPanel.h"
 #include "common/service/CityTable.h"
 #include "info/roads/RoadConditionPage.h"
@@ -14,8 +14,6 @@
 #include "platform/core/SystemLog.h"
 #include "platform/lists/TableView.h"
 #include "platform/views/ViewStyle.h"
-
-#include <QUrl>
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("CustomCellIdentifier0");
@@ -46,7 +44,11 @@ std::optional<QString> plistText(const QString &list, const QString &key)
 }
 }
 
-SslkTableViewController::SslkTableViewController() = default;
+SslkTableViewController::SslkTableViewController()
+    : TypedPagingTableViewController({.listTop = 65, .listHeightLess = 60, .rowHeight = 75, .refreshDelay = 0.5,
+                                      .loadMoreDelay = 0.5, .rowCap = 81})
+{
+}
 
 void SslkTableViewController::viewDidLoad()
 {
@@ -60,31 +62,6 @@ void SslkTableViewController::viewDidLoad()
         return cell;
     });
     initView();
-}
-
-QRectF SslkTableViewController::listFrame(const QRectF &bounds) const
-{
-    return QRectF(0, 65, bounds.width(), bounds.height() - 60);
-}
-
-double SslkTableViewController::listRowHeight() const
-{
-    return 75;
-}
-
-double SslkTableViewController::refreshDelay() const
-{
-    return 0.5;
-}
-
-double SslkTableViewController::loadMoreDelay() const
-{
-    return 0.5;
-}
-
-int SslkTableViewController::rowCap() const
-{
-    return 81;
 }
 
 void SslkTableViewController::createLists()
@@ -119,13 +96,10 @@ void SslkTableViewController::initSslk()
 {
     clearLists();
     tableView()->reloadData();
-    auto request = HttpRequest::create(Endpoints::sslk(citySel));
-    // The request forgets its callbacks when the screen goes, so they may reach it directly.
-    request->setContext(this);
-    request->setReadCompletionBlock<RoadConditionPage>(
-        replyReader(), [this](RoadConditionPage &&page) { firstLoadRead(std::move(page)); });
-    request->setFailedBlock([this](const HttpError &error) { firstLoadFailed(error); });
-    request->startAsynchronous();
+    // A failure leaves the list as it is now: empty.
+    sendServiceRequest<RoadConditionPage>(*this, RequestLifetime::EndsWithScreen, Endpoints::sslk(citySel),
+                                          replyReader(),
+                                          [this](RoadConditionPage &&page) { firstLoadRead(std::move(page)); });
 }
 
 void SslkTableViewController::addItemsOnTop()
@@ -146,12 +120,6 @@ void SslkTableViewController::firstLoadRead(RoadConditionPage &&page)
 {
     applyReply(ListRequest::FirstLoad, std::move(page));
     replyApplied(ListRequest::FirstLoad);
-}
-
-void SslkTableViewController::firstLoadFailed(const HttpError &error)
-{
-    // The list stays as the request left it: empty.
-    showNetworkFailureAlert(error.localizedDescription);
 }
 
 std::function<RoadConditionPage(const QByteArray &)> SslkTableViewController::replyReader() const
@@ -258,21 +226,13 @@ TableViewCell *SslkTableViewController::cellForRowAtIndexPath(TableView *table, 
 
 void SslkTableViewController::initView()
 {
-    void (SslkTableViewController::*operations[])() = {
-        &SslkTableViewController::sjzSelect, &SslkTableViewController::tsSelect,
-        &SslkTableViewController::qhdSelect, &SslkTableViewController::hdSelect,
-        &SslkTableViewController::xtSelect,  &SslkTableViewController::bdSelect,
-        &SslkTableViewController::zjkSelect, &SslkTableViewController::cdSelect,
-        &SslkTableViewController::czSelect,  &SslkTableViewController::lfSelect,
-        &SslkTableViewController::hsSelect};
+    const auto choice = [this](const CityEntry &entry) {
+        return CityPanel::Choice{entry.menuLabel, entry.menuOperation, [this, &entry] { select(entry); }};
+    };
     QList<CityPanel::Choice> choices;
-    for (int i = 0; i < CityTable::count(); ++i) {
-        const CityEntry &entry = CityTable::at(i);
-        const auto operation = operations[i];
-        choices.append({entry.menuLabel, entry.menuOperation, [this, operation] { (this->*operation)(); }});
-    }
-    const CityEntry &highways = CityTable::highways();
-    choices.append({highways.menuLabel, highways.menuOperation, [this] { gsSelect(); }});
+    for (const CityEntry &entry : CityTable::cities())
+        choices.append(choice(entry));
+    choices.append(choice(CityTable::highways()));
     m_cityPanel = new CityPanel(view(), int(view()->rect().x()),
                                  kCityMenuTop - opaqueNavigationBarHeight(this), std::move(choices));
     m_cityPanel->initView();
@@ -290,16 +250,3 @@ void SslkTableViewController::select(const CityEntry &entry)
     initSslk();
     m_cityPanel->close();
 }
-
-void SslkTableViewController::sjzSelect() { select(CityTable::at(0)); }
-void SslkTableViewController::tsSelect() { select(CityTable::at(1)); }
-void SslkTableViewController::qhdSelect() { select(CityTable::at(2)); }
-void SslkTableViewController::hdSelect() { select(CityTable::at(3)); }
-void SslkTableViewController::xtSelect() { select(CityTable::at(4)); }
-void SslkTableViewController::bdSelect() { select(CityTable::at(5)); }
-void SslkTableViewController::zjkSelect() { select(CityTable::at(6)); }
-void SslkTableViewController::cdSelect() { select(CityTable::at(7)); }
-void SslkTableViewController::czSelect() { select(CityTable::at(8)); }
-void SslkTableViewController::lfSelect() { select(CityTable::at(9)); }
-void SslkTableViewController::hsSelect() { select(CityTable::at(10)); }
-void SslkTableViewController::gsSelect() { select(CityTable::highways()); }

@@ -2,7 +2,6 @@
 
 #include "common/ui/TypedPagingTableViewController.h"
 #include "info/roads/RoadConditionPage.h"
-#include "platform/network/HttpRequest.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,7 +27,6 @@ public:
     void addItemsOnTop() override;
     void addItemsOnBottom() override;
 
-
     int numberOfSectionsInTableView(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
     TableViewCell *cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath) override;
@@ -42,27 +40,11 @@ public:
 
     // The city menu.
     void rightNavBtn();
+    // The menu's buttons, one per city of the city table and then the highways, each named after
+    // its menu operation.
     void initView();
-    void sjzSelect();
-    void tsSelect();
-    void qhdSelect();
-    void hdSelect();
-    void xtSelect();
-    void bdSelect();
-    void zjkSelect();
-    void cdSelect();
-    void czSelect();
-    void lfSelect();
-    void hsSelect();
-    void gsSelect();
 
 protected:
-    QRectF listFrame(const QRectF &bounds) const override;
-    double listRowHeight() const override;
-    double refreshDelay() const override;
-    double loadMoreDelay() const override;
-    int rowCap() const override;
-
     void createLists() override;
     int rowCount() const override;
     void startFirstLoad() override;
@@ -73,7 +55,6 @@ protected:
 
 private:
     void firstLoadRead(RoadConditionPage &&page);
-    void firstLoadFailed(const HttpError &error);
     void clearLists();
     void appendPage(RoadConditionPage &&page);
     void appendNoDataEntry();

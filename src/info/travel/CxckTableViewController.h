@@ -5,6 +5,7 @@
 #include <QString>
 
 class CityPanel;
+struct CityEntry;
 
 // The travel reference: the service's travel-reference articles of one city, paged by entry id,
 // with a panel of city buttons behind the right bar button "城市".
@@ -21,18 +22,8 @@ public:
 
     // The city panel.
     void rightNavBtn();
+    // The panel's buttons, one per city of the city table, each named after its menu operation.
     void initView();
-    void sjzSelect();
-    void tsSelect();
-    void qhdSelect();
-    void hdSelect();
-    void xtSelect();
-    void bdSelect();
-    void zjkSelect();
-    void cdSelect();
-    void czSelect();
-    void lfSelect();
-    void hsSelect();
 
 protected:
     void sendFirstLoad() override;
@@ -40,7 +31,7 @@ protected:
     QString noDataText() const override;
 
 private:
-    void selectCity(int position);
+    void selectCity(const CityEntry &city);
 
     QString citySel;
 

@@ -3,12 +3,10 @@
 #include "common/ui/NavigationBarInsets.h"
 #include "common/service/Endpoints.h"
 #include "common/service/readers/LicenceQueryReply.h"
-#include "common/ui/NetworkFailureAlert.h"
+#include "common/ui/ServiceRequests.h"
 #include "platform/views/Label.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
-
-#include <QUrl>
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("cellIdentifier2");
@@ -52,19 +50,10 @@ void JszcxDetailViewController::viewWillAppear(bool animated)
 
 void JszcxDetailViewController::initData()
 {
-    const QByteArray address = Endpoints::srhJsz(m_jszcxDetail.fileNum, m_jszcxDetail.idNum);
-    m_request = HttpRequest::create(address);
-    m_request->setDelegate(sharedSelf<JszcxDetailViewController>());
-    // Read before the delegate hears of the end; forgotten, and the request cancelled, when the
-    // screen goes.
-    m_request->setContext(this);
-    m_request->setReadCompletionBlock<LicenceQueryReply>(&LicenceQueryReply::read,
-                                                         [this](LicenceQueryReply &&reply) { showReply(reply); });
-    m_request->startAsynchronous();
-}
-
-void JszcxDetailViewController::requestFinished(HttpRequest *)
-{
+    sendServiceRequest<LicenceQueryReply>(*this, RequestLifetime::EndsWithScreen,
+                                          Endpoints::srhJsz(m_jszcxDetail.fileNum, m_jszcxDetail.idNum),
+                                          &LicenceQueryReply::read,
+                                          [this](LicenceQueryReply &&reply) { showReply(reply); });
 }
 
 void JszcxDetailViewController::showReply(const LicenceQueryReply &reply)
@@ -88,12 +77,6 @@ void JszcxDetailViewController::showReply(const LicenceQueryReply &reply)
                   QStringLiteral("累计积分"), QStringLiteral("记分周期")};
     if (m_jszcxTableView)
         m_jszcxTableView->reloadData();
-}
-
-void JszcxDetailViewController::requestFailed(HttpRequest *request)
-{
-    const std::optional<HttpError> error = request->error();
-    showNetworkFailureAlert(error ? error->localizedDescription : QString());
 }
 
 int JszcxDetailViewController::numberOfSectionsInTableView(TableView *)

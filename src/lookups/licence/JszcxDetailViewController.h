@@ -1,13 +1,11 @@
 #pragma once
 
 #include "lookups/licence/JszcxDetail.h"
-#include "platform/network/HttpRequest.h"
 #include "platform/navigation/Screen.h"
 #include "platform/lists/TableViewDataSource.h"
 #include "platform/lists/TableViewDelegate.h"
 
 #include <QStringList>
-#include <memory>
 
 class TableView;
 struct LicenceQueryReply;
@@ -16,26 +14,21 @@ struct LicenceQueryReply;
 // sections (status, dates, vehicle classes, points).
 class JszcxDetailViewController : public Screen,
                                   public TableViewDataSource,
-                                  public TableViewDelegate,
-                                  public HttpRequestDelegate
+                                  public TableViewDelegate
 {
     Q_OBJECT
 public:
     JszcxDetailViewController();
 
     void setJszcxDetail(const JszcxDetail &detail);
-    const JszcxDetail &jszcxDetail() const { return m_jszcxDetail; }
     TableView *jszcxTableView() const { return m_jszcxTableView; }
 
     void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    // Sends the query.
+    // Sends the query; it ends with the screen.
     void initData();
-
-    void requestFinished(HttpRequest *request) override;
-    void requestFailed(HttpRequest *request) override;
 
     int numberOfSectionsInTableView(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
@@ -46,7 +39,6 @@ private:
     void showReply(const LicenceQueryReply &reply);
     JszcxDetail m_jszcxDetail;
     TableView *m_jszcxTableView = nullptr;
-    std::shared_ptr<HttpRequest> m_request;
 
     QStringList resultArray;
     QStringList titleArray;

@@ -24,8 +24,6 @@ public:
     // Either button of the prompt proceeds with the field's text.
     void clickedButtonAtIndex(AlertView *alertView, int buttonIndex) override;
 
-    AlertView *phonePrompt() const { return m_prompt; }
-
 private:
     QString m_phoneNum;
     QPointer<AlertView> m_prompt;

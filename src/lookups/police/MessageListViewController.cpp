@@ -1,8 +1,6 @@
 #include "lookups/police/MessageListViewController.h"
 
-#include "common/ui/NetworkFailureAlert.h"
 #include "lookups/police/MessageDetailViewController.h"
-#include "platform/network/HttpRequest.h"
 #include "platform/views/Label.h"
 #include "platform/navigation/NavigationController.h"
 #include "platform/resources/Resources.h"
@@ -34,10 +32,11 @@ void MessageListViewController::viewDidLoad()
     initLy();
 }
 
-void MessageListViewController::showReplyOf(HttpRequest &request, MessageListReply (*read)(const QByteArray &body))
+void MessageListViewController::requestMessages(RequestLifetime lifetime, const QByteArray &address,
+                                                MessageListReply (*read)(const QByteArray &body))
 {
-    request.setReadCompletionBlock<Messages>(
-        [read](const QByteArray &body) { return readyToShow(read(body)); },
+    sendServiceRequest<Messages>(
+        *this, lifetime, address, [read](const QByteArray &body) { return readyToShow(read(body)); },
         [this](Messages &&messages) { showMessages(std::move(messages)); });
 }
 
@@ -68,11 +67,6 @@ void MessageListViewController::showMessages(Messages &&messages)
     items = std::move(messages.rows);
     if (lyTableView())
         lyTableView()->reloadData();
-}
-
-void MessageListViewController::showFailure(const QString &description)
-{
-    showNetworkFailureAlert(description);
 }
 
 int MessageListViewController::numberOfRowsInSection(TableView *, int)

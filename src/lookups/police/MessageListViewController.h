@@ -2,13 +2,13 @@
 
 #include "common/ui/InterfaceTableScreen.h"
 #include "common/service/readers/MessageListReply.h"
+#include "common/ui/ServiceRequests.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
-class HttpRequest;
 class MessageDetailViewController;
 
 // What the two police-online message lists share: the tab's title and image, one load for the
@@ -40,10 +40,9 @@ public:
 protected:
     MessageListViewController(const QString &interfaceName, const QString &title, const QString &tabImage);
 
-    // The request's reply, read by read away from the main thread, is shown here; nothing of it
-    // reaches the screen once the request has forgotten its callbacks.
-    void showReplyOf(HttpRequest &request, MessageListReply (*read)(const QByteArray &body));
-    void showFailure(const QString &description);
+    // Asks for the list; its reply, read by read away from the main thread, is shown here.
+    void requestMessages(RequestLifetime lifetime, const QByteArray &address,
+                         MessageListReply (*read)(const QByteArray &body));
     virtual std::shared_ptr<MessageDetailViewController> makeDetail() const = 0;
 
 private:

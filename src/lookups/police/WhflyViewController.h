@@ -1,13 +1,10 @@
 #pragma once
 
 #include "lookups/police/MessageListViewController.h"
-#include "platform/network/HttpRequest.h"
 
-#include <memory>
-
-// The questions of the phone number still waiting for an answer. Its request reports to the
-// screen as the request's delegate and is cancelled when the screen goes.
-class WhflyViewController : public MessageListViewController, public HttpRequestDelegate
+// The questions of the phone number still waiting for an answer. Its request ends with the
+// screen: nothing of it reaches a list that has gone.
+class WhflyViewController : public MessageListViewController
 {
     Q_OBJECT
 public:
@@ -15,12 +12,6 @@ public:
 
     void initLy() override;
 
-    void requestFinished(HttpRequest *request) override;
-    void requestFailed(HttpRequest *request) override;
-
 protected:
     std::shared_ptr<MessageDetailViewController> makeDetail() const override;
-
-private:
-    std::shared_ptr<HttpRequest> m_request;
 };

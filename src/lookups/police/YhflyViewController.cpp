@@ -1,9 +1,7 @@
 #include "lookups/police/YhflyViewController.h"
 
 #include "common/service/Endpoints.h"
-#include "common/ui/ServiceRequests.h"
 #include "lookups/police/YhflyDetailViewController.h"
-#include "platform/network/HttpRequest.h"
 
 YhflyViewController::YhflyViewController()
     : MessageListViewController(QStringLiteral("YhflyViewController"), QStringLiteral("已回复留言"),
@@ -13,9 +11,7 @@ YhflyViewController::YhflyViewController()
 
 void YhflyViewController::initLy()
 {
-    auto request = HttpRequest::create(Endpoints::replyList(phoneNum()));
-    showReplyOf(*request, &MessageListReply::readAnswers);
-    startHoldingScreen(request, sharedSelf<YhflyViewController>());
+    requestMessages(RequestLifetime::KeepsScreen, Endpoints::replyList(phoneNum()), &MessageListReply::readAnswers);
 }
 
 std::shared_ptr<MessageDetailViewController> YhflyViewController::makeDetail() const

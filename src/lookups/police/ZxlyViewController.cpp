@@ -1,13 +1,13 @@
 #include "lookups/police/ZxlyViewController.h"
 
 #include "common/service/Endpoints.h"
-#include "common/service/FormEncoding.h"
 #include "common/ui/NetworkFailureAlert.h"
-#include "common/service/StatusEnvelope.h"
+#include "common/service/readers/AskReply.h"
 #include "platform/views/AlertView.h"
 #include "platform/resources/Appearance.h"
 #include "platform/views/Button.h"
 #include "platform/resources/Resources.h"
+#include "platform/core/FormUrlEncoding.h"
 #include "platform/core/SystemLog.h"
 #include "platform/navigation/TabBarItem.h"
 #include "platform/views/TapGestureRecognizer.h"
@@ -113,8 +113,8 @@ void ZxlyViewController::sendAction()
 
 void ZxlyViewController::sendData()
 {
-    const QByteArray body = FormEncoding::formBody({{QStringLiteral("phone"), phoneNum},
-                                                    {QStringLiteral("ask"), askDetail}});
+    const QByteArray body = FormUrlEncoding::body({{QStringLiteral("phone"), phoneNum},
+                                                   {QStringLiteral("ask"), askDetail}});
     SystemLog::write(QStringLiteral("post:%1").arg(QString::fromUtf8(body)));
     const QString length = QString::number(body.size());
     SystemLog::write(QStringLiteral("postLength=%1").arg(length));
@@ -153,6 +153,6 @@ void ZxlyViewController::connectionDidFinishLoading(UrlConnection *connection)
     if (found != sendMultableData.end())
         sendMultableData.erase(found);
     SystemLog::write(QStringLiteral("user login check result:%1").arg(QString::fromUtf8(reply)));
-    if (StatusEnvelope::parse(reply).isTextOne())
+    if (AskReply::read(reply).accepted)
         showNotice(QString(), QStringLiteral("您的问题已提交！"));
 }

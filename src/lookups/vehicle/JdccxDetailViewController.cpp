@@ -2,7 +2,7 @@
 
 #include "common/ui/NavigationBarInsets.h"
 #include "common/service/Endpoints.h"
-#include "common/ui/NetworkFailureAlert.h"
+#include "common/ui/ServiceRequests.h"
 #include "common/ui/LaunchScreenSize.h"
 #include "common/service/readers/VehicleQueryReply.h"
 #include "lookups/vehicle/JdccxQuery.h"
@@ -12,7 +12,6 @@
 #include "platform/lists/TableViewCell.h"
 
 #include <QDateTime>
-#include <QUrl>
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("cellIdentifier2");
@@ -67,15 +66,10 @@ void JdccxDetailViewController::viewWillAppear(bool animated)
 void JdccxDetailViewController::initData()
 {
     const JdccxQuery query = JdccxQuery::make(m_jdccxDetail, JdccxQuery::secondsSinceEpoch(QDateTime::currentDateTimeUtc()));
-    m_request = HttpRequest::create(Endpoints::srhJdc());
-    m_request->addPostValue(QStringLiteral("hphminfo"), query.hphminfo);
-    m_request->addPostValue(QStringLiteral("sign"), query.sign);
-    // The request forgets its callbacks when the screen goes, so they may reach it directly.
-    m_request->setContext(this);
-    m_request->setReadCompletionBlock<Records>(&JdccxDetailViewController::readRecords,
-                                               [this](Records &&records) { showReply(std::move(records)); });
-    m_request->setFailedBlock([this](const HttpError &error) { showFailure(error); });
-    m_request->startAsynchronous();
+    const auto request = ServiceRequest::formPost(
+        Endpoints::srhJdc(), {{QStringLiteral("hphminfo"), query.hphminfo}, {QStringLiteral("sign"), query.sign}});
+    sendServiceRequest<Records>(*this, RequestLifetime::EndsWithScreen, request, &JdccxDetailViewController::readRecords,
+                                [this](Records &&records) { showReply(std::move(records)); });
 }
 
 JdccxDetailViewController::Records JdccxDetailViewController::readRecords(const QByteArray &body)
@@ -157,13 +151,6 @@ void JdccxDetailViewController::showReply(Records &&records)
                   QStringLiteral("车辆状态"), QStringLiteral("有效期至")};
     if (m_jdccxTableView)
         m_jdccxTableView->reloadData();
-    // Ended: the body and what was read of it need not stay with the screen.
-    m_request.reset();
-}
-
-void JdccxDetailViewController::showFailure(const HttpError &error)
-{
-    showNetworkFailureAlert(error.localizedDescription);
 }
 
 void JdccxDetailViewController::appendNoRecord()

@@ -3,13 +3,11 @@
 #include "lookups/vehicle/JdccxDetail.h"
 #include "common/service/readers/VehicleQueryReply.h"
 #include "lookups/vehicle/JdccxResult.h"
-#include "platform/network/HttpRequest.h"
 #include "platform/navigation/Screen.h"
 #include "platform/lists/TableViewDataSource.h"
 #include "platform/lists/TableViewDelegate.h"
 
 #include <QStringList>
-#include <memory>
 
 class TableView;
 
@@ -31,10 +29,8 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    // Builds the signed query and sends it.
+    // Builds the signed query and sends it; it ends with the screen.
     void initData();
-
-    void showFailure(const HttpError &error);
 
     int numberOfSectionsInTableView(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
@@ -69,7 +65,6 @@ private:
 
     JdccxDetail m_jdccxDetail;
     TableView *m_jdccxTableView = nullptr;
-    std::shared_ptr<HttpRequest> m_request;
 
     QStringList jdccxBasic;
     JdccxResult jdccxResult;

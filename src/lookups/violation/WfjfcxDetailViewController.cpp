@@ -26,8 +26,8 @@ void WfjfcxDetailViewController::initData()
 {
     const QByteArray address = Endpoints::getWfdm(m_searchKey);
     SystemLog::write(QString::fromLatin1(address));
-    startServiceRead<Columns>(sharedSelf<WfjfcxDetailViewController>(), address, &WfjfcxDetailViewController::readColumns,
-                              [this](Columns &&columns) { showCodes(std::move(columns)); });
+    sendServiceRequest<Columns>(*this, RequestLifetime::KeepsScreen, address, &WfjfcxDetailViewController::readColumns,
+                                [this](Columns &&columns) { showCodes(std::move(columns)); });
 }
 
 WfjfcxDetailViewController::Columns WfjfcxDetailViewController::readColumns(const QByteArray &body)

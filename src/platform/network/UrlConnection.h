@@ -14,7 +14,6 @@ public:
         const UrlRequest &request, std::shared_ptr<UrlConnectionDelegate> delegate);
     ~UrlConnection();
 
-    const UrlRequest &originalRequest() const { return m_request; }
     // The response's HTTP status, once received (0 before).
     int statusCode() const { return m_statusCode; }
     bool isRunning() const { return !m_ended; }

@@ -1,8 +1,9 @@
-#include "common/service/FormEncoding.h"
 #include "common/service/IdCursor.h"
 #include "common/service/NewsItem.h"
 #include "common/service/PageCursor.h"
+#include "common/service/readers/AskReply.h"
 #include "common/service/StatusEnvelope.h"
+#include "platform/core/FormUrlEncoding.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,18 +24,16 @@ TEST(FormEncodingTest, KeepsOnlyLettersDigitsAndThreeMarks)
         {QString(), QString()},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(FormEncoding::encodeValue(c.value), c.encoded) << c.value.toStdString();
-    EXPECT_EQ(FormEncoding::encodeValue(qint64(-120)), QStringLiteral("-120"));
-    EXPECT_EQ(FormEncoding::encodeValue(qint64(220)), QStringLiteral("220"));
+        EXPECT_EQ(FormUrlEncoding::encode(c.value), c.encoded) << c.value.toStdString();
 }
 
 TEST(FormEncodingTest, FormBodyKeepsFieldOrderAndEncodesBothSides)
 {
-    EXPECT_EQ(FormEncoding::formBody({{QStringLiteral("hphminfo"), QStringLiteral("冀A 1&2")},
-                                      {QStringLiteral("sign"), QStringLiteral("ab=")},
-                                      {QStringLiteral("k y"), QString()}}),
+    EXPECT_EQ(FormUrlEncoding::body({{QStringLiteral("hphminfo"), QStringLiteral("冀A 1&2")},
+                                     {QStringLiteral("sign"), QStringLiteral("ab=")},
+                                     {QStringLiteral("k y"), QString()}}),
               QByteArray("hphminfo=%E5%86%80A%201%262&sign=ab%3D&k%20y="));
-    EXPECT_EQ(FormEncoding::formBody({}), QByteArray());
+    EXPECT_EQ(FormUrlEncoding::body({}), QByteArray());
 }
 
 TEST(StatusEnvelopeTest, IntegerValueOfEveryKindOfValue)
@@ -100,6 +99,7 @@ TEST(StatusEnvelopeTest, StatusRulesOnRepliesOfEveryShape)
         EXPECT_EQ(envelope.isNonZero(), c.nonZero) << c.body.toStdString();
         EXPECT_EQ(envelope.exactlyOne(), c.exactlyOne) << c.body.toStdString();
         EXPECT_EQ(envelope.isTextOne(), c.textOne) << c.body.toStdString();
+        EXPECT_EQ(AskReply::read(c.body).accepted, c.textOne) << c.body.toStdString();
     }
 }
 

@@ -6,12 +6,17 @@
 #include <QStringList>
 #include <cstring>
 
-// The object names of the views a cell has built in its content view, in order.
+// The object names of the views a cell class has built in its content view, in order; the cell's
+// own labels and image, made the first time they are asked for, are not among them.
 inline QStringList contentViewNames(const TableViewCell *cell)
 {
+    static const QStringList madeOnDemand{QStringLiteral("cellTextLabel"), QStringLiteral("cellDetailTextLabel"),
+                                          QStringLiteral("cellImageView")};
     QStringList names;
-    for (const QWidget *view : cell->contentView()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        names.append(view->objectName());
+    for (const QWidget *view : cell->contentView()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!madeOnDemand.contains(view->objectName()))
+            names.append(view->objectName());
+    }
     return names;
 }
 

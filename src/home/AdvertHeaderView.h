@@ -44,20 +44,12 @@ public:
     void scrollViewDidScroll(ScrollView *scrollView) override;
     void setCurrentPage(int page);
 
-    ScrollView *sv = nullptr;
-    ::PageControl *PageControl = nullptr;
-    Label *titleLabel = nullptr;
-
-    // The caption of each slide, by slide index.
-    const QStringList &titles() const { return titlearray; }
-    int timeNum() const { return TimeNum; }
-    bool tend() const { return Tend; }
-    QTimer *timer() const { return m_timer; }
-
 protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    friend class AdvertHeaderViewTestAccess;
+
     void turnTo(int page);
     void configUserInterface();
     void configAdvert();
@@ -70,7 +62,11 @@ private:
     double pageWidth() const;
     double pageHeight() const;
 
+    ScrollView *sv = nullptr;
+    ::PageControl *PageControl = nullptr;
+    Label *titleLabel = nullptr;
     DownloadCache myCache;
+    // The caption and the page address of each slide, by slide index (an empty address: none yet).
     QStringList titlearray;
     QStringList urlarray;
     int TimeNum = 0;

@@ -19,8 +19,7 @@
 #include "info/office/WscgsViewController.h"
 #include "platform/views/AlertView.h"
 #include "platform/navigation/PhoneDisplay.h"
-#include "platform/navigation/NavigationBar.h"
-#include "platform/navigation/NavigationController.h"
+#include "platform/navigation/NavigationBarInsets.h"
 #include "platform/network/Reachability.h"
 #include "platform/resources/Resources.h"
 #include "platform/core/SystemLog.h"
@@ -90,9 +89,7 @@ void ViewController::viewWillAppear(bool animated)
 {
     Screen::viewWillAppear(animated);
     // A translucent bar lies over the top of the view; the menu starts below it.
-    NavigationController *navigation = navigationController();
-    const bool underBar = navigation && navigation->navigationBar()->isTranslucent();
-    m_tableView->setContentInset(QMarginsF(0, underBar ? NavigationBar::Height : 0, 0, 0));
+    insetBelowNavigationBar(this, m_tableView);
 }
 
 void ViewController::loadData()

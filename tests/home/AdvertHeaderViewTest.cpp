@@ -1,6 +1,7 @@
 #include "home/HomeServiceFixture.h"
 
 #include "home/AdvertHeaderView.h"
+#include "home/AdvertHeaderViewTestAccess.h"
 #include "home/AdvertHeaderViewDelegate.h"
 #include "home/ImageScale.h"
 #include "platform/views/Button.h"
@@ -54,14 +55,14 @@ protected:
         banner = std::make_unique<AdvertHeaderView>(QRect(0, 0, 320, 568));
         banner->resize(320, 121);
         banner->setAdvertHeaderViewDelegate(&delegate);
-        banner->timer()->stop(); // the tests turn the pages themselves
+        AdvertHeaderViewTestAccess::timer(*banner)->stop(); // the tests turn the pages themselves
         banner->show();
         return banner.get();
     }
 
     Button *slideButton(int index) const
     {
-        return banner->sv->contentView()->findChild<Button *>(QStringLiteral("slide%1").arg(index));
+        return AdvertHeaderViewTestAccess::scrollView(*banner)->contentView()->findChild<Button *>(QStringLiteral("slide%1").arg(index));
     }
 
     int slideButtonCount() const
@@ -75,7 +76,7 @@ protected:
     // Brings the page into view and taps it as a user would; returns the address reported.
     QString tapPage(int page)
     {
-        banner->sv->setContentOffset(QPointF(page * W, 0));
+        AdvertHeaderViewTestAccess::scrollView(*banner)->setContentOffset(QPointF(page * W, 0));
         delegate.addresses.clear();
         Button *button = slideButton(page);
         if (!button || !UiDriver::tap(button))
@@ -93,8 +94,8 @@ TEST_F(AdvertHeaderViewTest, ImagesArrivingOutOfOrderStillMapEachPageToItsOwnSli
     HeldReply held;
     serveSlides(list, &held);
     makeBanner();
-    EXPECT_EQ(banner->titles(), QStringList({"头条0", "头条1", "头条2", "头条3", "头条4"}));
-    EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("头条0"));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::titles(*banner), QStringList({"头条0", "头条1", "头条2", "头条3", "头条4"}));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::caption(*banner)->text(), QStringLiteral("头条0"));
 
     // The service answers in the order 2, 0, 1, 4, 3, each once the one before has arrived.
     for (int index : {2, 0, 1, 4, 3}) {
@@ -107,7 +108,7 @@ TEST_F(AdvertHeaderViewTest, ImagesArrivingOutOfOrderStillMapEachPageToItsOwnSli
     // A page's button is made when its image arrives: their order is the order of arrival,
     // however many arrived between two looks.
     QList<int> arrival;
-    for (const Button *button : banner->sv->contentView()->findChildren<Button *>(Qt::FindDirectChildrenOnly))
+    for (const Button *button : AdvertHeaderViewTestAccess::scrollView(*banner)->contentView()->findChildren<Button *>(Qt::FindDirectChildrenOnly))
         arrival.append(button->tag());
     EXPECT_EQ(arrival, QList<int>({2, 0, 1, 4, 3}));
 
@@ -115,12 +116,12 @@ TEST_F(AdvertHeaderViewTest, ImagesArrivingOutOfOrderStillMapEachPageToItsOwnSli
         SCOPED_TRACE(page);
         Button *button = slideButton(page);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(banner->sv->contentFrame(button), QRect(int(page * W), 0, int(W), 120));
+        EXPECT_EQ(AdvertHeaderViewTestAccess::scrollView(*banner)->contentFrame(button), QRect(int(page * W), 0, int(W), 120));
         const QImage image = button->backgroundImageForState(Button::State::Normal);
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.pixel(10, 10), list.at(page).color.rgb());
         EXPECT_EQ(tapPage(page), articleUrl(list.at(page)));
-        EXPECT_EQ(banner->titleLabel->text(), list.at(page).title);
+        EXPECT_EQ(AdvertHeaderViewTestAccess::caption(*banner)->text(), list.at(page).title);
     }
 }
 
@@ -128,8 +129,8 @@ TEST_F(AdvertHeaderViewTest, SevenSlidesStoreSevenTitlesAndRequestSevenImages)
 {
     serveSlides(slides(7));
     makeBanner();
-    EXPECT_EQ(banner->titles().size(), 7);
-    EXPECT_EQ(banner->titles().last(), QStringLiteral("头条6"));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::titles(*banner).size(), 7);
+    EXPECT_EQ(AdvertHeaderViewTestAccess::titles(*banner).last(), QStringLiteral("头条6"));
     ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == 7; }));
     QStringList imagePaths;
     for (const StandinRequest &request : service().requests()) {
@@ -140,7 +141,7 @@ TEST_F(AdvertHeaderViewTest, SevenSlidesStoreSevenTitlesAndRequestSevenImages)
     EXPECT_EQ(imagePaths.size(), 7);
     EXPECT_EQ(imagePaths.last(), QStringLiteral("/slides/6.png"));
     // Only five pages can be scrolled to.
-    EXPECT_EQ(banner->sv->contentSize(), QSizeF(5 * W, 120));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::scrollView(*banner)->contentSize(), QSizeF(5 * W, 120));
 }
 
 TEST_F(AdvertHeaderViewTest, ASecondStartWithTheServiceDownShowsTheStoredSlides)
@@ -155,7 +156,7 @@ TEST_F(AdvertHeaderViewTest, ASecondStartWithTheServiceDownShowsTheStoredSlides)
 
     stopService();
     makeBanner();
-    EXPECT_EQ(banner->titles(), QStringList({"头条0", "头条1", "头条2", "头条3", "头条4"}));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::titles(*banner), QStringList({"头条0", "头条1", "头条2", "头条3", "头条4"}));
     ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == 5; }));
     for (int page = 0; page < 5; ++page) {
         SCOPED_TRACE(page);
@@ -169,9 +170,9 @@ TEST_F(AdvertHeaderViewTest, FirstStartWithoutNetworkShowsFivePlaceholderPages)
 {
     service().stop();
     makeBanner();
-    EXPECT_EQ(banner->titles(), QStringList(5, QStringLiteral("请检查网络连接")));
-    EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("请检查网络连接"));
-    EXPECT_EQ(banner->PageControl->numberOfPages(), 5);
+    EXPECT_EQ(AdvertHeaderViewTestAccess::titles(*banner), QStringList(5, QStringLiteral("请检查网络连接")));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::caption(*banner)->text(), QStringLiteral("请检查网络连接"));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::pageControl(*banner)->numberOfPages(), 5);
 
     const QImage expected = ImageScale::getSubImage(
         ImageScale::scaleToSize(Resources::image(QStringLiteral("imageNotFound.png")), QSize(480, 180)),
@@ -195,25 +196,25 @@ TEST_F(AdvertHeaderViewTest, TheTimerTurnsPagesForthAndBackEveryFifthTick)
     QList<int> pages;
     for (int tick = 0; tick < 40; ++tick) {
         banner->handleTimer();
-        pages.append(banner->PageControl->currentPage());
+        pages.append(AdvertHeaderViewTestAccess::pageControl(*banner)->currentPage());
         // Each turn scrolls to its page within 0.8 s, long before the next one.
-        ASSERT_TRUE(waitUntil([&] { return banner->sv->contentOffset() == QPointF(pages.last() * W, 0); }, 3000))
+        ASSERT_TRUE(waitUntil([&] { return AdvertHeaderViewTestAccess::scrollView(*banner)->contentOffset() == QPointF(pages.last() * W, 0); }, 3000))
             << "tick " << tick;
-        EXPECT_EQ(banner->PageControl->currentPage(), pages.last());
+        EXPECT_EQ(AdvertHeaderViewTestAccess::pageControl(*banner)->currentPage(), pages.last());
     }
     QList<int> expected;
     for (int move : {1, 2, 3, 4, 3, 2, 1, 0})
         expected << move << move << move << move << move;
     EXPECT_EQ(pages, expected);
-    EXPECT_EQ(banner->timeNum(), 40);
-    EXPECT_FALSE(banner->tend());
+    EXPECT_EQ(AdvertHeaderViewTestAccess::timeNum(*banner), 40);
+    EXPECT_FALSE(AdvertHeaderViewTestAccess::tend(*banner));
 }
 
 TEST_F(AdvertHeaderViewTest, TheRunningTimerScrollsToTheNextPageAfterOneSecond)
 {
     serveSlides(slides(5));
     makeBanner();
-    EXPECT_EQ(banner->timer()->interval(), 1000);
+    EXPECT_EQ(AdvertHeaderViewTestAccess::timer(*banner)->interval(), 1000);
     banner.reset();
 
     // The same second, on a clock ten times as fast.
@@ -221,13 +222,13 @@ TEST_F(AdvertHeaderViewTest, TheRunningTimerScrollsToTheNextPageAfterOneSecond)
     makeBanner();
     QElapsedTimer clock;
     clock.start();
-    banner->timer()->start();
-    EXPECT_EQ(banner->timer()->interval(), 100);
-    ASSERT_TRUE(waitUntil([&] { return banner->sv->contentOffset() != QPointF(0, 0); }, 4000));
+    AdvertHeaderViewTestAccess::timer(*banner)->start();
+    EXPECT_EQ(AdvertHeaderViewTestAccess::timer(*banner)->interval(), 100);
+    ASSERT_TRUE(waitUntil([&] { return AdvertHeaderViewTestAccess::scrollView(*banner)->contentOffset() != QPointF(0, 0); }, 4000));
     EXPECT_GE(clock.elapsed(), 100) << "the page turns only once the second has passed";
-    ASSERT_TRUE(waitUntil([&] { return banner->sv->contentOffset() == QPointF(W, 0); }, 4000));
-    EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("头条1"));
-    EXPECT_EQ(banner->PageControl->currentPage(), 1);
+    ASSERT_TRUE(waitUntil([&] { return AdvertHeaderViewTestAccess::scrollView(*banner)->contentOffset() == QPointF(W, 0); }, 4000));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::caption(*banner)->text(), QStringLiteral("头条1"));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::pageControl(*banner)->currentPage(), 1);
 }
 
 TEST_F(AdvertHeaderViewTest, AManualScrollToPageThreeMovesCaptionAndDot)
@@ -239,15 +240,15 @@ TEST_F(AdvertHeaderViewTest, AManualScrollToPageThreeMovesCaptionAndDot)
     ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == 5; }));
 
     TableDriver finger;
-    finger.dragHorizontallyTo(banner->sv, 3 * W - 40);
+    finger.dragHorizontallyTo(AdvertHeaderViewTestAccess::scrollView(*banner), 3 * W - 40);
     finger.release();
-    ASSERT_TRUE(waitUntil([&] { return banner->sv->contentOffset() == QPointF(3 * W, 0); }));
-    EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("头条3"));
-    EXPECT_EQ(banner->PageControl->currentPage(), 3);
+    ASSERT_TRUE(waitUntil([&] { return AdvertHeaderViewTestAccess::scrollView(*banner)->contentOffset() == QPointF(3 * W, 0); }));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::caption(*banner)->text(), QStringLiteral("头条3"));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::pageControl(*banner)->currentPage(), 3);
 
     const QImage active = Resources::image(QStringLiteral("a.png"));
     const QImage inactive = Resources::image(QStringLiteral("d.png"));
-    const QList<ImageView *> dots = banner->PageControl->dots();
+    const QList<ImageView *> dots = AdvertHeaderViewTestAccess::pageControl(*banner)->dots();
     ASSERT_EQ(dots.size(), 5);
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
@@ -257,12 +258,12 @@ TEST_F(AdvertHeaderViewTest, AManualScrollToPageThreeMovesCaptionAndDot)
 
     // The automatic paging goes on from page 3, forwards.
     banner->handleTimer();
-    EXPECT_EQ(banner->PageControl->currentPage(), 4);
-    ASSERT_TRUE(waitUntil([&] { return banner->sv->contentOffset() == QPointF(4 * W, 0); }));
-    EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("头条4"));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::pageControl(*banner)->currentPage(), 4);
+    ASSERT_TRUE(waitUntil([&] { return AdvertHeaderViewTestAccess::scrollView(*banner)->contentOffset() == QPointF(4 * W, 0); }));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::caption(*banner)->text(), QStringLiteral("头条4"));
     for (int tick = 0; tick < 5; ++tick)
         banner->handleTimer();
-    EXPECT_EQ(banner->PageControl->currentPage(), 3);
+    EXPECT_EQ(AdvertHeaderViewTestAccess::pageControl(*banner)->currentPage(), 3);
 }
 
 // Replies the service should never send; the banner goes on and never shows another page's title.
@@ -323,7 +324,7 @@ TEST_P(AdvertHeaderViewBadInput, NeverFailsAndNeverShowsAnotherPagesTitle)
     serveSlideList(c.body(service().baseUrl()));
 
     makeBanner();
-    EXPECT_EQ(banner->titleLabel->text(), c.titles.value(0));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::caption(*banner)->text(), c.titles.value(0));
     const int buttons = c.slideButtons >= 0 ? c.slideButtons : int(c.taps.size());
     ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == buttons; }));
     ASSERT_TRUE(waitUntilNothingPending()); // every image request has ended
@@ -331,17 +332,17 @@ TEST_P(AdvertHeaderViewBadInput, NeverFailsAndNeverShowsAnotherPagesTitle)
 
     for (int page = 0; page < 5; ++page) {
         SCOPED_TRACE(page);
-        banner->sv->setContentOffset(QPointF(page * W, 0));
-        EXPECT_EQ(banner->titleLabel->text(), c.titles.value(page));
+        AdvertHeaderViewTestAccess::scrollView(*banner)->setContentOffset(QPointF(page * W, 0));
+        EXPECT_EQ(AdvertHeaderViewTestAccess::caption(*banner)->text(), c.titles.value(page));
         if (!c.titles.isEmpty()) {
-            EXPECT_EQ(banner->PageControl->currentPage(), page);
+            EXPECT_EQ(AdvertHeaderViewTestAccess::pageControl(*banner)->currentPage(), page);
         }
         if (c.taps.contains(page))
             EXPECT_EQ(tapPage(page), service().baseUrl() + c.taps.value(page));
         else
             EXPECT_EQ(slideButton(page), nullptr);
     }
-    EXPECT_EQ(banner->PageControl->numberOfPages(), 5);
+    EXPECT_EQ(AdvertHeaderViewTestAccess::pageControl(*banner)->numberOfPages(), 5);
 }
 
 const QStringList fiveTitles = {"头条0", "头条1", "头条2", "头条3", "头条4"};
@@ -406,11 +407,11 @@ TEST_F(AdvertHeaderViewTest, FiveWholeDotsShowAndThePageInViewLightsItsOwn)
 {
     serveSlides(slides(5));
     makeBanner();
-    const QList<ImageView *> dots = banner->PageControl->dots();
+    const QList<ImageView *> dots = AdvertHeaderViewTestAccess::pageControl(*banner)->dots();
     ASSERT_EQ(dots.size(), 5);
     for (int page = 0; page < 5; ++page) {
         SCOPED_TRACE(page);
-        banner->sv->setContentOffset(QPointF(page * W, 0));
+        AdvertHeaderViewTestAccess::scrollView(*banner)->setContentOffset(QPointF(page * W, 0));
         const QImage shown = banner->grab().toImage();
         for (int i = 0; i < 5; ++i) {
             SCOPED_TRACE(i);
@@ -445,8 +446,8 @@ TEST_F(AdvertHeaderViewTest, AHugeSlideListCostsItsCaptionsAndFetchesOnlyTheFirs
     });
 
     makeBanner();
-    EXPECT_EQ(banner->titles().size(), AdvertHeaderView::MaximumSlides);
-    EXPECT_EQ(banner->titleLabel->text(), QStringLiteral("0"));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::titles(*banner).size(), AdvertHeaderView::MaximumSlides);
+    EXPECT_EQ(AdvertHeaderViewTestAccess::caption(*banner)->text(), QStringLiteral("0"));
     const auto shown = [&] {
         int buttons = 0;
         for (int i = 0; i <= AdvertHeaderView::MaximumSlideImages; ++i)

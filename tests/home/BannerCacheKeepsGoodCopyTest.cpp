@@ -1,4 +1,5 @@
 #include "home/AdvertHeaderView.h"
+#include "home/AdvertHeaderViewTestAccess.h"
 
 #include "home/HomeServiceFixture.h"
 #include "platform/views/Button.h"
@@ -29,7 +30,7 @@ protected:
     void startAndLeave(const std::function<bool()> &loaded)
     {
         banner = std::make_unique<AdvertHeaderView>(QRect(0, 0, 320, 568));
-        banner->timer()->stop();
+        AdvertHeaderViewTestAccess::timer(*banner)->stop();
         ASSERT_TRUE(waitUntil(loaded, 15000));
         banner.reset();
         DownloadCache::waitForDiskWrites();
@@ -37,7 +38,7 @@ protected:
 
     Button *slideButton(int index) const
     {
-        return banner ? banner->sv->contentView()->findChild<Button *>(QStringLiteral("slide%1").arg(index)) : nullptr;
+        return banner ? AdvertHeaderViewTestAccess::scrollView(*banner)->contentView()->findChild<Button *>(QStringLiteral("slide%1").arg(index)) : nullptr;
     }
 
     // Every request of the banner fails from now on, as when the service is out of reach.
@@ -71,8 +72,8 @@ TEST_F(BannerCacheKeepsGoodCopyTest, AJunkSlideListLeavesTheStoredListForAnOffli
 
         goOffline();
         banner = std::make_unique<AdvertHeaderView>(QRect(0, 0, 320, 568));
-        banner->timer()->stop();
-        EXPECT_EQ(banner->titles(), stored);
+        AdvertHeaderViewTestAccess::timer(*banner)->stop();
+        EXPECT_EQ(AdvertHeaderViewTestAccess::titles(*banner), stored);
         banner.reset();
         service().clearRequests();
     }
@@ -98,7 +99,7 @@ TEST_F(BannerCacheKeepsGoodCopyTest, AJunkImageLeavesTheStoredImageForAnOfflineS
 
         goOffline();
         banner = std::make_unique<AdvertHeaderView>(QRect(0, 0, 320, 568));
-        banner->timer()->stop();
+        AdvertHeaderViewTestAccess::timer(*banner)->stop();
         ASSERT_TRUE(waitUntil([&] { return slideButton(0) != nullptr; }, 15000));
         EXPECT_EQ(slideButton(0)->backgroundImageForState(Button::State::Normal).pixel(10, 10), list.at(0).color.rgb());
         banner.reset();

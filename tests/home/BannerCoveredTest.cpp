@@ -1,6 +1,7 @@
 #include "home/HomeServiceFixture.h"
 
 #include "home/AdvertHeaderView.h"
+#include "home/AdvertHeaderViewTestAccess.h"
 #include "home/ViewController.h"
 #include "platform/views/Button.h"
 #include "platform/navigation/NavigationController.h"
@@ -56,7 +57,7 @@ protected:
     void recordOffsets(AdvertHeaderView *banner)
     {
         offsets.clear();
-        QObject::connect(banner->sv, &ScrollView::contentOffsetChanged, banner,
+        QObject::connect(AdvertHeaderViewTestAccess::scrollView(*banner), &ScrollView::contentOffsetChanged, banner,
                          [this](const QPointF &offset) { offsets.append(offset.x()); });
     }
 
@@ -75,22 +76,22 @@ TEST_F(BannerCoveredTest, ACoveredBannerTurnsItsPagesWithoutFramesAndAnimatesAga
     host = std::make_unique<WindowHost>(home);
     AdvertHeaderView *banner = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (banner = home->advertHeaderView()) && banner->isVisible(); }));
-    ASSERT_TRUE(waitUntil([&] { return banner->sv->contentView()->findChildren<Button *>().size() == 5; }, 15000));
+    ASSERT_TRUE(waitUntil([&] { return AdvertHeaderViewTestAccess::scrollView(*banner)->contentView()->findChildren<Button *>().size() == 5; }, 15000));
 
     host->navigation()->pushViewController(std::make_shared<Screen>(), false);
     ASSERT_TRUE(waitUntil([&] { return !banner->isVisible(); }));
     spinEventLoop();
     PaintCounter paints(banner);
     recordOffsets(banner);
-    const int tickAtCover = banner->timeNum();
+    const int tickAtCover = AdvertHeaderViewTestAccess::timeNum(*banner);
 
     // Two page turns under the cover: the timer goes on, the pages move, nothing is drawn.
-    ASSERT_TRUE(waitUntil([&] { return banner->timeNum() >= tickAtCover + 11; }, 20000));
-    EXPECT_TRUE(banner->timer()->isActive());
+    ASSERT_TRUE(waitUntil([&] { return AdvertHeaderViewTestAccess::timeNum(*banner) >= tickAtCover + 11; }, 20000));
+    EXPECT_TRUE(AdvertHeaderViewTestAccess::timer(*banner)->isActive());
     ASSERT_GE(offsets.size(), 2) << "the pages did not turn under the cover";
     for (double x : offsets)
         EXPECT_FALSE(betweenPages(x)) << "an animation frame at " << x;
-    EXPECT_EQ(banner->sv->contentOffset(), QPointF(banner->PageControl->currentPage() * W, 0));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::scrollView(*banner)->contentOffset(), QPointF(AdvertHeaderViewTestAccess::pageControl(*banner)->currentPage() * W, 0));
     EXPECT_EQ(paints.paints, 0);
 
     // Back on the home menu the next turn is animated again, frame by frame.

@@ -2,6 +2,7 @@
 
 #include "common/ui/WebPageViewController.h"
 #include "home/AdvertHeaderView.h"
+#include "home/AdvertHeaderViewTestAccess.h"
 #include "home/TitleButton.h"
 #include "home/TitleCell.h"
 #include "home/ViewController.h"
@@ -152,7 +153,7 @@ TEST_F(ViewControllerTest, ShowsTheBannerAboveThreeRowsOfFourTiles)
     EXPECT_EQ(home->heightForHeaderInSection(table, 0), 121);
     EXPECT_EQ(banner->height(), 121);
     EXPECT_TRUE(table->isAncestorOf(banner));
-    EXPECT_EQ(banner->titles(), QStringList({"头条0", "头条1", "头条2", "头条3", "头条4"}));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::titles(*banner), QStringList({"头条0", "头条1", "头条2", "头条3", "头条4"}));
     EXPECT_EQ(service().requestsTo(QStringLiteral("/phone/vemo/getSlide")).size(), 1);
 }
 
@@ -214,8 +215,8 @@ TEST_F(ViewControllerTest, WithoutNetworkEveryTapShowsTheAlertAndOpensNothing)
     }
 
     // A banner tap is refused the same way.
-    ASSERT_TRUE(waitUntil([&] { return home->advertHeaderView()->sv->contentView()->findChild<Button *>("slide0"); }));
-    home->advertHeaderView()->Action(home->advertHeaderView()->sv->contentView()->findChild<Button *>("slide0"));
+    ASSERT_TRUE(waitUntil([&] { return AdvertHeaderViewTestAccess::scrollView(*home->advertHeaderView())->contentView()->findChild<Button *>("slide0"); }));
+    home->advertHeaderView()->Action(AdvertHeaderViewTestAccess::scrollView(*home->advertHeaderView())->contentView()->findChild<Button *>("slide0"));
     ASSERT_NE(UiDriver::visibleAlert(), nullptr);
     EXPECT_EQ(UiDriver::visibleAlert()->title(), QStringLiteral("温馨提示"));
     EXPECT_EQ(host->navigation()->viewControllers().size(), 1u);
@@ -331,9 +332,9 @@ TEST_F(ViewControllerTest, ABannerTapOpensTheSlidesArticle)
     serveSlides(list);
     showHome();
     AdvertHeaderView *banner = home->advertHeaderView();
-    banner->timer()->stop();
+    AdvertHeaderViewTestAccess::timer(*banner)->stop();
     Button *first = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (first = banner->sv->contentView()->findChild<Button *>("slide0")); }));
+    ASSERT_TRUE(waitUntil([&] { return (first = AdvertHeaderViewTestAccess::scrollView(*banner)->contentView()->findChild<Button *>("slide0")); }));
 
     SystemLog::Capture log;
     ASSERT_TRUE(UiDriver::tap(first));

@@ -4,6 +4,7 @@
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 #include "support/TableDriver.h"
+#include "support/TableViewTestAccess.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -52,7 +53,7 @@ TableViewCell *PagingListDriver::showRow(const IndexPath &path)
 std::shared_ptr<Screen> PagingListDriver::tapRowAndGoBack(const IndexPath &path)
 {
     const std::shared_ptr<Screen> before = UiDriver::topScreen();
-    m_table()->tapRowAtIndexPath(path);
+    TableViewTestAccess::tapRow(m_table(), path);
     std::shared_ptr<Screen> opened = UiDriver::topScreen();
     if (opened == before)
         return nullptr;

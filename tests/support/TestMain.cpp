@@ -1,5 +1,5 @@
 #include "platform/navigation/ApplicationRun.h"
-#include "platform/navigation/InterfaceOutlets.h"
+#include "platform/interface/InterfaceOutlets.h"
 
 #include <QApplication>
 #include <QDir>

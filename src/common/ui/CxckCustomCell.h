@@ -25,6 +25,7 @@ public:
     void setDate(const QString &date);
     void setDec(const QString &dec);
 
+    // From the interface file; null (and reported) when the file lacks one.
     Label *titleLabel = nullptr;
     Label *dateLabel = nullptr;
     Label *detailLabel = nullptr;
@@ -33,7 +34,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    Label *outlet(const char *objectName);
     static void show(QString &stored, Label *label, const QString &text);
 
     QWidget *m_layout = nullptr;

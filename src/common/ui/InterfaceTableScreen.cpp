@@ -1,7 +1,6 @@
 #include "common/ui/InterfaceTableScreen.h"
 
-#include "platform/navigation/NavigationBar.h"
-#include "platform/navigation/NavigationController.h"
+#include "platform/navigation/NavigationBarInsets.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 
@@ -39,9 +38,5 @@ void InterfaceTableScreen::registerDefaultCell(const QString &reuseIdentifier)
 void InterfaceTableScreen::viewWillAppear(bool animated)
 {
     Screen::viewWillAppear(animated);
-    NavigationController *navigation = navigationController();
-    const bool underBar = navigation && navigation->navigationBar()->isTranslucent();
-    QMarginsF inset = m_mainMenu->contentInset();
-    inset.setTop(underBar ? NavigationBar::Height : 0);
-    m_mainMenu->setContentInset(inset);
+    insetBelowNavigationBar(this, m_mainMenu);
 }

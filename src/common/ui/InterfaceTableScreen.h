@@ -9,9 +9,8 @@
 #include <QString>
 
 // A screen whose view comes from an interface file holding a table view ("mainMenu" unless the
-// screen names another), with the
-// screen as the table's data source and delegate. The table's content starts below the navigation
-// bar while the bar is translucent and lies over it.
+// screen names another), with the screen as the table's data source and delegate. The table's
+// content starts below the navigation bar while the bar is translucent and lies over it.
 class InterfaceTableScreen : public Screen, public TableViewDataSource, public TableViewDelegate
 {
     Q_OBJECT

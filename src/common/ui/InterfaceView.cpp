@@ -1,6 +1,5 @@
 #include "common/ui/InterfaceView.h"
 
-#include "platform/interface/InterfaceFile.h"
 #include "platform/views/ViewStyle.h"
 
 InterfaceView::InterfaceView(const QString &interfaceName, QWidget *parent)
@@ -8,7 +7,7 @@ InterfaceView::InterfaceView(const QString &interfaceName, QWidget *parent)
     , m_interfaceName(interfaceName)
 {
     setObjectName(interfaceName);
-    m_content = InterfaceFile::load(interfaceName, this);
+    m_content = InterfaceOutlets::load(interfaceName, this);
     if (m_content) {
         resize(m_content->size());
         m_content->move(0, 0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/navigation/InterfaceOutlets.h"
+#include "platform/interface/InterfaceOutlets.h"
 
 #include <QWidget>
 

@@ -29,11 +29,12 @@ ListSelectionAlert *OptionPicker::show(const QStringList &options, std::function
         QStringLiteral("Choose an option..."), QStringLiteral("Cancel"), [list] { return int(list.size()); },
         [list](TableView *table, const IndexPath &indexPath) {
             TableViewCell *cell = table->dequeueReusableCellWithIdentifier(CellIdentifier);
-            if (!cell)
-                cell = new TableViewCell(TableViewCell::Style::Default, CellIdentifier);
             cell->textLabel()->setText(list.value(indexPath.row));
             return cell;
         });
+    alert->tableView()->registerClass(CellIdentifier, [] {
+        return new TableViewCell(TableViewCell::Style::Default, CellIdentifier);
+    });
     m_alert = alert;
     alert->setHeight(Height);
     QPointer<ListSelectionAlert> guard(alert);

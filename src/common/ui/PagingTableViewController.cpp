@@ -1,6 +1,6 @@
 #include "common/ui/PagingTableViewController.h"
 
-#include "common/ui/NavigationBarInsets.h"
+#include "platform/navigation/NavigationBarInsets.h"
 #include "common/ui/TableFooterView.h"
 #include "common/ui/TableHeaderView.h"
 #include "platform/views/ActivityIndicator.h"

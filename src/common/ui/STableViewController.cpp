@@ -33,43 +33,43 @@ STableViewController::STableViewController()
 STableViewController::~STableViewController()
 {
     // The view outlives this part of the object while the base class tears it down.
-    if (_tableView) {
-        if (QWidget *root = _tableView->parentWidget())
+    if (m_tableView) {
+        if (QWidget *root = m_tableView->parentWidget())
             root->removeEventFilter(this);
     }
 }
 
 void STableViewController::initialize()
 {
-    _pullToRefreshEnabled = true;
-    _canLoadMore = true;
-    _clearsSelectionOnViewWillAppear = true;
+    m_pullToRefreshEnabled = true;
+    m_canLoadMore = true;
+    m_clearsSelectionOnViewWillAppear = true;
 }
 
 void STableViewController::viewDidLoad()
 {
     Screen::viewDidLoad();
     QWidget *root = view();
-    _tableView = new TableView(TableView::Style::Plain, root);
-    _tableView->setObjectName(QStringLiteral("tableView"));
-    _tableView->setGeometry(root->rect());
-    _tableView->setDataSource(this);
-    _tableView->setDelegate(this);
-    _tableView->show();
-    _laidOutViewSize = root->size();
+    m_tableView = new TableView(TableView::Style::Plain, root);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->setGeometry(root->rect());
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->show();
+    m_laidOutViewSize = root->size();
     root->installEventFilter(this);
 }
 
 // The table keeps its margins to the view's edges when the view changes size.
 bool STableViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize && _tableView && watched == _tableView->parentWidget()) {
+    if (event->type() == QEvent::Resize && m_tableView && watched == m_tableView->parentWidget()) {
         const QSize size = static_cast<QWidget *>(watched)->size();
-        const QSize change = size - _laidOutViewSize;
-        _laidOutViewSize = size;
-        QRect frame = _tableView->geometry();
+        const QSize change = size - m_laidOutViewSize;
+        m_laidOutViewSize = size;
+        QRect frame = m_tableView->geometry();
         frame.setSize(frame.size() + change);
-        _tableView->setGeometry(frame);
+        m_tableView->setGeometry(frame);
     }
     return Screen::eventFilter(watched, event);
 }
@@ -77,148 +77,148 @@ bool STableViewController::eventFilter(QObject *watched, QEvent *event)
 void STableViewController::viewWillAppear(bool animated)
 {
     Screen::viewWillAppear(animated);
-    if (!_clearsSelectionOnViewWillAppear || !_tableView)
+    if (!m_clearsSelectionOnViewWillAppear || !m_tableView)
         return;
-    if (const auto selected = _tableView->indexPathForSelectedRow())
-        _tableView->deselectRowAtIndexPath(*selected, animated);
+    if (const auto selected = m_tableView->indexPathForSelectedRow())
+        m_tableView->deselectRowAtIndexPath(*selected, animated);
 }
 
 TableView *STableViewController::tableView() const
 {
-    return _tableView;
+    return m_tableView;
 }
 
 QWidget *STableViewController::headerView() const
 {
-    return _headerView;
+    return m_headerView;
 }
 
 QWidget *STableViewController::footerView() const
 {
-    return _footerView;
+    return m_footerView;
 }
 
 QRectF STableViewController::headerViewFrame() const
 {
-    return _headerViewFrame;
+    return m_headerViewFrame;
 }
 
 void STableViewController::setHeaderView(QWidget *view)
 {
-    if (!_tableView) {
+    if (!m_tableView) {
         dropUnowned(view);
         return;
     }
-    if (_headerView != view)
-        discard(_headerView);
-    _headerView = view;
+    if (m_headerView != view)
+        discard(m_headerView);
+    m_headerView = view;
     if (!view) {
-        _headerViewFrame = QRectF();
+        m_headerViewFrame = QRectF();
         return;
     }
-    _headerViewFrame = QRectF(view->x(), -view->height(), view->width(), view->height());
+    m_headerViewFrame = QRectF(view->x(), -view->height(), view->width(), view->height());
     // The header lies in the table's content, but stays out of the way of the drags that pull it.
-    view->setParent(_tableView->contentView());
+    view->setParent(m_tableView->contentView());
     view->setAttribute(Qt::WA_TransparentForMouseEvents);
-    _tableView->setContentFrame(view, _headerViewFrame.toRect());
+    m_tableView->setContentFrame(view, m_headerViewFrame.toRect());
     view->show();
 }
 
 void STableViewController::setFooterView(QWidget *view)
 {
-    if (!_tableView) {
+    if (!m_tableView) {
         dropUnowned(view);
         return;
     }
-    QPointer<QWidget> old = _footerView;
-    _footerView = view;
-    _tableView->setTableFooterView(view);
+    QPointer<QWidget> old = m_footerView;
+    m_footerView = view;
+    m_tableView->setTableFooterView(view);
     if (old != view)
         discard(old);
 }
 
 void STableViewController::setFooterViewVisibility(bool visible)
 {
-    if (!_tableView)
+    if (!m_tableView)
         return;
     if (visible) {
-        if (_footerView && _tableView->tableFooterView() != _footerView)
-            _tableView->setTableFooterView(_footerView);
-    } else if (_tableView->tableFooterView()) {
-        _tableView->setTableFooterView(nullptr);
+        if (m_footerView && m_tableView->tableFooterView() != m_footerView)
+            m_tableView->setTableFooterView(m_footerView);
+    } else if (m_tableView->tableFooterView()) {
+        m_tableView->setTableFooterView(nullptr);
     }
 }
 
 bool STableViewController::isDragging() const
 {
-    return _isDragging;
+    return m_isDragging;
 }
 
 bool STableViewController::isRefreshing() const
 {
-    return _isRefreshing;
+    return m_isRefreshing;
 }
 
 bool STableViewController::isLoadingMore() const
 {
-    return _isLoadingMore;
+    return m_isLoadingMore;
 }
 
 bool STableViewController::canLoadMore() const
 {
-    return _canLoadMore;
+    return m_canLoadMore;
 }
 
 void STableViewController::setCanLoadMore(bool canLoadMore)
 {
-    _canLoadMore = canLoadMore;
+    m_canLoadMore = canLoadMore;
 }
 
 bool STableViewController::pullToRefreshEnabled() const
 {
-    return _pullToRefreshEnabled;
+    return m_pullToRefreshEnabled;
 }
 
 void STableViewController::setPullToRefreshEnabled(bool enabled)
 {
-    _pullToRefreshEnabled = enabled;
+    m_pullToRefreshEnabled = enabled;
 }
 
 bool STableViewController::clearsSelectionOnViewWillAppear() const
 {
-    return _clearsSelectionOnViewWillAppear;
+    return m_clearsSelectionOnViewWillAppear;
 }
 
 void STableViewController::setClearsSelectionOnViewWillAppear(bool clears)
 {
-    _clearsSelectionOnViewWillAppear = clears;
+    m_clearsSelectionOnViewWillAppear = clears;
 }
 
 double STableViewController::headerRefreshHeight() const
 {
-    return _headerViewFrame.isEmpty() ? kDefaultRefreshHeight : _headerViewFrame.height();
+    return m_headerViewFrame.isEmpty() ? kDefaultRefreshHeight : m_headerViewFrame.height();
 }
 
 double STableViewController::footerLoadMoreHeight() const
 {
-    return _footerView ? _footerView->height() : 0;
+    return m_footerView ? m_footerView->height() : 0;
 }
 
 void STableViewController::pinHeaderView()
 {
-    if (_tableView)
-        _tableView->animateContentInset(QMarginsF(0, headerRefreshHeight(), 0, 0), kPinSeconds);
+    if (m_tableView)
+        m_tableView->animateContentInset(QMarginsF(0, headerRefreshHeight(), 0, 0), kPinSeconds);
 }
 
 void STableViewController::unpinHeaderView()
 {
-    if (_tableView)
-        _tableView->animateContentInset(QMarginsF(), kPinSeconds);
+    if (m_tableView)
+        m_tableView->animateContentInset(QMarginsF(), kPinSeconds);
 }
 
 void STableViewController::willBeginRefresh()
 {
-    if (_pullToRefreshEnabled)
+    if (m_pullToRefreshEnabled)
         pinHeaderView();
 }
 
@@ -232,17 +232,17 @@ void STableViewController::headerViewDidScroll(bool, ScrollView *)
 
 bool STableViewController::refresh()
 {
-    if (_isRefreshing)
+    if (m_isRefreshing)
         return false;
     willBeginRefresh();
-    _isRefreshing = true;
+    m_isRefreshing = true;
     return true;
 }
 
 void STableViewController::refreshCompleted()
 {
-    _isRefreshing = false;
-    if (_pullToRefreshEnabled)
+    m_isRefreshing = false;
+    if (m_pullToRefreshEnabled)
         unpinHeaderView();
 }
 
@@ -252,23 +252,23 @@ void STableViewController::willBeginLoadingMore()
 
 bool STableViewController::loadMore()
 {
-    if (_isLoadingMore)
+    if (m_isLoadingMore)
         return false;
     willBeginLoadingMore();
-    _isLoadingMore = true;
+    m_isLoadingMore = true;
     return true;
 }
 
 void STableViewController::loadMoreCompleted()
 {
-    _isLoadingMore = false;
+    m_isLoadingMore = false;
 }
 
 void STableViewController::allLoadingCompleted()
 {
-    if (_isRefreshing)
+    if (m_isRefreshing)
         refreshCompleted();
-    if (_isLoadingMore)
+    if (m_isLoadingMore)
         loadMoreCompleted();
 }
 
@@ -284,8 +284,8 @@ TableViewCell *STableViewController::cellForRowAtIndexPath(TableView *, const In
 
 void STableViewController::scrollViewWillBeginDragging(ScrollView *)
 {
-    if (!_isRefreshing)
-        _isDragging = true;
+    if (!m_isRefreshing)
+        m_isDragging = true;
 }
 
 void STableViewController::scrollViewDidScroll(ScrollView *scrollView)
@@ -294,11 +294,11 @@ void STableViewController::scrollViewDidScroll(ScrollView *scrollView)
     if (scrollView->isFollowingContentInset())
         return;
     const double offset = scrollView->contentOffset().y();
-    if (!_isRefreshing && _isDragging && offset < 0) {
+    if (!m_isRefreshing && m_isDragging && offset < 0) {
         headerViewDidScroll(offset < -headerRefreshHeight(), scrollView);
         return;
     }
-    if (_isLoadingMore || !_canLoadMore)
+    if (m_isLoadingMore || !m_canLoadMore)
         return;
     const double gap = scrollView->contentSize().height() - scrollView->height() - offset;
     if (gap < footerLoadMoreHeight())
@@ -307,10 +307,10 @@ void STableViewController::scrollViewDidScroll(ScrollView *scrollView)
 
 void STableViewController::scrollViewDidEndDragging(ScrollView *scrollView, bool)
 {
-    if (_isRefreshing)
+    if (m_isRefreshing)
         return;
-    _isDragging = false;
-    if (scrollView->contentOffset().y() <= -headerRefreshHeight() && _pullToRefreshEnabled)
+    m_isDragging = false;
+    if (scrollView->contentOffset().y() <= -headerRefreshHeight() && m_pullToRefreshEnabled)
         refresh();
 }
 

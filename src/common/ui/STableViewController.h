@@ -74,15 +74,15 @@ protected:
 private:
     void initialize();
 
-    bool _pullToRefreshEnabled = true;
-    bool _canLoadMore = true;
-    bool _clearsSelectionOnViewWillAppear = true;
-    QPointer<TableView> _tableView;
-    QPointer<QWidget> _headerView;
-    QRectF _headerViewFrame;
-    bool _isRefreshing = false;
-    QPointer<QWidget> _footerView;
-    bool _isLoadingMore = false;
-    bool _isDragging = false;
-    QSize _laidOutViewSize;
+    bool m_pullToRefreshEnabled = true;
+    bool m_canLoadMore = true;
+    bool m_clearsSelectionOnViewWillAppear = true;
+    QPointer<TableView> m_tableView;
+    QPointer<QWidget> m_headerView;
+    QRectF m_headerViewFrame;
+    bool m_isRefreshing = false;
+    QPointer<QWidget> m_footerView;
+    bool m_isLoadingMore = false;
+    bool m_isDragging = false;
+    QSize m_laidOutViewSize;
 };

@@ -1,8 +1,7 @@
 #include "common/ui/WebPageViewController.h"
 
 #include "platform/views/BrowserView.h"
-#include "platform/navigation/NavigationBar.h"
-#include "platform/navigation/NavigationController.h"
+#include "platform/navigation/NavigationBarInsets.h"
 #include "platform/core/SystemLog.h"
 
 #include <QLayout>
@@ -57,10 +56,8 @@ void WebPageViewController::viewWillAppear(bool animated)
 {
     Screen::viewWillAppear(animated);
     // A translucent bar lies over the top of the view; keep the page below it.
-    NavigationController *navigation = navigationController();
-    const bool underBar = navigation && navigation->navigationBar()->isTranslucent();
     if (QLayout *layout = view()->layout())
-        layout->setContentsMargins(0, underBar ? NavigationBar::Height : 0, 0, 0);
+        layout->setContentsMargins(0, translucentNavigationBarHeight(this), 0, 0);
 }
 
 void WebPageViewController::webViewDidFinishLoad(BrowserView *)

@@ -1,6 +1,7 @@
 #include "info/accident/SgclViewController.h"
 
 #include "common/service/Endpoints.h"
+#include "common/ui/IconTitleCell.h"
 #include "common/ui/PushWithEmptyBackTitle.h"
 #include "common/ui/LaunchScreenSize.h"
 #include "common/ui/WebPageViewController.h"
@@ -9,7 +10,7 @@
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
 #include "platform/resources/Resources.h"
-#include "platform/lists/TableViewCell.h"
+#include "platform/lists/TableView.h"
 
 namespace {
 
@@ -23,21 +24,6 @@ QStringList fixedSectionOrder()
     for (int i = 0; i < order.count(); ++i)
         titles.append(order.at(i).toString());
     return titles;
-}
-
-TableViewCell *menuCell(TableView *tableView)
-{
-    if (TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(CellIdentifier))
-        return cell;
-    auto *cell = new TableViewCell(TableViewCell::Style::Default, CellIdentifier);
-    cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
-    auto *icon = new ImageView(QRect(20, 5, 30, 30), cell->contentView());
-    icon->setObjectName(QStringLiteral("icon"));
-    auto *title = new Label(QRect(65, 0, 180, 40), cell->contentView());
-    title->setObjectName(QStringLiteral("title"));
-    title->setNumberOfLines(20);
-    title->setFontSize(14);
-    return cell;
 }
 
 }
@@ -74,6 +60,10 @@ QStringList SgclViewController::sectionTitlesInOrder(const PropertyList &section
 void SgclViewController::viewDidLoad()
 {
     TableViewController::viewDidLoad();
+    tableView()->registerClass(CellIdentifier, [] {
+        return new IconTitleCell(TableViewCell::Style::Default, CellIdentifier, QStringLiteral("icon"),
+                                 QStringLiteral("title"));
+    });
     m_dictData = Resources::propertyList(QStringLiteral("Sgcl"));
     m_listData = sectionTitlesInOrder(m_dictData, fixedSectionOrder());
 }
@@ -112,10 +102,10 @@ QString SgclViewController::titleForHeaderInSection(TableView *, int section)
 
 TableViewCell *SgclViewController::cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath)
 {
-    TableViewCell *cell = menuCell(tableView);
+    auto *cell = static_cast<IconTitleCell *>(tableView->dequeueReusableCellWithIdentifier(CellIdentifier));
     const QString iconName = QStringLiteral("sgcl%1%2.png").arg(indexPath.section).arg(indexPath.row);
-    cell->contentView()->findChild<ImageView *>(QStringLiteral("icon"))->setImage(Resources::image(iconName));
-    cell->contentView()->findChild<Label *>(QStringLiteral("title"))->setText(rowTitles(indexPath.section).value(indexPath.row));
+    cell->icon()->setImage(Resources::image(iconName));
+    cell->titleLabel()->setText(rowTitles(indexPath.section).value(indexPath.row));
     return cell;
 }
 

@@ -1,6 +1,6 @@
 #include "info/accident/TjzrDetailViewController.h"
 
-#include "common/ui/NavigationBarInsets.h"
+#include "platform/navigation/NavigationBarInsets.h"
 #include "common/service/Base64AndImageHelp.h"
 #include "common/service/Endpoints.h"
 #include "common/service/PictureRecord.h"

@@ -1,32 +1,14 @@
 #include "info/accident/XcbjViewController.h"
 
 #include "common/ui/LaunchScreenSize.h"
+#include "info/accident/DialCell.h"
 #include "platform/navigation/Application.h"
-#include "platform/views/Button.h"
 #include "platform/views/Label.h"
-#include "platform/resources/Resources.h"
 #include "platform/core/SystemLog.h"
-#include "platform/lists/TableViewCell.h"
+#include "platform/lists/TableView.h"
 
 namespace {
-
 const QString CellIdentifier = QStringLiteral("Cell");
-
-TableViewCell *dialCell(TableView *tableView)
-{
-    if (TableViewCell *cell = tableView->dequeueReusableCellWithIdentifier(CellIdentifier))
-        return cell;
-    auto *cell = new TableViewCell(TableViewCell::Style::Default, CellIdentifier);
-    auto *icon = new Button(QRect(20, 5, 30, 30), cell->contentView());
-    icon->setObjectName(QStringLiteral("icon"));
-    icon->setBackgroundImage(Resources::image(QStringLiteral("l_sgcl_xcbj.png")), Button::State::Normal);
-    // The icon is decoration: a tap anywhere on the row dials.
-    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *number = new Label(QRect(65, 0, 220, 40), cell->contentView());
-    number->setObjectName(QStringLiteral("number"));
-    return cell;
-}
-
 }
 
 XcbjViewController::XcbjViewController() = default;
@@ -44,6 +26,7 @@ void XcbjViewController::setPhoneName(const QStringList &phoneName)
 void XcbjViewController::viewDidLoad()
 {
     TableViewController::viewDidLoad();
+    tableView()->registerClass(CellIdentifier, [] { return new DialCell(CellIdentifier); });
     dialNum = m_phoneNum;
     dialName = m_phoneName;
 }
@@ -71,9 +54,8 @@ QString XcbjViewController::titleForHeaderInSection(TableView *, int section)
 
 TableViewCell *XcbjViewController::cellForRowAtIndexPath(TableView *tableView, const IndexPath &indexPath)
 {
-    TableViewCell *cell = dialCell(tableView);
-    cell->contentView()->findChild<Label *>(QStringLiteral("number"))
-        ->setText(QStringLiteral("电话号码：%1").arg(dialNum.value(indexPath.section)));
+    auto *cell = static_cast<DialCell *>(tableView->dequeueReusableCellWithIdentifier(CellIdentifier));
+    cell->numberLabel()->setText(QStringLiteral("电话号码：%1").arg(dialNum.value(indexPath.section)));
     return cell;
 }
 

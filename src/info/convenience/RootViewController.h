@@ -30,6 +30,6 @@ public:
 private:
     void openMap();
 
-    QStringList _demoNameArray;
-    std::vector<std::shared_ptr<Screen>> _viewControllerArray;
+    QStringList m_demoNameArray;
+    std::vector<std::shared_ptr<Screen>> m_viewControllerArray;
 };

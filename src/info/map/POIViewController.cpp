@@ -54,18 +54,18 @@ POIViewController::POIViewController() = default;
 
 POIViewController::~POIViewController()
 {
-    if (_mapView)
-        _mapView->setDelegate(nullptr);
+    if (m_mapView)
+        m_mapView->setDelegate(nullptr);
 }
 
 void POIViewController::loadView()
 {
     QWidget *root = loadInterface(QStringLiteral("POIViewController"));
-    _mapView = mapInPlaceOf(root, outlet<QWidget>(QStringLiteral("_mapView")));
-    _cityText = outlet<TextField>(QStringLiteral("_cityText"));
-    _keyText = outlet<TextField>(QStringLiteral("_keyText"));
-    _nearbyText = outlet<TextField>(QStringLiteral("_nearbyText"));
-    _nextPageButton = outlet<Button>(QStringLiteral("_nextPageButton"));
+    m_mapView = mapInPlaceOf(root, outlet<QWidget>(QStringLiteral("_mapView")));
+    m_cityText = outlet<TextField>(QStringLiteral("_cityText"));
+    m_keyText = outlet<TextField>(QStringLiteral("_keyText"));
+    m_nearbyText = outlet<TextField>(QStringLiteral("_nearbyText"));
+    m_nextPageButton = outlet<Button>(QStringLiteral("_nextPageButton"));
     startBtn = outlet<Button>(QStringLiteral("startBtn"));
     stopBtn = outlet<Button>(QStringLiteral("stopBtn"));
     connectControls();
@@ -83,7 +83,7 @@ void POIViewController::connectControls()
     onTap(QStringLiteral("followButton"), [this](QObject *sender) { startFollowing(sender); });
     onTap(QStringLiteral("headingButton"), [this](QObject *sender) { startFollowHeading(sender); });
     onTap(QStringLiteral("stopBtn"), [this](QObject *sender) { stopLocation(sender); });
-    for (TextField *field : {_cityText.data(), _keyText.data(), _nearbyText.data()}) {
+    for (TextField *field : {m_cityText.data(), m_keyText.data(), m_nearbyText.data()}) {
         if (field)
             connect(field, &TextField::editingDidEndOnExit, this, [this, field] { textFiledReturnEditing(field); });
     }
@@ -95,70 +95,70 @@ void POIViewController::viewDidLoad()
     // From here on the one navigation bar stays opaque, for every screen.
     if (Device::systemVersionAtLeast(QStringLiteral("7.0")) && navigationController())
         navigationController()->navigationBar()->setTranslucent(false);
-    _search = std::make_unique<PlaceSearch>();
-    if (_cityText)
-        _cityText->setText(QStringLiteral("北京"));
-    if (_keyText)
-        _keyText->setText(QStringLiteral("餐厅"));
-    _mapView->setZoomLevel(kZoomLevel);
-    if (_nextPageButton)
-        _nextPageButton->setEnabled(false);
-    _mapView->setIsSelectedAnnotationViewFront(true);
-    _locService = std::make_unique<LocationService>();
+    m_search = std::make_unique<PlaceSearch>();
+    if (m_cityText)
+        m_cityText->setText(QStringLiteral("北京"));
+    if (m_keyText)
+        m_keyText->setText(QStringLiteral("餐厅"));
+    m_mapView->setZoomLevel(kZoomLevel);
+    if (m_nextPageButton)
+        m_nextPageButton->setEnabled(false);
+    m_mapView->setIsSelectedAnnotationViewFront(true);
+    m_locService = std::make_unique<LocationService>();
 }
 
 void POIViewController::viewWillAppear(bool animated)
 {
     Screen::viewWillAppear(animated);
-    _mapView->viewWillAppear();
+    m_mapView->viewWillAppear();
     setDelegates(true);
 }
 
 void POIViewController::viewWillDisappear(bool animated)
 {
     Screen::viewWillDisappear(animated);
-    _mapView->viewWillDisappear();
+    m_mapView->viewWillDisappear();
     setDelegates(false);
 }
 
 void POIViewController::setDelegates(bool on)
 {
-    _mapView->setDelegate(on ? this : nullptr);
-    _search->setDelegate(on ? this : nullptr);
-    _locService->setDelegate(on ? this : nullptr);
+    m_mapView->setDelegate(on ? this : nullptr);
+    m_search->setDelegate(on ? this : nullptr);
+    m_locService->setDelegate(on ? this : nullptr);
 }
 
 void POIViewController::startLocation(QObject *)
 {
     SystemLog::write(QStringLiteral("进入普通定位态"));
-    _locService->startUserLocationService();
-    _mapView->setShowsUserLocation(false);
-    _mapView->setUserTrackingMode(MapView::UserTrackingMode::None);
-    _mapView->setShowsUserLocation(true);
+    m_locService->startUserLocationService();
+    m_mapView->setShowsUserLocation(false);
+    m_mapView->setUserTrackingMode(MapView::UserTrackingMode::None);
+    m_mapView->setShowsUserLocation(true);
 }
 
 void POIViewController::startFollowHeading(QObject *)
 {
     SystemLog::write(QStringLiteral("进入罗盘态"));
-    _mapView->setShowsUserLocation(false);
-    _mapView->setUserTrackingMode(MapView::UserTrackingMode::FollowWithHeading);
-    _mapView->setShowsUserLocation(true);
+    m_mapView->setShowsUserLocation(false);
+    m_mapView->setUserTrackingMode(MapView::UserTrackingMode::FollowWithHeading);
+    m_mapView->setShowsUserLocation(true);
 }
 
 void POIViewController::startFollowing(QObject *)
 {
     SystemLog::write(QStringLiteral("进入跟随态"));
-    _locService->startUserLocationService();
-    _mapView->setShowsUserLocation(false);
-    _mapView->setUserTrackingMode(MapView::UserTrackingMode::Follow);
-    _mapView->setShowsUserLocation(true);
+    m_locService->startUserLocationService();
+    m_mapView->setShowsUserLocation(false);
+    m_mapView->setUserTrackingMode(MapView::UserTrackingMode::Follow);
+    m_mapView->setShowsUserLocation(true);
 }
 
 void POIViewController::stopLocation(QObject *)
 {
-    _locService->stopUserLocationService();
-    _mapView->setUserTrackingMode(MapView::UserTrackingMode::None);
-    _mapView->setShowsUserLocation(false);
+    m_locService->stopUserLocationService();
+    m_mapView->setUserTrackingMode(MapView::UserTrackingMode::None);
+    m_mapView->setShowsUserLocation(false);
 }
 
 void POIViewController::textFiledReturnEditing(QObject *sender)
@@ -173,20 +173,20 @@ void POIViewController::didUpdateUserLocation(const UserLocation &userLocation)
         myPosition = *userLocation.coordinate;
     SystemLog::write(QStringLiteral("aa"));
     SystemLog::write(QString::asprintf("didUpdateUserLocation lat %f,long %f", myPosition.latitude, myPosition.longitude));
-    _mapView->updateLocationData(userLocation);
+    m_mapView->updateLocationData(userLocation);
 }
 
 void POIViewController::didUpdateUserHeading(const UserLocation &userLocation)
 {
-    _mapView->updateLocationData(userLocation);
+    m_mapView->updateLocationData(userLocation);
     SystemLog::write(QStringLiteral("heading is %1").arg(userLocation.heading.value_or(-1)));
 }
 
 void POIViewController::onClickNearby()
 {
     curPage = 0;
-    if (_nearbyText)
-        _nearbyText->resignFirstResponder();
+    if (m_nearbyText)
+        m_nearbyText->resignFirstResponder();
     searchNearby();
 }
 
@@ -203,19 +203,19 @@ void POIViewController::searchNearby()
     option.pageCapacity = kPageCapacity;
     option.location = myPosition;
     option.radius = kRadius;
-    option.keyword = _nearbyText ? _nearbyText->text() : QString();
-    const bool accepted = _search->poiSearchNearBy(option);
-    if (_nextPageButton)
-        _nextPageButton->setEnabled(accepted);
+    option.keyword = m_nearbyText ? m_nearbyText->text() : QString();
+    const bool accepted = m_search->poiSearchNearBy(option);
+    if (m_nextPageButton)
+        m_nextPageButton->setEnabled(accepted);
     SystemLog::write(accepted ? QStringLiteral("search success.") : QStringLiteral("search failed!"));
 }
 
 void POIViewController::onGetPoiResult(PlaceSearch *, const PlaceSearchResult &result, int errorCode)
 {
     if (errorCode == PlaceSearch::NoError) {
-        _mapView->removeAnnotations(_mapView->annotations());
+        m_mapView->removeAnnotations(m_mapView->annotations());
         for (const Place &place : result.places)
-            _mapView->addAnnotation(std::make_shared<PointAnnotation>(place.coordinate, place.name));
+            m_mapView->addAnnotation(std::make_shared<PointAnnotation>(place.coordinate, place.name));
     } else if (errorCode == PlaceSearch::AmbiguousStartPoint) {
         SystemLog::write(QStringLiteral("起始点有歧义"));
         showNotice(QStringLiteral("请先进行定位"));

@@ -55,9 +55,9 @@ public:
     void didUpdateUserLocation(const UserLocation &userLocation) override;
     void didUpdateUserHeading(const UserLocation &userLocation) override;
 
-    MapView *mapView() const { return _mapView; }
-    PlaceSearch *placeSearch() const { return _search.get(); }
-    LocationService *locationService() const { return _locService.get(); }
+    MapView *mapView() const { return m_mapView; }
+    PlaceSearch *placeSearch() const { return m_search.get(); }
+    LocationService *locationService() const { return m_locService.get(); }
     qint32 currentPage() const { return curPage; }
     LocationCoordinate position() const { return myPosition; }
 
@@ -66,15 +66,15 @@ private:
     void searchNearby();
     void setDelegates(bool on);
 
-    QPointer<MapView> _mapView;
-    QPointer<TextField> _cityText;
-    QPointer<TextField> _keyText;
-    QPointer<TextField> _nearbyText;
-    QPointer<Button> _nextPageButton;
+    QPointer<MapView> m_mapView;
+    QPointer<TextField> m_cityText;
+    QPointer<TextField> m_keyText;
+    QPointer<TextField> m_nearbyText;
+    QPointer<Button> m_nextPageButton;
     QPointer<Button> startBtn;
     QPointer<Button> stopBtn;
-    std::unique_ptr<PlaceSearch> _search;
-    std::unique_ptr<LocationService> _locService;
+    std::unique_ptr<PlaceSearch> m_search;
+    std::unique_ptr<LocationService> m_locService;
     qint32 curPage = 0;
     LocationCoordinate myPosition;
 };

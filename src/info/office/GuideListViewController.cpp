@@ -20,6 +20,9 @@ GuideListViewController::GuideListViewController()
 void GuideListViewController::viewDidLoad()
 {
     TableViewController::viewDidLoad();
+    tableView()->registerClass(kCellIdentifier, [] {
+        return new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
+    });
     initBszn();
 }
 
@@ -60,8 +63,6 @@ int GuideListViewController::numberOfRowsInSection(TableView *, int)
 TableViewCell *GuideListViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
 {
     TableViewCell *cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier);
-    if (!cell)
-        cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
     cell->textLabel()->setText(items.value(indexPath.row));
     cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
     return cell;

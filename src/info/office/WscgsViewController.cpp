@@ -1,5 +1,6 @@
 #include "info/office/WscgsViewController.h"
 
+#include "common/ui/IconTitleCell.h"
 #include "common/ui/KeyListPlist.h"
 #include "common/ui/PushWithEmptyBackTitle.h"
 #include "info/office/BsznViewController.h"
@@ -9,7 +10,6 @@
 #include "platform/views/Label.h"
 #include "platform/resources/Resources.h"
 #include "platform/lists/TableView.h"
-#include "platform/lists/TableViewCell.h"
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("Cell");
@@ -28,15 +28,7 @@ void WscgsViewController::viewDidLoad()
 {
     TableViewController::viewDidLoad();
     tableView()->registerClass(kCellIdentifier, [] {
-        auto *cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
-        cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
-        auto *icon = new ImageView(QRect(20, 5, 30, 30), cell->contentView());
-        icon->setObjectName(kIconName);
-        auto *label = new Label(QRect(65, 0, 180, 40), cell->contentView());
-        label->setObjectName(kLabelName);
-        label->setNumberOfLines(20);
-        label->setFontSize(14);
-        return cell;
+        return new IconTitleCell(TableViewCell::Style::Default, kCellIdentifier, kIconName, kLabelName);
     });
 }
 
@@ -47,11 +39,10 @@ int WscgsViewController::numberOfRowsInSection(TableView *, int)
 
 TableViewCell *WscgsViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
 {
-    TableViewCell *cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier);
+    auto *cell = static_cast<IconTitleCell *>(table->dequeueReusableCellWithIdentifier(kCellIdentifier));
     // A reused cell keeps its one icon and label; only their contents change.
-    cell->contentView()->findChild<ImageView *>(kIconName)->setImage(
-        Resources::image(QStringLiteral("wscgs%1.png").arg(indexPath.row)));
-    cell->contentView()->findChild<Label *>(kLabelName)->setText(m_listData.value(indexPath.row));
+    cell->icon()->setImage(Resources::image(QStringLiteral("wscgs%1.png").arg(indexPath.row)));
+    cell->titleLabel()->setText(m_listData.value(indexPath.row));
     return cell;
 }
 

@@ -4,10 +4,8 @@
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"
 #include "platform/navigation/PhoneDisplay.h"
-#include "platform/navigation/NavigationBar.h"
-#include "platform/navigation/NavigationController.h"
-#include "platform/navigation/TabBarController.h"
-#include "platform/interface/InterfaceFile.h"
+#include "platform/navigation/NavigationBarInsets.h"
+#include "platform/interface/InterfaceOutlets.h"
 #include "platform/core/SystemLog.h"
 #include "platform/lists/TableView.h"
 
@@ -33,14 +31,15 @@ CityRestrictionViewController::~CityRestrictionViewController()
 void CityRestrictionViewController::viewDidLoad()
 {
     Screen::viewDidLoad();
-    m_interface = InterfaceFile::load(m_interfaceName, view());
+    // The file's widget lies in the view at the screen's size, as the tabs were drawn.
+    m_interface = InterfaceOutlets::load(m_interfaceName, view());
     if (m_interface) {
         m_interface->setGeometry(view()->rect());
         m_interface->show();
-        m_tableView = m_interface->findChild<TableView *>(m_tableName);
+        m_tableView = InterfaceOutlets::find<TableView>(m_interface, m_interfaceName, m_tableName);
     }
     if (!m_tableView) {
-        SystemLog::write(QStringLiteral("interface \"%1\" has no table \"%2\"").arg(m_interfaceName, m_tableName));
+        // Reported already; the tab still works, with a table of its own.
         m_tableView = new TableView(TableView::Style::Plain, view());
         m_tableView->setObjectName(m_tableName);
         m_tableView->setGeometry(view()->rect());
@@ -58,13 +57,7 @@ void CityRestrictionViewController::viewWillAppear(bool animated)
     Screen::viewWillAppear(animated);
     // A translucent bar lies over the top of the view (also over a tab's): the section header
     // with the buttons starts below it.
-    NavigationController *navigation = tabBarController() ? tabBarController()->navigationController()
-                                                          : navigationController();
-    if (!navigation || !m_tableView)
-        return;
-    QMarginsF inset = m_tableView->contentInset();
-    inset.setTop(navigation->navigationBar()->isTranslucent() ? NavigationBar::Height : 0);
-    m_tableView->setContentInset(inset);
+    insetBelowNavigationBar(this, m_tableView);
 }
 
 Button *CityRestrictionViewController::makeButton(const QString &objectName, double x320, const QString &title)

@@ -29,6 +29,11 @@ XxcxViewController::XxcxViewController()
 void XxcxViewController::viewDidLoad()
 {
     CityRestrictionViewController::viewDidLoad();
+    xxcxTableView()->registerClass(kCellIdentifier, [] {
+        auto *cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
+        return cell;
+    });
     items.clear();
     carType.clear();
     heights.clear();
@@ -99,10 +104,6 @@ double XxcxViewController::heightForRowAtIndexPath(TableView *, const IndexPath 
 TableViewCell *XxcxViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
 {
     TableViewCell *cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier);
-    if (!cell) {
-        cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
-        cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
-    }
     Label *text = cell->textLabel();
     text->setNumberOfLines(40);
     text->setFontSize(kCellFontSize);

@@ -39,6 +39,9 @@ void XxwhViewController::viewDidLoad()
     CityRestrictionViewController::viewDidLoad();
     items.clear();
     xxwhTableView()->setRowHeight(280);
+    xxwhTableView()->registerClass(kCellIdentifier, [] {
+        return new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
+    });
     initData();
 }
 
@@ -83,8 +86,6 @@ int XxwhViewController::numberOfRowsInSection(TableView *, int)
 TableViewCell *XxwhViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &)
 {
     TableViewCell *cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier);
-    if (!cell)
-        cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
     cell->textLabel()->setTextAlignment(Qt::AlignCenter);
     // A reused cell must not keep the text of a city or day the list no longer holds.
     cell->textLabel()->setText(items.value(0));

@@ -22,31 +22,31 @@ CityPanel::CityPanel(QWidget *view, int x, int y, QList<Choice> choices)
     : QObject(view)
     , m_view(view)
     , m_choices(std::move(choices))
-    , _mmMainFX(x)
-    , _mmMainFY(y)
+    , m_mmMainFX(x)
+    , m_mmMainFY(y)
 {
 }
 
 void CityPanel::initView()
 {
-    _vFX = _mmMainFX;
-    _vFY = _mmMainFY;
-    _clearImg = new ImageView(QRect(_vFX, _vFY, kPanelWidth, kPanelHeight), m_view);
-    _clearImg->setObjectName(QStringLiteral("_clearImg"));
-    _clearImg->setBackgroundColor(QColor(56, 92, 99, qRound(0.9 * 255)));
-    ViewStyle::setUserInteractionEnabled(_clearImg, false);
-    _clearImg->hide();
+    m_vFX = m_mmMainFX;
+    m_vFY = m_mmMainFY;
+    m_clearImg = new ImageView(QRect(m_vFX, m_vFY, kPanelWidth, kPanelHeight), m_view);
+    m_clearImg->setObjectName(QStringLiteral("_clearImg"));
+    m_clearImg->setBackgroundColor(QColor(56, 92, 99, qRound(0.9 * 255)));
+    ViewStyle::setUserInteractionEnabled(m_clearImg, false);
+    m_clearImg->hide();
 
     // All buttons start on one another at the first button's place; a later one lies above.
     for (const Choice &choice : std::as_const(m_choices)) {
-        auto *button = new Button(QRect(kButtonX, _vFY, kButtonWidth, kButtonHeight), m_view);
+        auto *button = new Button(QRect(kButtonX, m_vFY, kButtonWidth, kButtonHeight), m_view);
         button->setObjectName(choice.operation);
         button->setTitle(choice.label);
         ViewStyle::setAlpha(button, 0);
         connect(button, &QAbstractButton::clicked, this, [select = choice.select] { select(); });
         button->show();
         button->raise();
-        _buttons.append(button);
+        m_buttons.append(button);
     }
 }
 
@@ -54,21 +54,21 @@ void CityPanel::rightNavBtn()
 {
     // The backdrop switches at once; the buttons fan out into their column (or stay there) while
     // they fade in or out.
-    _clearImg->setVisible(_clearFlag);
-    animateButtons(_clearFlag ? 1 : 0);
-    _clearFlag = !_clearFlag;
+    m_clearImg->setVisible(m_clearFlag);
+    animateButtons(m_clearFlag ? 1 : 0);
+    m_clearFlag = !m_clearFlag;
 }
 
 void CityPanel::close()
 {
-    _clearFlag = false;
+    m_clearFlag = false;
     rightNavBtn();
 }
 
 void CityPanel::animateButtons(double alpha)
 {
     auto *animation = new ViewAnimation(kAnimationSeconds, 0, ViewAnimationOptions{true, true});
-    for (int k = 0; k < _buttons.size(); ++k)
-        animation->translate(_buttons[k], QPointF(0, kButtonStep * k)).fade(_buttons[k], alpha);
+    for (int k = 0; k < m_buttons.size(); ++k)
+        animation->translate(m_buttons[k], QPointF(0, kButtonStep * k)).fade(m_buttons[k], alpha);
     animation->start();
 }

@@ -33,21 +33,21 @@ public:
     // After a choice: always ends hidden.
     void close();
 
-    bool isShown() const { return !_clearFlag; }
-    ImageView *backdrop() const { return _clearImg; }
-    const QList<Button *> &buttons() const { return _buttons; }
+    bool isShown() const { return !m_clearFlag; }
+    ImageView *backdrop() const { return m_clearImg; }
+    const QList<Button *> &buttons() const { return m_buttons; }
 
 private:
     void animateButtons(double alpha);
 
     QWidget *m_view;
     QList<Choice> m_choices;
-    ImageView *_clearImg = nullptr;
+    ImageView *m_clearImg = nullptr;
     // True while the next tap on "城市" shows the panel.
-    bool _clearFlag = true;
-    QList<Button *> _buttons;
-    int _mmMainFX;
-    int _mmMainFY;
-    int _vFX = 0;
-    int _vFY = 0;
+    bool m_clearFlag = true;
+    QList<Button *> m_buttons;
+    int m_mmMainFX;
+    int m_mmMainFY;
+    int m_vFX = 0;
+    int m_vFY = 0;
 };

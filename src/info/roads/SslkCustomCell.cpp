@@ -1,33 +1,33 @@
 #include "info/roads/SslkCustomCell.h"
 
+#include "platform/interface/InterfaceOutlets.h"
+#include "platform/navigation/PhoneDisplay.h"
 #include "platform/views/ImageView.h"
 #include "platform/views/Label.h"
-#include "platform/navigation/PhoneDisplay.h"
-#include "platform/interface/InterfaceFile.h"
 #include "platform/views/ViewStyle.h"
-
 
 namespace {
 constexpr int kTextLines = 20;
 constexpr int kSmallFont = 12;
 constexpr int kNameFont = 14;
 constexpr int kLineGapUnderIcon = 5;
+const QString kInterfaceName = QStringLiteral("SslkCustomCell");
 }
 
 SslkCustomCell::SslkCustomCell(const QString &reuseIdentifier, QWidget *parent)
     : TableViewCell(Style::Default, reuseIdentifier, parent)
 {
-    m_layout = InterfaceFile::load(QStringLiteral("SslkCustomCell"), contentView());
+    m_layout = InterfaceOutlets::load(kInterfaceName, contentView());
     if (m_layout) {
         m_layout->setGeometry(contentView()->rect());
         ViewStyle::setBackgroundColor(m_layout, Qt::transparent);
         m_layout->show();
     }
-    titleImage = imageOutlet("titleImage");
-    titleLabel = labelOutlet("titleLabel");
-    detailLabel = labelOutlet("detailLabel");
-    titleAddr = labelOutlet("titleAddr");
-    titleDate = labelOutlet("titleDate");
+    titleImage = imageOutlet(QStringLiteral("titleImage"));
+    titleLabel = labelOutlet(QStringLiteral("titleLabel"));
+    detailLabel = labelOutlet(QStringLiteral("detailLabel"));
+    titleAddr = labelOutlet(QStringLiteral("titleAddr"));
+    titleDate = labelOutlet(QStringLiteral("titleDate"));
     awakeFromNib();
 }
 
@@ -42,6 +42,8 @@ void SslkCustomCell::drawTableLine()
 {
     // On the cell itself, so that it stays put whatever the content view does. One point is the
     // thinnest line the window draws.
+    if (!titleImage)
+        return;
     const int y = titleImage->geometry().bottom() + 1 + kLineGapUnderIcon;
     auto *line = new QWidget(this);
     line->setObjectName(QStringLiteral("tableLine"));
@@ -53,26 +55,23 @@ void SslkCustomCell::drawTableLine()
 
 // The interface file places the labels with their colours; the image view stands in it as a plain
 // widget and becomes the platform's view at the same place, with the same name.
-Label *SslkCustomCell::labelOutlet(const char *objectName)
+Label *SslkCustomCell::labelOutlet(const QString &objectName)
 {
-    const QString name = QString::fromLatin1(objectName);
-    Label *label = m_layout ? m_layout->findChild<Label *>(name) : nullptr;
-    if (!label) {
-        label = new Label(contentView());
-        label->setObjectName(name);
+    Label *label = InterfaceOutlets::find<Label>(m_layout, kInterfaceName, objectName);
+    if (label) {
+        label->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->show();
     }
-    label->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->show();
     return label;
 }
 
-ImageView *SslkCustomCell::imageOutlet(const char *objectName)
+ImageView *SslkCustomCell::imageOutlet(const QString &objectName)
 {
-    const QString name = QString::fromLatin1(objectName);
-    auto *placeholder = m_layout ? m_layout->findChild<QWidget *>(name) : nullptr;
-    auto *view = new ImageView(placeholder ? placeholder->geometry() : QRect(),
-                               placeholder ? placeholder->parentWidget() : contentView());
-    view->setObjectName(name);
+    auto *placeholder = InterfaceOutlets::find<QWidget>(m_layout, kInterfaceName, objectName);
+    if (!placeholder)
+        return nullptr;
+    auto *view = new ImageView(placeholder->geometry(), placeholder->parentWidget());
+    view->setObjectName(objectName);
     view->setContentMode(ImageView::ContentMode::ScaleAspectFit);
     delete placeholder;
     view->show();
@@ -84,6 +83,8 @@ bool SslkCustomCell::show(QString &stored, Label *label, const QString &text)
     if (text == stored)
         return false;
     stored = text;
+    if (!label)
+        return false;
     label->setText(text);
     return true;
 }
@@ -93,7 +94,8 @@ void SslkCustomCell::setImage(const QImage &image)
     if (image == m_image)
         return;
     m_image = image;
-    titleImage->setImage(image);
+    if (titleImage)
+        titleImage->setImage(image);
 }
 
 void SslkCustomCell::setName(const QString &name)

@@ -31,6 +31,7 @@ public:
     void setAddr(const QString &addr);
     void setDate(const QString &date);
 
+    // From the interface file; null (and reported) when the file lacks one.
     ImageView *titleImage = nullptr;
     Label *titleLabel = nullptr;
     Label *detailLabel = nullptr;
@@ -43,8 +44,8 @@ protected:
 private:
     void awakeFromNib();
     void drawTableLine();
-    Label *labelOutlet(const char *objectName);
-    ImageView *imageOutlet(const char *objectName);
+    Label *labelOutlet(const QString &objectName);
+    ImageView *imageOutlet(const QString &objectName);
     static bool show(QString &stored, Label *label, const QString &text);
 
     QWidget *m_layout = nullptr;

@@ -1,6 +1,6 @@
 #include "info/roads/SslkTableViewController.h"
 
-#include "common/ui/NavigationBarInsets.h"
+#include "platform/navigation/NavigationBarInsets.h"
 #include "common/service/Endpoints.h"
 #include "common/ui/ServiceRequests.h"
 #include "info/roads/CityPanel.h"

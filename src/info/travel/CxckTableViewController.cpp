@@ -1,6 +1,6 @@
 #include "info/travel/CxckTableViewController.h"
 
-#include "common/ui/NavigationBarInsets.h"
+#include "platform/navigation/NavigationBarInsets.h"
 #include "info/roads/CityPanel.h"
 #include "common/service/CityTable.h"
 #include "platform/navigation/BarButtonItem.h"

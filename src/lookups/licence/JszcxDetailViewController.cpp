@@ -1,6 +1,6 @@
 #include "lookups/licence/JszcxDetailViewController.h"
 
-#include "common/ui/NavigationBarInsets.h"
+#include "platform/navigation/NavigationBarInsets.h"
 #include "common/service/Endpoints.h"
 #include "common/service/readers/LicenceQueryReply.h"
 #include "common/ui/ServiceRequests.h"

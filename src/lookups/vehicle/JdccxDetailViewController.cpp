@@ -1,6 +1,6 @@
 #include "lookups/vehicle/JdccxDetailViewController.h"
 
-#include "common/ui/NavigationBarInsets.h"
+#include "platform/navigation/NavigationBarInsets.h"
 #include "common/service/Endpoints.h"
 #include "common/ui/ServiceRequests.h"
 #include "common/ui/LaunchScreenSize.h"

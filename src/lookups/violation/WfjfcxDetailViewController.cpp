@@ -19,6 +19,11 @@ void WfjfcxDetailViewController::viewDidLoad()
 {
     TableViewController::viewDidLoad();
     tableView()->setRowHeight(50);
+    tableView()->registerClass(kCellIdentifier, [] {
+        auto *cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
+        cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
+        return cell;
+    });
     initData();
 }
 
@@ -92,10 +97,6 @@ QString WfjfcxDetailViewController::titleForHeaderInSection(TableView *, int sec
 TableViewCell *WfjfcxDetailViewController::cellForRowAtIndexPath(TableView *table, const IndexPath &indexPath)
 {
     TableViewCell *cell = table->dequeueReusableCellWithIdentifier(kCellIdentifier);
-    if (!cell) {
-        cell = new TableViewCell(TableViewCell::Style::Default, kCellIdentifier);
-        cell->setSelectionStyle(TableViewCell::SelectionStyle::Gray);
-    }
     QString text;
     if (indexPath.row >= 0 && indexPath.row < titleArray.size()) {
         text = QStringLiteral("%1：%2").arg(titleArray.at(indexPath.row),

@@ -68,8 +68,6 @@ public:
     std::optional<IndexPath> indexPathForSelectedRow() const;
     void selectRowAtIndexPath(const IndexPath &indexPath, bool animated);
     void deselectRowAtIndexPath(const IndexPath &indexPath, bool animated);
-    // A user tap on a row: selects it and tells the delegate (tests call this to tap a row).
-    void tapRowAtIndexPath(const IndexPath &indexPath);
 
 protected:
     void contentOffsetDidChange() override;
@@ -81,6 +79,10 @@ protected:
 private:
     friend class TableViewDataSource;
     friend class TableViewDelegate;
+    friend class TableViewTestAccess;
+
+    // A user tap on a row: selects it and tells the delegate.
+    void tapRowAtIndexPath(const IndexPath &indexPath);
     // From the destructors of the data source and the delegate: no reload, nothing called.
     void forgetDataSource(const TableViewDataSource *dataSource);
     void forgetDelegate(const TableViewDelegate *delegate);

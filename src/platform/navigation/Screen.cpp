@@ -5,7 +5,6 @@
 #include "platform/navigation/NavigationItem.h"
 #include "platform/navigation/TabBarController.h"
 #include "platform/navigation/TabBarItem.h"
-#include "platform/interface/InterfaceFile.h"
 
 #include <utility>
 
@@ -128,11 +127,9 @@ void Screen::setView(QWidget *view)
 QWidget *Screen::loadInterface(const QString &name)
 {
     m_interfaceName = name;
-    QWidget *root = InterfaceFile::load(name);
-    if (!root) {
-        InterfaceOutlets::reportFault(QStringLiteral("interface \"%1\" did not load").arg(name));
+    QWidget *root = InterfaceOutlets::load(name);
+    if (!root)
         root = new QWidget;
-    }
     setView(root);
     return root;
 }

@@ -1,10 +1,8 @@
 #include "platform/navigation/TableViewController.h"
 
 #include "platform/navigation/PhoneDisplay.h"
-#include "platform/navigation/NavigationBar.h"
-#include "platform/navigation/NavigationController.h"
+#include "platform/navigation/NavigationBarInsets.h"
 
-#include <QMarginsF>
 #include <QVBoxLayout>
 
 TableViewController::TableViewController(TableView::Style style)
@@ -54,12 +52,7 @@ void TableViewController::viewWillAppear(bool animated)
     Screen::viewWillAppear(animated);
     if (!m_tableView)
         return;
-    // A translucent bar lies over the top of the view; the first row starts below it.
-    NavigationController *navigation = navigationController();
-    const bool underBar = navigation && navigation->navigationBar()->isTranslucent();
-    QMarginsF inset = m_tableView->contentInset();
-    inset.setTop(underBar ? NavigationBar::Height : 0);
-    m_tableView->setContentInset(inset);
+    insetBelowNavigationBar(this, m_tableView);
     if (!m_clearsSelectionOnViewWillAppear)
         return;
     if (const auto selected = m_tableView->indexPathForSelectedRow())

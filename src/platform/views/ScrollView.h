@@ -11,8 +11,7 @@ class ScrollViewDelegate;
 
 // A scrolling area in points. Subviews added to contentView() lie in content coordinates and move
 // with the content offset (negative while pulled down past the top). Mouse drags in the window scroll
-// it, with the dragging callbacks; tests can drive the same path through beginDragging / dragTo /
-// endDragging. With paging on, a release settles on the nearest page.
+// it, with the dragging callbacks. With paging on, a release settles on the nearest page.
 class ScrollView : public QWidget
 {
     Q_OBJECT
@@ -55,10 +54,6 @@ public:
     // The offset the content comes to rest at from the current one (in range, on a page).
     QPointF restingContentOffset() const;
 
-    // The same path a mouse drag takes, for tests and keyboard-less use.
-    void beginDragging();
-    void dragTo(const QPointF &offset);
-    void endDragging();
 
 Q_SIGNALS:
     void contentOffsetChanged(const QPointF &offset);
@@ -76,6 +71,14 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    friend class ScrollDragTracker;
+    friend class ScrollViewTestAccess;
+
+    // The path a mouse drag takes (the drag tracker feeds it; tests drive it directly).
+    void beginDragging();
+    void dragTo(const QPointF &offset);
+    void endDragging();
+
     QPointF boundedOffset(QPointF offset, bool onPage) const;
     bool isAnimatingOffset() const;
     void settle();

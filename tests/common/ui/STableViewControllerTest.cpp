@@ -3,6 +3,7 @@
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 #include "support/FastClock.h"
+#include "support/ScrollViewTestAccess.h"
 #include "support/WaitUntil.h"
 
 #include <QElapsedTimer>
@@ -69,9 +70,9 @@ QWidget *viewOfHeight(int height)
 
 void pullAndRelease(TableView *table, double offset)
 {
-    table->beginDragging();
-    table->dragTo(QPointF(0, offset));
-    table->endDragging();
+    ScrollViewTestAccess::beginDragging(table);
+    ScrollViewTestAccess::dragTo(table, QPointF(0, offset));
+    ScrollViewTestAccess::endDragging(table);
 }
 
 } // namespace
@@ -103,14 +104,14 @@ TEST(STableViewController, ReleaseRefreshesFromTheHeaderHeight)
 TEST(STableViewController, PullPastThresholdIsReportedWhileDragging)
 {
     auto list = makeList(3);
-    list->tableView()->beginDragging();
-    list->tableView()->dragTo(QPointF(0, -20));
-    list->tableView()->dragTo(QPointF(0, -49));
+    ScrollViewTestAccess::beginDragging(list->tableView());
+    ScrollViewTestAccess::dragTo(list->tableView(), QPointF(0, -20));
+    ScrollViewTestAccess::dragTo(list->tableView(), QPointF(0, -49));
     EXPECT_TRUE(list->isDragging());
     ASSERT_GE(list->headerScrolls.size(), 2);
     EXPECT_FALSE(list->headerScrolls.first());
     EXPECT_TRUE(list->headerScrolls.last());
-    list->tableView()->endDragging();
+    ScrollViewTestAccess::endDragging(list->tableView());
 }
 
 TEST(STableViewController, PullWhileRefreshingIsIgnored)
@@ -120,10 +121,10 @@ TEST(STableViewController, PullWhileRefreshingIsIgnored)
     ASSERT_EQ(list->refreshes, 1);
     list->headerScrolls.clear();
 
-    list->tableView()->beginDragging();
+    ScrollViewTestAccess::beginDragging(list->tableView());
     EXPECT_FALSE(list->isDragging());
-    list->tableView()->dragTo(QPointF(0, -70));
-    list->tableView()->endDragging();
+    ScrollViewTestAccess::dragTo(list->tableView(), QPointF(0, -70));
+    ScrollViewTestAccess::endDragging(list->tableView());
     EXPECT_EQ(list->refreshes, 1);
     EXPECT_TRUE(list->headerScrolls.isEmpty());
 

@@ -1,9 +1,12 @@
 #include "support/AppFixture.h"
+#include "support/RegisteredCells.h"
 
 #include "common/ui/KeyListPlist.h"
 #include "common/ui/NetworkFailureAlert.h"
 #include "common/ui/OptionPicker.h"
 #include "common/ui/PushWithEmptyBackTitle.h"
+#include "common/ui/TableHeaderView.h"
+#include "platform/interface/InterfaceOutlets.h"
 #include "platform/views/AlertView.h"
 #include "platform/views/Label.h"
 #include "platform/lists/ListSelectionAlert.h"
@@ -73,6 +76,7 @@ TEST_F(SharedRoutinesTest, PickerShowsTheScreensOptionsInPlainCells)
     TableViewCell *cell = table->cellForRowAtIndexPath({0, 1});
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->reuseIdentifier(), QStringLiteral("CellIdentifier"));
+    EXPECT_TRUE(madeByRegisteredClass(table, cell));
     EXPECT_EQ(cell->textLabel()->text(), QStringLiteral("保定"));
 
     // The picker keeps the list it was shown with.
@@ -191,6 +195,19 @@ TEST(KeyListPlistTest, KeysInFileOrderOrNothing)
                            QStringLiteral("唐山")}));
     EXPECT_TRUE(KeyListPlist(QStringLiteral("Missing")).isEmpty());
     EXPECT_TRUE(KeyListPlist(QString()).isEmpty());
+}
+
+// A view built from an interface file reports a file that does not load, and each outlet it then
+// lacks, as a screen does.
+TEST(InterfaceViewTest, AFileThatDoesNotLoadIsReportedAsAScreensIs)
+{
+    QStringList reports;
+    const InterfaceOutlets::FaultHandler previous =
+        InterfaceOutlets::setFaultHandler([&reports](const QString &report) { reports.append(report); });
+    TableHeaderView header;
+    InterfaceView missing(QStringLiteral("NoSuchInterface"));
+    InterfaceOutlets::setFaultHandler(previous);
+    EXPECT_EQ(reports, QStringList{QStringLiteral("interface \"NoSuchInterface\" did not load")});
 }
 
 }

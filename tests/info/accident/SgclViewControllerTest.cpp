@@ -12,6 +12,7 @@
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 #include "support/FastClock.h"
+#include "support/RegisteredCells.h"
 #include "support/ScreenFixture.h"
 #include "support/TableDriver.h"
 #include "support/UiDriver.h"
@@ -114,6 +115,7 @@ TEST_F(SgclViewControllerTest, ShowsTheResourcesSectionsAndRowsWithTheirIcons)
             EXPECT_EQ(cell->contentView()->findChild<Label *>("title")->text(), rows[section][row]);
             EXPECT_FALSE(cell->contentView()->findChild<ImageView *>("icon")->image().isNull()) << section << row;
             EXPECT_EQ(cell->accessoryType(), TableViewCell::AccessoryType::DisclosureIndicator);
+            EXPECT_TRUE(madeByRegisteredClass(table, cell));
         }
     }
 }
@@ -182,6 +184,7 @@ TEST_F(SgclViewControllerTest, TheAlarmListShowsItsNumbersAndDialsTheTappedOne)
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->contentView()->findChild<Label *>("number")->text(), QStringLiteral("电话号码：") + numbers[section]);
         EXPECT_EQ(cell->accessoryType(), TableViewCell::AccessoryType::None);
+        EXPECT_TRUE(madeByRegisteredClass(table, cell));
     }
 
     // Handed lists changed after loading do not change what is shown or dialled.

@@ -9,6 +9,7 @@
 #include "platform/core/SystemLog.h"
 #include "support/HeldReply.h"
 #include "support/ScreenFixture.h"
+#include "support/TableViewTestAccess.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -80,7 +81,7 @@ TEST_F(AirportBusTest, GroupsShowLastFirstAndOpenTheirLines)
     EXPECT_EQ(screen->typeids, (QStringList{"11", "12", "c 3&x"})) << "a number comes back in decimal";
 
     service().reply(kLines, 200, R"({"status":1,"xx":[{"line":"1号线","c":"每30分钟一班"}]})");
-    table->tapRowAtIndexPath(IndexPath{0, 0});
+    TableViewTestAccess::tapRow(table, IndexPath{0, 0});
     auto detail = std::dynamic_pointer_cast<FindBusDetailViewController>(UiDriver::topScreen());
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->title(), QStringLiteral("C"));
@@ -92,7 +93,7 @@ TEST_F(AirportBusTest, GroupsShowLastFirstAndOpenTheirLines)
     // The last row is the first group.
     UiDriver::tapBack();
     ASSERT_TRUE(waitOnTop(screen));
-    table->tapRowAtIndexPath(IndexPath{0, 2});
+    TableViewTestAccess::tapRow(table, IndexPath{0, 2});
     detail = std::dynamic_pointer_cast<FindBusDetailViewController>(UiDriver::topScreen());
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->title(), QStringLiteral("A"));
@@ -128,7 +129,7 @@ TEST_F(AirportBusTest, RepliesWithoutGroupsShowWhatTheyCan)
         EXPECT_EQ(screen->typeids, c.typeids);
         // The placeholder row opens nothing.
         if (!c.rows.isEmpty()) {
-            screen->mainMenu()->tapRowAtIndexPath(IndexPath{0, 0});
+            TableViewTestAccess::tapRow(screen->mainMenu(), IndexPath{0, 0});
             EXPECT_EQ(UiDriver::topScreen() == screen, c.typeids.isEmpty());
         }
         host->navigation()->popToRootViewController(false);

@@ -15,6 +15,7 @@
 #include "platform/lists/TableViewCell.h"
 #include "platform/navigation/Window.h"
 #include "support/ScreenFixture.h"
+#include "support/TableViewTestAccess.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -60,7 +61,7 @@ protected:
         menu->setTitle(QStringLiteral("便民服务"));
         pushWithEmptyBackTitle(root.get(), menu);
         ASSERT_TRUE(waitUntil([&] { return UiDriver::topScreen() == menu; }));
-        menu->tableView()->tapRowAtIndexPath(IndexPath{0, 0});
+        TableViewTestAccess::tapRow(menu->tableView(), IndexPath{0, 0});
         ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("地图检索"); }));
         host->navigation()->popToRootViewController(false);
         ASSERT_TRUE(waitUntil([&] { return UiDriver::topScreen() == root; }));

@@ -8,7 +8,9 @@
 #include "platform/navigation/NavigationController.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
+#include "support/RegisteredCells.h"
 #include "support/ScreenFixture.h"
+#include "support/TableViewTestAccess.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -32,7 +34,7 @@ protected:
 
     std::shared_ptr<Screen> openRow(int row)
     {
-        menu->tableView()->tapRowAtIndexPath(IndexPath{0, row});
+        TableViewTestAccess::tapRow(menu->tableView(), IndexPath{0, row});
         EXPECT_TRUE(waitUntil([&] { return UiDriver::topScreen() != menu; }));
         return UiDriver::topScreen();
     }
@@ -68,6 +70,7 @@ TEST_F(ConvenienceMenuTest, ShowsThreeRowsWithIconsAndTitles)
         EXPECT_FALSE(icon->image().isNull());
         EXPECT_EQ(cell->accessoryType(), TableViewCell::AccessoryType::DisclosureIndicator);
         EXPECT_EQ(cell->contentView()->findChildren<Label *>(QStringLiteral("menuTitle")).size(), 1);
+        EXPECT_TRUE(madeByRegisteredClass(table, cell));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/navigation/Window.h"
 #include "support/ScopedEnvironment.h"
 #include "support/ScreenFixture.h"
+#include "support/TableViewTestAccess.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -50,7 +51,7 @@ protected:
 
     void openMap()
     {
-        menu->tableView()->tapRowAtIndexPath(IndexPath{0, 0});
+        TableViewTestAccess::tapRow(menu->tableView(), IndexPath{0, 0});
         ASSERT_TRUE(waitUntil([&] { return UiDriver::topTitle() == QStringLiteral("地图检索"); }));
         map = std::dynamic_pointer_cast<POIViewController>(UiDriver::topScreen());
         ASSERT_NE(map, nullptr);
@@ -130,7 +131,7 @@ TEST_F(NearbyMapTest, LoadsWithItsFieldsAndMakesTheBarOpaqueForGood)
 
     // Every later screen lies under an opaque bar too, its list no longer inset for it.
     leaveMap();
-    menu->tableView()->tapRowAtIndexPath(IndexPath{0, 1});
+    TableViewTestAccess::tapRow(menu->tableView(), IndexPath{0, 1});
     ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("机场巴士查询"); }));
     auto buses = std::dynamic_pointer_cast<FindBusViewController>(UiDriver::topScreen());
     ASSERT_NE(buses, nullptr);

@@ -9,7 +9,9 @@
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 #include "support/HeldReply.h"
+#include "support/RegisteredCells.h"
 #include "support/ScreenFixture.h"
+#include "support/TableViewTestAccess.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -49,7 +51,7 @@ protected:
     std::shared_ptr<Screen> tapRow(TableView *table, int row)
     {
         const auto before = UiDriver::topScreen();
-        table->tapRowAtIndexPath(IndexPath{0, row});
+        TableViewTestAccess::tapRow(table, IndexPath{0, row});
         EXPECT_TRUE(waitForPostedEvents());
         const auto top = UiDriver::topScreen();
         if (top == before)
@@ -73,9 +75,10 @@ TEST_F(BsznViewControllerTest, ACategoryOpensItsArticlesAskedAndOpenedWithItsCat
     EXPECT_EQ(rowTexts(categories->mainMenu()), (QStringList{"机动车登记", "驾驶证"}));
     EXPECT_EQ(categories->mainMenu()->cellForRowAtIndexPath(IndexPath{0, 0})->accessoryType(),
               TableViewCell::AccessoryType::DisclosureIndicator);
+    EXPECT_TRUE(madeByRegisteredClass(categories->mainMenu(), categories->mainMenu()->cellForRowAtIndexPath(IndexPath{0, 0})));
     EXPECT_TRUE(log.contains(QStringLiteral("Title:机动车登记")));
 
-    categories->mainMenu()->tapRowAtIndexPath(IndexPath{0, 0});
+    TableViewTestAccess::tapRow(categories->mainMenu(), IndexPath{0, 0});
     ASSERT_TRUE(waitUntil([] { return UiDriver::topTitle() == QStringLiteral("机动车登记"); }));
     auto articles = std::dynamic_pointer_cast<BsznDetailViewController>(UiDriver::topScreen());
     ASSERT_NE(articles, nullptr);

@@ -9,6 +9,7 @@
 #include "platform/lists/TableViewCell.h"
 #include "support/HeldReply.h"
 #include "support/ScreenFixture.h"
+#include "support/TableViewTestAccess.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -145,7 +146,7 @@ TEST_F(JgbmViewControllerTest, OpensOnPageOneOfTheDefaultCityWithFourLineRows)
     EXPECT_EQ(pageButtons(), std::make_pair(false, true));
 
     // A tap only highlights the row.
-    table()->tapRowAtIndexPath(IndexPath{0, 1});
+    TableViewTestAccess::tapRow(table(), IndexPath{0, 1});
     ASSERT_TRUE(waitForPostedEvents());
     EXPECT_EQ(UiDriver::topScreen(), screen);
     EXPECT_EQ(table()->indexPathForSelectedRow(), (IndexPath{0, 1}));

@@ -10,7 +10,9 @@
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 #include "support/FastClock.h"
+#include "support/RegisteredCells.h"
 #include "support/ScreenFixture.h"
+#include "support/TableViewTestAccess.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -73,6 +75,7 @@ TEST_F(WscgsViewControllerTest, ListsTheThreeServicesInFileOrderEachWithItsIcon)
             EXPECT_EQ(icons[0]->image(), expected);
         }
     }
+    EXPECT_TRUE(madeByRegisteredClass(table(), table()->cellForRowAtIndexPath(IndexPath{0, 0})));
 }
 
 TEST_F(WscgsViewControllerTest, EachRowOpensItsServiceAndStaysHighlighted)
@@ -84,7 +87,7 @@ TEST_F(WscgsViewControllerTest, EachRowOpensItsServiceAndStaysHighlighted)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.row);
-        table()->tapRowAtIndexPath(IndexPath{0, c.row});
+        TableViewTestAccess::tapRow(table(), IndexPath{0, c.row});
         ASSERT_TRUE(waitUntil([] { return UiDriver::navigation()->viewControllers().size() == 3; }));
         EXPECT_TRUE(c.isExpected(UiDriver::topScreen().get()));
         EXPECT_EQ(UiDriver::topTitle(), c.title);

@@ -7,6 +7,7 @@
 #include "platform/navigation/NavigationController.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
+#include "support/RegisteredCells.h"
 #include "support/ScreenFixture.h"
 #include "support/TableDriver.h"
 #include "support/UiDriver.h"
@@ -58,6 +59,7 @@ TEST_F(OfficialReleasesTest, TwoRowsOpenTheRestrictionsAndTheNews)
         const auto icons = cell->contentView()->findChildren<ImageView *>(QStringLiteral("menuIcon"));
         ASSERT_EQ(labels.size(), 1);
         ASSERT_EQ(icons.size(), 1);
+        EXPECT_TRUE(madeByRegisteredClass(table, cell));
         EXPECT_EQ(labels.first()->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(labels.first()->geometry(), QRect(65, 0, 180, 40));
         EXPECT_EQ(icons.first()->geometry(), QRect(20, 5, 30, 30));

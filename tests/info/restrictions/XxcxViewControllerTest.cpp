@@ -7,6 +7,7 @@
 #include "platform/lists/TableViewCell.h"
 #include "platform/views/TextMetrics.h"
 #include "support/HeldReply.h"
+#include "support/RegisteredCells.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -59,6 +60,7 @@ TEST_F(VehicleTypesTest, RowsShowTheTypeOverItsRestrictionAsHighAsTheText)
     EXPECT_EQ(shortRow, std::floor(TextMetrics::heightForText(QStringLiteral("拖拉机\n全天禁止通行"), 13, 300)));
     EXPECT_EQ(longRow, std::floor(TextMetrics::heightForText("货车\n" + kLong, 13, 300)));
     EXPECT_GT(longRow, shortRow);
+    EXPECT_TRUE(madeByRegisteredClass(table(), table()->cellForRowAtIndexPath(IndexPath{0, 0})));
     auto *header = table()->findChild<QWidget *>(QStringLiteral("vehicleTypesHeader"));
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(labelText(header, QStringLiteral("vehicleTypesTitleLabel")), QStringLiteral("车辆限行"));

@@ -7,6 +7,7 @@
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 #include "support/HeldReply.h"
+#include "support/RegisteredCells.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -128,6 +129,7 @@ TEST_F(TailNumbersTest, ACityChoiceLoadsItAndCancellingOnlyPutsTheButtonBack)
     ASSERT_TRUE(UiDriver::chooseRow(1));
     EXPECT_EQ(city->titleForState(Button::State::Normal), QStringLiteral("唐山"));
     ASSERT_TRUE(waitUntil([this] { return rowText() == QStringLiteral("4和9"); }));
+    EXPECT_TRUE(madeByRegisteredClass(table(), table()->cellForRowAtIndexPath(IndexPath{0, 0})));
 
     service().clearRequests();
     ASSERT_TRUE(pick(screen->cityButton(), -1));

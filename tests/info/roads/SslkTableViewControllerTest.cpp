@@ -19,6 +19,7 @@
 #include "support/FastClock.h"
 #include "support/HeldReply.h"
 #include "support/PagingListDriver.h"
+#include "support/TableViewTestAccess.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -181,7 +182,7 @@ TEST_F(RoadConditionsTest, FirstLoadsWithoutDataShowOneEntryAndRefreshFromOneHun
         EXPECT_EQ(rowTexts(0), (QStringList{"畅通", "", "当前", "无路况信息"}));
         EXPECT_EQ(cell(0)->titleImage->image(), Resources::image(QStringLiteral("畅通.png")));
         // A tap opens nothing.
-        table()->tapRowAtIndexPath(IndexPath{0, 0});
+        TableViewTestAccess::tapRow(table(), IndexPath{0, 0});
         EXPECT_EQ(UiDriver::topScreen(), screen);
 
         list.pull();

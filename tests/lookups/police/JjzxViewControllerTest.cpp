@@ -18,6 +18,7 @@
 #include "platform/views/TextView.h"
 #include "support/HeldReply.h"
 #include "support/ScreenFixture.h"
+#include "support/TableViewTestAccess.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -316,7 +317,7 @@ TEST_F(MessageListTest, BothListsShowTheirRowsAndOpenTheirDetails)
         SCOPED_TRACE(c.path.toStdString());
         auto list = showList(c.tab, c.path, c.reply);
         EXPECT_EQ(rowTexts(list->lyTableView()), (QStringList{"问一\n2026-12-01", "问二\n2026-12-02"}));
-        list->lyTableView()->tapRowAtIndexPath(IndexPath{0, 1});
+        TableViewTestAccess::tapRow(list->lyTableView(), IndexPath{0, 1});
         auto detail = std::dynamic_pointer_cast<MessageDetailViewController>(UiDriver::topScreen());
         ASSERT_NE(detail, nullptr);
         EXPECT_EQ(c.tab == 1, std::dynamic_pointer_cast<WhflyDetailViewController>(detail) != nullptr);
@@ -364,7 +365,7 @@ TEST_F(MessageListTest, RepliesWithoutMessages)
         EXPECT_EQ(rowTexts(list->lyTableView()), c.rows);
         if (c.rows == QStringList{"无信息"}) {
             // The no-data row opens an empty message.
-            list->lyTableView()->tapRowAtIndexPath(IndexPath{0, 0});
+            TableViewTestAccess::tapRow(list->lyTableView(), IndexPath{0, 0});
             auto detail = std::dynamic_pointer_cast<YhflyDetailViewController>(UiDriver::topScreen());
             ASSERT_NE(detail, nullptr);
             EXPECT_EQ(detail->view()->findChild<Label *>("guestLabel")->text(), QString());

@@ -8,6 +8,7 @@
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
 #include "support/HeldReply.h"
+#include "support/TableViewTestAccess.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
 
@@ -168,7 +169,7 @@ TEST_F(JdccxDetailViewControllerTest, DataShowsRegistrationThenOneSectionPerReco
     EXPECT_EQ(cell->textLabel()->font().pixelSize(), 12);
     EXPECT_EQ(cell->reuseIdentifier(), QStringLiteral("cellIdentifier2"));
     EXPECT_EQ(cell->selectionStyle(), TableViewCell::SelectionStyle::Gray);
-    table()->tapRowAtIndexPath(IndexPath{6, 3});
+    TableViewTestAccess::tapRow(table(), IndexPath{6, 3});
     EXPECT_EQ(UiDriver::topScreen(), screen); // a row opens nothing
 }
 

@@ -9,6 +9,7 @@
 #include "platform/lists/TableViewCell.h"
 #include "platform/views/TextField.h"
 #include "support/HeldReply.h"
+#include "support/RegisteredCells.h"
 #include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
 #include "support/WaitUntil.h"
@@ -145,6 +146,7 @@ TEST_F(WfjfcxViewControllerTest, OneSectionPerCodeWithSixCaptionedRows)
     EXPECT_EQ(cell->textLabel()->numberOfLines(), 20);
     EXPECT_EQ(cell->textLabel()->font().pixelSize(), 12);
     EXPECT_EQ(cell->selectionStyle(), TableViewCell::SelectionStyle::Gray);
+    EXPECT_TRUE(madeByRegisteredClass(table, cell));
 }
 
 TEST_F(WfjfcxViewControllerTest, RepliesWithoutDataAndBadEntries)

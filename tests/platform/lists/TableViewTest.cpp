@@ -6,6 +6,7 @@
 #include "platform/lists/TableViewDelegate.h"
 #include "support/FastClock.h"
 #include "support/TableDriver.h"
+#include "support/TableViewTestAccess.h"
 #include "support/WaitUntil.h"
 
 #include <QPointer>
@@ -302,7 +303,7 @@ TEST_F(TableViewTest, TapsSelectRowsAndDeselectionClearsThem)
     EXPECT_EQ(screen.selections.size(), 1);
 
     // A selected row that scrolls out and back is shown selected.
-    table->tapRowAtIndexPath(IndexPath{0, 3});
+    TableViewTestAccess::tapRow(table, IndexPath{0, 3});
     table->setContentOffset(QPointF(0, 3000));
     table->setContentOffset(QPointF(0, 0));
     EXPECT_TRUE(table->cellForRowAtIndexPath(IndexPath{0, 3})->isSelected());
@@ -336,7 +337,7 @@ TEST_F(TableViewTest, ADataSourceAndDelegateThatGoAreForgotten)
         EXPECT_EQ(user->delegate(), nullptr);
     }
     // The rows laid out before are still there to tap and drag.
-    table->tapRowAtIndexPath(IndexPath{0, 1});
+    TableViewTestAccess::tapRow(table, IndexPath{0, 1});
     EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 1}));
     driver.dragTo(table, 200);
     driver.release();

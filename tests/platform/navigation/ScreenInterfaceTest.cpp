@@ -1,6 +1,6 @@
 #include "platform/core/SystemLog.h"
 #include "platform/lists/TableView.h"
-#include "platform/navigation/InterfaceOutlets.h"
+#include "platform/interface/InterfaceOutlets.h"
 #include "platform/navigation/Screen.h"
 #include "platform/views/Button.h"
 #include "platform/views/Label.h"
@@ -85,6 +85,26 @@ TEST(ScreenInterfaceTest, AFileThatDoesNotLoadGivesAnEmptyViewAndIsReported)
     EXPECT_EQ(screen->loaded, view);
     EXPECT_TRUE(view->children().isEmpty());
     EXPECT_EQ(screen->outlet<Label>(QStringLiteral("title")), nullptr);
+    EXPECT_EQ(faults.reports, (QStringList{QStringLiteral("interface \"NoSuchInterface\" did not load"),
+                                          QStringLiteral("interface \"NoSuchInterface\" has no Label \"title\"")}));
+}
+
+// Views and cells load their files into a widget of their own; what they lack is reported as a
+// screen's is.
+TEST(ScreenInterfaceTest, AViewLoadsItsFileAndFindsItsOutletsAsAScreenDoes)
+{
+    CollectedFaults faults;
+    QWidget cell;
+    QWidget *layout = InterfaceOutlets::load(QStringLiteral("SampleInterface"), &cell);
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->parentWidget(), &cell);
+    auto *title = InterfaceOutlets::find<Label>(layout, QStringLiteral("SampleInterface"), QStringLiteral("title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(layout->isAncestorOf(title));
+    EXPECT_TRUE(faults.reports.isEmpty()) << faults.reports.join(u'\n').toStdString();
+
+    EXPECT_EQ(InterfaceOutlets::load(QStringLiteral("NoSuchInterface"), &cell), nullptr);
+    EXPECT_EQ(InterfaceOutlets::find<Label>(nullptr, QStringLiteral("NoSuchInterface"), QStringLiteral("title")), nullptr);
     EXPECT_EQ(faults.reports, (QStringList{QStringLiteral("interface \"NoSuchInterface\" did not load"),
                                           QStringLiteral("interface \"NoSuchInterface\" has no Label \"title\"")}));
 }

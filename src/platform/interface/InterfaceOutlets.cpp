@@ -1,6 +1,7 @@
-#include "platform/navigation/InterfaceOutlets.h"
+#include "platform/interface/InterfaceOutlets.h"
 
 #include "platform/core/SystemLog.h"
+#include "platform/interface/InterfaceFile.h"
 
 #include <utility>
 
@@ -23,6 +24,14 @@ void InterfaceOutlets::reportFault(const QString &report)
         handler(report);
     else
         SystemLog::write(report);
+}
+
+QWidget *InterfaceOutlets::load(const QString &interfaceName, QWidget *parent)
+{
+    QWidget *root = InterfaceFile::load(interfaceName, parent);
+    if (!root)
+        reportFault(QStringLiteral("interface \"%1\" did not load").arg(interfaceName));
+    return root;
 }
 
 void InterfaceOutlets::reportMissing(const QString &interfaceName, QLatin1String kind, const QString &objectName)

@@ -4,10 +4,12 @@
 #include <QString>
 #include <functional>
 
-// The named widgets of a loaded interface file. A name the file lacks, or a widget of another kind
-// under it, is a fault of the file or of the code that names it: it is reported with the interface,
-// the kind and the name, and the outlet is null. Reports go to the system log; tests turn each one
-// into a failure.
+class QWidget;
+
+// The one way screens, views and cells reach an interface file and its named widgets. A file that
+// does not load, a name the file lacks, or a widget of another kind under it, is a fault of the
+// file or of the code that names it: it is reported with the interface, the kind and the name, and
+// the caller gets null. Reports go to the system log; tests turn each one into a failure.
 class InterfaceOutlets
 {
 public:
@@ -16,6 +18,10 @@ public:
     // Returns the handler replaced; an empty one restores the system log.
     static FaultHandler setFaultHandler(FaultHandler handler);
     static void reportFault(const QString &report);
+
+    // The top-level widget of the interface file, given the parent; null, and reported, when the
+    // file is missing or does not load.
+    static QWidget *load(const QString &interfaceName, QWidget *parent = nullptr);
 
     template <typename T>
     static T *find(const QObject *root, const QString &interfaceName, const QString &objectName)

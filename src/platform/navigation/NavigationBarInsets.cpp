@@ -1,4 +1,4 @@
-#include "common/ui/NavigationBarInsets.h"
+#include "platform/navigation/NavigationBarInsets.h"
 
 #include "platform/navigation/NavigationBar.h"
 #include "platform/navigation/NavigationController.h"
@@ -18,13 +18,18 @@ int opaqueNavigationBarHeight(Screen *screen)
     return navigation && !navigation->navigationBar()->isTranslucent() ? NavigationBar::Height : 0;
 }
 
+int translucentNavigationBarHeight(Screen *screen)
+{
+    NavigationController *navigation = screen ? screen->navigationController() : nullptr;
+    return navigation && navigation->navigationBar()->isTranslucent() ? NavigationBar::Height : 0;
+}
+
 void insetBelowNavigationBar(Screen *screen, ScrollView *scrollView)
 {
     if (!screen || !scrollView)
         return;
-    const bool underBar = screen->navigationController() && opaqueNavigationBarHeight(screen) == 0;
     QMarginsF inset = scrollView->contentInset();
-    inset.setTop(underBar ? NavigationBar::Height : 0);
+    inset.setTop(translucentNavigationBarHeight(screen));
     scrollView->setContentInset(inset);
 }
 

@@ -11,6 +11,10 @@ class ScrollView;
 // without one.
 int opaqueNavigationBarHeight(Screen *screen);
 
+// The height of the translucent navigation bar lying over the top of the screen's view; 0 under
+// an opaque bar or without one. What fills the view starts this far down.
+int translucentNavigationBarHeight(Screen *screen);
+
 // A scroll view that fills its screen starts its content below a translucent navigation bar,
 // which lies over the top of the screen's view; under an opaque bar it starts at the top.
 void insetBelowNavigationBar(Screen *screen, ScrollView *scrollView);

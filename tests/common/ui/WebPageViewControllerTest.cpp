@@ -2,11 +2,11 @@
 #include "platform/views/BrowserView.h"
 #include "platform/core/SystemLog.h"
 #include "platform/navigation/Window.h"
+#include "support/DisplayRun.h"
 #include "support/FastClock.h"
 #include "support/HeldReply.h"
 #include "support/ScreenFixture.h"
 #include "support/UiDriver.h"
-#include "support/VirtualDisplay.h"
 #include "support/WaitUntil.h"
 
 #include <QApplication>
@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
 #include <QTcpServer>
 #include <QWindow>
@@ -44,7 +43,8 @@ bool pageWindowShown(QWidget *window)
 {
     const auto containers = window->findChildren<QWidget *>(QStringLiteral("browserContainer"));
     for (const QWidget *container : containers) {
-        if (container->isVisible())
+        const QRect inWindow(container->mapTo(window, QPoint(0, 0)), container->size());
+        if (container->isVisible() && inWindow.intersects(window->rect()))
             return true;
     }
     return false;
@@ -228,27 +228,10 @@ TEST_F(WebPageViewControllerTest, APageSlidesInAndOutOverTheScreenBelow)
 // Only a real display shows what a native child window covers: the slide again, on one.
 TEST_F(WebPageViewControllerTest, OnAnXDisplayThePageSlidesToo)
 {
-    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
-        GTEST_SKIP() << "this run is on an X display already";
-    VirtualDisplay display;
-    if (display.display().isEmpty())
-        GTEST_SKIP() << "Xvfb is not installed";
-    QProcess run;
-    QProcessEnvironment environment = display.environment();
-    // As the browser's own cases on a display: the leak check is this run's, not the display's.
-    const QString asanOptions = environment.value(QStringLiteral("ASAN_OPTIONS"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       (asanOptions.isEmpty() ? QString() : asanOptions + u':') + QStringLiteral("detect_leaks=0"));
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=%1").arg(QLatin1String(SlideCaseOnADisplay))});
-    const bool ended = run.waitForFinished(180000);
-    if (!ended)
-        run.kill();
-    const QByteArray output = run.readAll();
-    ASSERT_TRUE(ended) << output.toStdString();
-    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    const DisplayRun run = runCasesOnADisplay(QLatin1String(SlideCaseOnADisplay));
+    if (!run.skipped.isEmpty())
+        GTEST_SKIP() << run.skipped.toStdString();
+    EXPECT_TRUE(run.passed(1)) << run.output.toStdString();
 }
 
 TEST_F(WebPageViewControllerTest, ARefusedAddressLogsItsFailureAndShowsNoMessage)

@@ -1,5 +1,5 @@
 #include "platform/views/BrowserView.h"
-#include "support/VirtualDisplay.h"
+#include "support/DisplayRun.h"
 #include "support/WaitUntil.h"
 
 #include <QApplication>
@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -195,29 +194,10 @@ TEST(BrowserHostingTest, APageShowsWhiteUntilTheEngineHasPainted)
 // kind of surface is only at stake on a real display: the cases above, run again on one.
 TEST(BrowserHostingTest, OnAnXDisplayToo)
 {
-    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
-        GTEST_SKIP() << "this run is on an X display already";
-    VirtualDisplay display;
-    if (display.display().isEmpty())
-        GTEST_SKIP() << "Xvfb is not installed";
-    QProcess run;
-    QProcessEnvironment environment = display.environment();
-    // The leak check at the end of a process stops every thread, and on a crowded machine it
-    // sometimes crashes itself while the engine's threads are still winding down. These cases run
-    // with the check in this process already; on the display, what they show is the window.
-    const QString asanOptions = environment.value(QStringLiteral("ASAN_OPTIONS"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       (asanOptions.isEmpty() ? QString() : asanOptions + u':') + QStringLiteral("detect_leaks=0"));
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=%1").arg(QLatin1String(CasesOnADisplay))});
-    const bool ended = run.waitForFinished(180000);
-    if (!ended)
-        run.kill();
-    const QByteArray output = run.readAll();
-    ASSERT_TRUE(ended) << output.toStdString();
-    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QByteArray("[  PASSED  ] " + QByteArray::number(CasesOnADisplayCount) + " tests"))) << output.toStdString();
+    const DisplayRun run = runCasesOnADisplay(QLatin1String(CasesOnADisplay));
+    if (!run.skipped.isEmpty())
+        GTEST_SKIP() << run.skipped.toStdString();
+    EXPECT_TRUE(run.passed(CasesOnADisplayCount)) << run.output.toStdString();
 }
 
 }

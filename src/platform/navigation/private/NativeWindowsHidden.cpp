@@ -1,8 +1,12 @@
 #include "platform/navigation/private/NativeWindowsHidden.h"
 
+#include <QLayout>
 #include <QWidget>
 
 namespace {
+
+// Far out of any phone-sized window, and still within the display protocol's 16-bit positions.
+const QPoint OutOfSight(-30000, -30000);
 
 // A window container shows its window above its parent's drawing whether it is native or not.
 bool showsANativeWindow(const QWidget *widget)
@@ -25,15 +29,25 @@ NativeWindowsHidden::NativeWindowsHidden(QWidget *inside, QObject *parent)
     for (QWidget *widget : widgets) {
         if (widget->isWindow() || !showsANativeWindow(widget) || !meantToShow(widget))
             continue;
-        widget->hide();
-        m_hidden.append(widget);
+        QLayout *layout = widget->parentWidget() ? widget->parentWidget()->layout() : nullptr;
+        if (layout && layout->isEnabled())
+            layout->setEnabled(false);
+        else
+            layout = nullptr;
+        m_aside.append({widget, widget->pos(), layout});
+        widget->move(OutOfSight);
     }
 }
 
 NativeWindowsHidden::~NativeWindowsHidden()
 {
-    for (const QPointer<QWidget> &widget : std::as_const(m_hidden)) {
-        if (widget)
-            widget->show();
+    for (const Aside &aside : std::as_const(m_aside)) {
+        if (!aside.widget)
+            continue;
+        aside.widget->move(aside.position);
+        if (aside.layout) {
+            aside.layout->setEnabled(true);
+            aside.layout->activate();
+        }
     }
 }

@@ -2,13 +2,17 @@
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
+class QLayout;
 class QWidget;
 
-// Hides the native windows inside a widget (a browser page's, say) for as long as it lives, and
-// shows them again when it goes. A native window lies above everything its parent window draws:
-// while pictures of the screens slide over the pages, the pages' own windows would cover them.
+// Keeps the native windows inside a widget (a browser page's, say) out of sight for as long as it
+// lives, and puts them back in place when it goes. A native window lies above everything its parent
+// window draws: while pictures of the screens slide over the pages, the pages' own windows would
+// cover them. The windows are moved out of the window rather than hidden: a browser told its page
+// is hidden may not draw it again once shown.
 class NativeWindowsHidden : public QObject
 {
 public:
@@ -16,5 +20,12 @@ public:
     ~NativeWindowsHidden() override;
 
 private:
-    QList<QPointer<QWidget>> m_hidden;
+    struct Aside
+    {
+        QPointer<QWidget> widget;
+        QPoint position;
+        // The parent's layout, held still so that it does not lay the window back in place.
+        QPointer<QLayout> layout;
+    };
+    QList<Aside> m_aside;
 };

@@ -62,7 +62,7 @@ TEST_F(WebPageViewControllerTest, LoadsTheServicePageAsGivenAndLogsFinish)
     SystemLog::Capture log;
     open(url(target));
 
-    ASSERT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("finish")); }, 30000)) << log.lines().join('\n').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("finish")); }, 30000)) << log.lines().join(u'\n').toStdString();
     ASSERT_EQ(service().requestsTo(QStringLiteral("/phone/vemo/show")).size(), 1);
     EXPECT_EQ(service().requestsTo(QStringLiteral("/phone/vemo/show")).first().target, target.toUtf8());
 
@@ -106,7 +106,7 @@ TEST_F(WebPageViewControllerTest, AnAddressThatCannotBeParsedLoadsNothing)
     SystemLog::Capture log;
     open(QStringLiteral("http://[::1"));
     ASSERT_TRUE(loadALaterPage());
-    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();
     // Only the later page (and its icon) asked the service for anything.
     for (const StandinRequest &request : service().requests())
         EXPECT_TRUE(request.path == kWitness.toUtf8() || request.path == "/favicon.ico") << request.target.toStdString();

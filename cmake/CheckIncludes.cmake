@@ -1,14 +1,44 @@
-# Refuses the two ways around the layers' include roots, as part of every build:
-#  - an include that climbs out of its folder ("../"), which reaches any file of the tree;
+# Refuses, as part of every build, the includes that go round the layers' include roots:
+#  - a path with a "." or ".." folder in it ("../X.h", "./X.h", "platform/lists/../navigation/X.h"):
+#    once past a root, ".." reaches any file of the tree;
 #  - a header from another folder's private/ folder: private/ is for its own folder (and that
 #    folder's tests) alone.
+# Both hold for "..." and <...> includes alike, in every kind of C++ source or header below src/,
+# tests/ and tools/. Each offending line is named as <file>:<line>: <the line>: <why>.
 # Run as: cmake -DTAVRIN_ROOT=<source dir> -P CheckIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 
-file(GLOB_RECURSE files RELATIVE ${TAVRIN_ROOT}
-  ${TAVRIN_ROOT}/src/*.h ${TAVRIN_ROOT}/src/*.cpp
-  ${TAVRIN_ROOT}/tests/*.h ${TAVRIN_ROOT}/tests/*.cpp
-  ${TAVRIN_ROOT}/tools/*.h ${TAVRIN_ROOT}/tools/*.cpp)
+set(kinds c cc cp cpp cxx c++ h hh hp hpp hxx h++ inc inl ipp tpp txx tcc ixx cppm m mm)
+set(patterns)
+foreach(top IN ITEMS src tests tools)
+  foreach(kind IN LISTS kinds)
+    list(APPEND patterns ${TAVRIN_ROOT}/${top}/*.${kind})
+  endforeach()
+endforeach()
+file(GLOB_RECURSE files RELATIVE ${TAVRIN_ROOT} ${patterns})
+# The check's own test tree is a tree of faults on purpose; its test runs the check on it alone.
+list(FILTER files EXCLUDE REGEX "^tests/include-check/tree/")
+list(SORT files)
+
+# The line number of each of a file's offending lines, in the order they come.
+function(number_lines file offending out)
+  file(READ ${TAVRIN_ROOT}/${file} content)
+  set(numbered)
+  set(from 0)
+  foreach(line IN LISTS offending)
+    string(SUBSTRING "${content}" ${from} -1 rest)
+    string(FIND "${rest}" "${line}" at)
+    math(EXPR at "${from} + ${at}")
+    string(SUBSTRING "${content}" 0 ${at} before)
+    string(REGEX MATCHALL "\n" breaks "${before}")
+    list(LENGTH breaks number)
+    math(EXPR number "${number} + 1")
+    list(APPEND numbered ${number})
+    string(LENGTH "${line}" length)
+    math(EXPR from "${at} + ${length}")
+  endforeach()
+  set(${out} ${numbered} PARENT_SCOPE)
+endfunction()
 
 set(faults)
 foreach(file IN LISTS files)
@@ -24,16 +54,33 @@ foreach(file IN LISTS files)
   else()
     get_filename_component(owner ${owner} DIRECTORY)
   endif()
+  set(offending)
+  set(reasons)
   foreach(line IN LISTS lines)
-    if(line MATCHES "#[ \t]*include[ \t]*\"(\\.\\.?/[^\"]*)\"")
-      list(APPEND faults "${file}: ${line}: climbs out of its folder, include through the layers' roots (\"platform/...\", \"common/...\")")
-    elseif(line MATCHES "#[ \t]*include[ \t]*\"(([^\"]*)/private/[^\"]*)\"")
-      set(folder ${CMAKE_MATCH_2})
-      if(NOT owner STREQUAL folder)
-        list(APPEND faults "${file}: ${line}: private to ${folder}, include its public headers")
-      endif()
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include(_next)?[ \t]*[\"<]([^\">]*)[\">]")
+      continue()
     endif()
+    set(path ${CMAKE_MATCH_2})
+    if("/${path}/" MATCHES "/\\.\\.?/")
+      set(reason "goes through a \".\" or \"..\" folder, include through the layers' roots (\"platform/...\", \"common/...\")")
+    elseif(path MATCHES "^(.+)/private/")
+      set(folder ${CMAKE_MATCH_1})
+      if(owner STREQUAL folder)
+        continue()
+      endif()
+      set(reason "private to ${folder}, include its public headers")
+    else()
+      continue()
+    endif()
+    list(APPEND offending "${line}")
+    list(APPEND reasons "${reason}")
   endforeach()
+  if(offending)
+    number_lines(${file} "${offending}" numbers)
+    foreach(line number reason IN ZIP_LISTS offending numbers reasons)
+      list(APPEND faults "${file}:${number}: ${line}: ${reason}")
+    endforeach()
+  endif()
 endforeach()
 
 if(faults)
@@ -41,5 +88,5 @@ if(faults)
     message(NOTICE ${fault})
   endforeach()
   list(LENGTH faults count)
-  message(FATAL_ERROR "${count} include(s) above go around the layers' include roots")
+  message(FATAL_ERROR "${count} include(s) above go round the layers' include roots")
 endif()

@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Cost
@@ -74,8 +76,8 @@ QByteArray travelList(int entries, const QString &desc = QStringLiteral("描述"
 {
     QJsonArray news;
     for (int i = 0; i < entries; ++i)
-        news.append(QJsonObject {{"id", entries - i}, {"title", QStringLiteral("t%1").arg(i)}, {"desc", desc}});
-    return QJsonDocument(QJsonObject {{"status", 1}, {"news", news}}).toJson(QJsonDocument::Compact);
+        news.append(QJsonObject {{u"id"_s, entries - i}, {u"title"_s, QStringLiteral("t%1").arg(i)}, {u"desc"_s, desc}});
+    return QJsonDocument(QJsonObject {{u"status"_s, 1}, {u"news"_s, news}}).toJson(QJsonDocument::Compact);
 }
 
 class BadReplyCost : public ServiceFixture
@@ -140,19 +142,19 @@ TEST_F(BadReplyCost, DISABLED_TravelReferenceAndBanner)
 
     travelReference("travel: 20 entries (a real reply)", StandinReply::json(travelList(20)));
     travelReference("travel: gzip bomb, 1 MB inflating to 1 GB", bombReply);
-    travelReference("travel: 10 MB JSON body", StandinReply::json(travelList(1, QString(5 * 1024 * 1024, 'x'))));
+    travelReference("travel: 10 MB JSON body", StandinReply::json(travelList(1, QString(5 * 1024 * 1024, u'x'))));
     travelReference("travel: 100,000 entries", StandinReply::json(travelList(100000)));
     travelReference("travel: one 1 MB description", StandinReply::json(travelList(1, QStringLiteral("描述 ").repeated(350000))));
     travelReference("travel: status 9223372036854775808", StandinReply::json(R"({"status":"9223372036854775808","news":[{"id":"-9223372036854775808"}]})"));
 
     QJsonArray slides;
     for (int i = 0; i < 100000; ++i)
-        slides.append(QJsonObject {{"title", QString::number(i)}, {"thumb", QString(service().baseUrl() + QStringLiteral("/s/%1").arg(i))}});
-    const QByteArray hugeList = QJsonDocument(QJsonObject {{"xx", slides}}).toJson(QJsonDocument::Compact);
+        slides.append(QJsonObject {{u"title"_s, QString::number(i)}, {u"thumb"_s, QString(service().baseUrl() + QStringLiteral("/s/%1").arg(i))}});
+    const QByteArray hugeList = QJsonDocument(QJsonObject {{u"xx"_s, slides}}).toJson(QJsonDocument::Compact);
     QJsonArray five;
     for (int i = 0; i < 5; ++i)
-        five.append(QJsonObject {{"title", QString::number(i)}, {"thumb", QString(service().baseUrl() + QStringLiteral("/s/%1").arg(i))}});
-    const QByteArray fiveList = QJsonDocument(QJsonObject {{"xx", five}}).toJson(QJsonDocument::Compact);
+        five.append(QJsonObject {{u"title"_s, QString::number(i)}, {u"thumb"_s, QString(service().baseUrl() + QStringLiteral("/s/%1").arg(i))}});
+    const QByteArray fiveList = QJsonDocument(QJsonObject {{u"xx"_s, five}}).toJson(QJsonDocument::Compact);
     StandinReply hugePng;
     hugePng.body = hugeBlackPng();
     StandinReply smallPng;

@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double W = 320;
@@ -94,7 +96,7 @@ TEST_F(AdvertHeaderViewTest, ImagesArrivingOutOfOrderStillMapEachPageToItsOwnSli
     HeldReply held;
     serveSlides(list, &held);
     makeBanner();
-    EXPECT_EQ(AdvertHeaderViewTestAccess::titles(*banner), QStringList({"头条0", "头条1", "头条2", "头条3", "头条4"}));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::titles(*banner), QStringList({u"头条0"_s, u"头条1"_s, u"头条2"_s, u"头条3"_s, u"头条4"_s}));
     EXPECT_EQ(AdvertHeaderViewTestAccess::caption(*banner)->text(), QStringLiteral("头条0"));
 
     // The service answers in the order 2, 0, 1, 4, 3, each once the one before has arrived.
@@ -156,7 +158,7 @@ TEST_F(AdvertHeaderViewTest, ASecondStartWithTheServiceDownShowsTheStoredSlides)
 
     stopService();
     makeBanner();
-    EXPECT_EQ(AdvertHeaderViewTestAccess::titles(*banner), QStringList({"头条0", "头条1", "头条2", "头条3", "头条4"}));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::titles(*banner), QStringList({u"头条0"_s, u"头条1"_s, u"头条2"_s, u"头条3"_s, u"头条4"_s}));
     ASSERT_TRUE(waitUntil([&] { return slideButtonCount() == 5; }));
     for (int page = 0; page < 5; ++page) {
         SCOPED_TRACE(page);
@@ -283,15 +285,15 @@ void PrintTo(const BadList &list, std::ostream *out)
 
 QByteArray slideListBody(const QJsonArray &list)
 {
-    return QJsonDocument(QJsonObject {{"xx", list}}).toJson();
+    return QJsonDocument(QJsonObject {{u"xx"_s, list}}).toJson();
 }
 
 QJsonObject slideObject(const QString &base, int i)
 {
-    return QJsonObject {{"title", QStringLiteral("头条%1").arg(i)},
-                        {"thumb", QString(base + QStringLiteral("/slides/%1.png").arg(i))},
-                        {"catid", QString::number(60 + i)},
-                        {"id", 1000 + i}};
+    return QJsonObject {{u"title"_s, QStringLiteral("头条%1").arg(i)},
+                        {u"thumb"_s, QString(base + QStringLiteral("/slides/%1.png").arg(i))},
+                        {u"catid"_s, QString::number(60 + i)},
+                        {u"id"_s, 1000 + i}};
 }
 
 QJsonArray slideObjects(const QString &base, int n)
@@ -345,7 +347,7 @@ TEST_P(AdvertHeaderViewBadInput, NeverFailsAndNeverShowsAnotherPagesTitle)
     EXPECT_EQ(AdvertHeaderViewTestAccess::pageControl(*banner)->numberOfPages(), 5);
 }
 
-const QStringList fiveTitles = {"头条0", "头条1", "头条2", "头条3", "头条4"};
+const QStringList fiveTitles = {u"头条0"_s, u"头条1"_s, u"头条2"_s, u"头条3"_s, u"头条4"_s};
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, AdvertHeaderViewBadInput,
@@ -356,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadList {"EmptyXx", [](const QString &) { return QByteArray(R"({"status":0,"xx":[]})"); }, {}, {}},
         BadList {"ThreeSlides",
                  [](const QString &base) { return slideListBody(slideObjects(base, 3)); },
-                 {"头条0", "头条1", "头条2", "", ""},
+                 {u"头条0"_s, u"头条1"_s, u"头条2"_s, u""_s, u""_s},
                  {{0, article(0)}, {1, article(1)}, {2, article(2)}}},
         BadList {"SixSlides",
                  [](const QString &base) { return slideListBody(slideObjects(base, 6)); },
@@ -366,14 +368,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadList {"MissingAndBrokenFields",
                  [](const QString &base) {
                      QJsonArray list = slideObjects(base, 5);
-                     QJsonObject s0 = list[0].toObject(); s0.remove("thumb"); list[0] = s0;
-                     QJsonObject s1 = list[1].toObject(); s1.remove("catid"); list[1] = s1;
-                     QJsonObject s2 = list[2].toObject(); s2.remove("id"); s2.remove("title"); list[2] = s2;
-                     QJsonObject s3 = list[3].toObject(); s3["thumb"] = QString(base + "/slides/text"); list[3] = s3;
-                     QJsonObject s4 = list[4].toObject(); s4["thumb"] = "http://[::1"; list[4] = s4;
+                     QJsonObject s0 = list[0].toObject(); s0.remove(u"thumb"_s); list[0] = s0;
+                     QJsonObject s1 = list[1].toObject(); s1.remove(u"catid"_s); list[1] = s1;
+                     QJsonObject s2 = list[2].toObject(); s2.remove(u"id"_s); s2.remove(u"title"_s); list[2] = s2;
+                     QJsonObject s3 = list[3].toObject(); s3[u"thumb"_s] = QString(base + u"/slides/text"_s); list[3] = s3;
+                     QJsonObject s4 = list[4].toObject(); s4[u"thumb"_s] = u"http://[::1"_s; list[4] = s4;
                      return slideListBody(list);
                  },
-                 {"头条0", "头条1", "", "头条3", "头条4"},
+                 {u"头条0"_s, u"头条1"_s, u""_s, u"头条3"_s, u"头条4"_s},
                  {{1, QStringLiteral("/phone/vemo/show?catid=&id=1001")},
                   {2, QStringLiteral("/phone/vemo/show?catid=62&id=")},
                   {3, article(3)}}},
@@ -385,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
                      list.append(slideObject(base, 2));
                      return slideListBody(list);
                  },
-                 {"", "", "头条2", "", ""},
+                 {u""_s, u""_s, u"头条2"_s, u""_s, u""_s},
                  {{2, article(2)}}}),
     [](const testing::TestParamInfo<BadList> &param) { return std::string(param.param.name); });
 
@@ -433,10 +435,10 @@ TEST_F(AdvertHeaderViewTest, AHugeSlideListCostsItsCaptionsAndFetchesOnlyTheFirs
     constexpr int count = 2000;
     QJsonArray list;
     for (int i = 0; i < count; ++i)
-        list.append(QJsonObject {{"title", QString::number(i)},
-                                 {"thumb", QString(service().baseUrl() + QStringLiteral("/s/%1.png").arg(i))},
-                                 {"catid", 1},
-                                 {"id", i}});
+        list.append(QJsonObject {{u"title"_s, QString::number(i)},
+                                 {u"thumb"_s, QString(service().baseUrl() + QStringLiteral("/s/%1.png").arg(i))},
+                                 {u"catid"_s, 1},
+                                 {u"id"_s, i}});
     serveSlideList(slideListBody(list));
     service().setFallback([](const StandinRequest &) {
         StandinReply image;

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kSlideList = QStringLiteral("/phone/vemo/getSlide?ids=0,0,0,0,0");
@@ -61,7 +63,7 @@ TEST_F(BannerCacheKeepsGoodCopyTest, AJunkSlideListLeavesTheStoredListForAnOffli
         "", "<html><body>Service busy</body></html>", "null", "42", R"([{"title":"x"}])",
         R"({"status":1})", R"({"status":1,"xx":"none"})", R"({"status":1,"xx":[]})", R"({"status":1,"xx":[1,"a"]})",
     };
-    const QStringList stored = {"头条0", "头条1", "头条2", "头条3", "头条4"};
+    const QStringList stored = {u"头条0"_s, u"头条1"_s, u"头条2"_s, u"头条3"_s, u"头条4"_s};
     for (const QByteArray &body : junk) {
         SCOPED_TRACE(body.toStdString());
         service().setFallback({});

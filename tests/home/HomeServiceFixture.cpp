@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
+using namespace Qt::StringLiterals;
+
 void HomeServiceFixture::SetUp()
 {
     ServiceFixture::SetUp();
@@ -39,17 +41,17 @@ QJsonArray HomeServiceFixture::slideList(const QList<Slide> &slides) const
     QJsonArray list;
     for (int i = 0; i < slides.size(); ++i) {
         const Slide &s = slides.at(i);
-        list.append(QJsonObject {{"title", s.title},
-                                 {"thumb", url(QStringLiteral("/slides/%1.png").arg(i))},
-                                 {"catid", s.catid},
-                                 {"id", s.id}});
+        list.append(QJsonObject {{u"title"_s, s.title},
+                                 {u"thumb"_s, url(QStringLiteral("/slides/%1.png").arg(i))},
+                                 {u"catid"_s, s.catid},
+                                 {u"id"_s, s.id}});
     }
     return list;
 }
 
 void HomeServiceFixture::serveSlides(const QList<Slide> &slides, HeldReply *heldImages)
 {
-    serveSlideList(QJsonDocument(QJsonObject {{"status", 1}, {"xx", slideList(slides)}}).toJson());
+    serveSlideList(QJsonDocument(QJsonObject {{u"status"_s, 1}, {u"xx"_s, slideList(slides)}}).toJson());
     for (int i = 0; i < slides.size(); ++i) {
         StandinReply image;
         image.body = png(slides.at(i).color);

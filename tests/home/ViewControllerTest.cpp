@@ -32,6 +32,8 @@
 #include <memory>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ViewControllerTest : public HomeServiceFixture
@@ -111,8 +113,8 @@ TEST_F(ViewControllerTest, ShowsTheBannerAboveThreeRowsOfFourTiles)
 
     const QList<Title> &titles = home->titleList();
     ASSERT_EQ(titles.size(), 12);
-    const QStringList screenTitles = {"高速实时路况", "机动车查询", "驾驶证查询", "出行参考", "交警在线",
-                                      "权威发布", "事故处理", "便民服务", "网上车管所", "新手学堂"};
+    const QStringList screenTitles = {u"高速实时路况"_s, u"机动车查询"_s, u"驾驶证查询"_s, u"出行参考"_s, u"交警在线"_s,
+                                      u"权威发布"_s, u"事故处理"_s, u"便民服务"_s, u"网上车管所"_s, u"新手学堂"_s};
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(titles.at(i).flag, 50 + i);
@@ -153,7 +155,7 @@ TEST_F(ViewControllerTest, ShowsTheBannerAboveThreeRowsOfFourTiles)
     EXPECT_EQ(home->heightForHeaderInSection(table, 0), 121);
     EXPECT_EQ(banner->height(), 121);
     EXPECT_TRUE(table->isAncestorOf(banner));
-    EXPECT_EQ(AdvertHeaderViewTestAccess::titles(*banner), QStringList({"头条0", "头条1", "头条2", "头条3", "头条4"}));
+    EXPECT_EQ(AdvertHeaderViewTestAccess::titles(*banner), QStringList({u"头条0"_s, u"头条1"_s, u"头条2"_s, u"头条3"_s, u"头条4"_s}));
     EXPECT_EQ(service().requestsTo(QStringLiteral("/phone/vemo/getSlide")).size(), 1);
 }
 
@@ -207,7 +209,7 @@ TEST_F(ViewControllerTest, WithoutNetworkEveryTapShowsTheAlertAndOpensNothing)
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(alert->title(), QStringLiteral("温馨提示"));
         EXPECT_EQ(alert->message(), QStringLiteral("网络连接失败,请查看网络是否连接正常！"));
-        EXPECT_EQ(alert->buttonTitles(), QStringList({"OK"}));
+        EXPECT_EQ(alert->buttonTitles(), QStringList({u"OK"_s}));
         EXPECT_TRUE(log.contains(QStringLiteral("flag:%1").arg(flag)));
         ASSERT_TRUE(UiDriver::tapAlertButton(0));
         EXPECT_TRUE(waitUntil([] { return UiDriver::visibleAlert() == nullptr; }));
@@ -215,8 +217,8 @@ TEST_F(ViewControllerTest, WithoutNetworkEveryTapShowsTheAlertAndOpensNothing)
     }
 
     // A banner tap is refused the same way.
-    ASSERT_TRUE(waitUntil([&] { return AdvertHeaderViewTestAccess::scrollView(*home->advertHeaderView())->contentView()->findChild<Button *>("slide0"); }));
-    home->advertHeaderView()->Action(AdvertHeaderViewTestAccess::scrollView(*home->advertHeaderView())->contentView()->findChild<Button *>("slide0"));
+    ASSERT_TRUE(waitUntil([&] { return AdvertHeaderViewTestAccess::scrollView(*home->advertHeaderView())->contentView()->findChild<Button *>(u"slide0"_s); }));
+    home->advertHeaderView()->Action(AdvertHeaderViewTestAccess::scrollView(*home->advertHeaderView())->contentView()->findChild<Button *>(u"slide0"_s));
     ASSERT_NE(UiDriver::visibleAlert(), nullptr);
     EXPECT_EQ(UiDriver::visibleAlert()->title(), QStringLiteral("温馨提示"));
     EXPECT_EQ(host->navigation()->viewControllers().size(), 1u);
@@ -235,7 +237,7 @@ TEST_F(ViewControllerTest, WithNetworkEachFlagOpensItsScreenOrNothing)
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(alert->title(), QStringLiteral("提示！"));
         EXPECT_EQ(alert->message(), QStringLiteral("该功能正在开发中，敬请等待……"));
-        EXPECT_EQ(alert->buttonTitles(), QStringList({"OK"}));
+        EXPECT_EQ(alert->buttonTitles(), QStringList({u"OK"_s}));
         ASSERT_TRUE(UiDriver::tapAlertButton(QStringLiteral("OK")));
         EXPECT_TRUE(waitUntil([] { return UiDriver::visibleAlert() == nullptr; }));
         EXPECT_EQ(host->navigation()->viewControllers().size(), 1u);
@@ -334,7 +336,7 @@ TEST_F(ViewControllerTest, ABannerTapOpensTheSlidesArticle)
     AdvertHeaderView *banner = home->advertHeaderView();
     AdvertHeaderViewTestAccess::timer(*banner)->stop();
     Button *first = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (first = AdvertHeaderViewTestAccess::scrollView(*banner)->contentView()->findChild<Button *>("slide0")); }));
+    ASSERT_TRUE(waitUntil([&] { return (first = AdvertHeaderViewTestAccess::scrollView(*banner)->contentView()->findChild<Button *>(u"slide0"_s)); }));
 
     SystemLog::Capture log;
     ASSERT_TRUE(UiDriver::tap(first));

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QString>
 
-// The application's bundled resources (the .qrc): property lists and images; interface files are
-// built by InterfaceFile.
+// The application's bundled resources (listed in resources/CMakeLists.txt): property lists and
+// images; interface files are built by InterfaceFile.
 class Resources
 {
 public:

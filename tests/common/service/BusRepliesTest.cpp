@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(BusGroupsReplyTest, ReadsTheGroupsThatCanBeShownAndOpened)
@@ -17,15 +19,15 @@ TEST(BusGroupsReplyTest, ReadsTheGroupsThatCanBeShownAndOpened)
     };
     const Case cases[] = {
         {"groups in order", R"({"status":1,"xx":[{"name":"A","typeid":"1"},{"name":"B","typeid":2}]})", true,
-         {"A", "B"}, {"1", "2"}},
-        {"status as text", R"({"status":"3","xx":[{"name":"A","typeid":"x y"}]})", true, {"A"}, {"x y"}},
+         {u"A"_s, u"B"_s}, {u"1"_s, u"2"_s}},
+        {"status as text", R"({"status":"3","xx":[{"name":"A","typeid":"x y"}]})", true, {u"A"_s}, {u"x y"_s}},
         {"status 0", R"({"status":0,"xx":[{"name":"A","typeid":"1"}]})", false, {}, {}},
         {"status null", R"({"status":null,"xx":[{"name":"A","typeid":"1"}]})", false, {}, {}},
         {"empty body", "", false, {}, {}},
         {"xx not a list", R"({"status":1,"xx":{"name":"A","typeid":"1"}})", true, {}, {}},
         {"lacking keys", R"({"status":1,"xx":[{"name":"A"},{"typeid":"2"},{"name":[],"typeid":"3"},)"
                          R"({"name":"D","typeid":{}},"E",{"name":5,"typeid":6.5}]})",
-         true, {"5"}, {"6.5"}},
+         true, {u"5"_s}, {u"6.5"_s}},
     };
     for (const Case &c : cases) {
         const BusGroupsReply reply = BusGroupsReply::read(c.body);

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Points the service settings at fixed hosts for one test.
@@ -23,34 +25,34 @@ TEST_F(EndpointsTest, EveryEndpointWithPlainValues)
     const struct { QByteArray built; QByteArray expected; } cases[] = {
         {Endpoints::getSlide(), "http://web.example/phone/vemo/getSlide?ids=0,0,0,0,0"},
         {Endpoints::srhJdc(), "http://api.example:8001/phone/vemo/srhJdc?f=ios"},
-        {Endpoints::srhJsz("1301", "13010219"), "http://web.example/phone/vemo/srhJsz?dabh=1301&sfzh=13010219"},
-        {Endpoints::getWfdm("1039"), "http://web.example/phone/vemo/getWfdm?key=1039"},
+        {Endpoints::srhJsz(u"1301"_s, u"13010219"_s), "http://web.example/phone/vemo/srhJsz?dabh=1301&sfzh=13010219"},
+        {Endpoints::getWfdm(u"1039"_s), "http://web.example/phone/vemo/getWfdm?key=1039"},
         {Endpoints::ask(), "http://web.example/phone/vemo/ask"},
-        {Endpoints::askList("13800000000"), "http://web.example/phone/vemo/asklist?phone=13800000000"},
-        {Endpoints::replyList("13800000000"), "http://web.example/phone/vemo/replylist?phone=13800000000"},
-        {Endpoints::weihao("130"), "http://web.example/phone/vemo_xianxing/weihao?cityid=130"},
-        {Endpoints::daolu("1301", "2"), "http://web.example/phone/vemo_xianxing/daolu?aid=1301&type=2"},
-        {Endpoints::getLinkage("131"), "http://web.example/phone/vemo/getLinkage?cityid=131"},
-        {Endpoints::chexing("132"), "http://web.example/phone/vemo_xianxing/chexing?cityid=132"},
-        {Endpoints::sslk("3364"), "http://web.example/phone/vemo/sslk?city=3364"},
-        {Endpoints::sslk("3364", 220), "http://web.example/phone/vemo/sslk?city=3364&sslklid=220"},
-        {Endpoints::travelReference("130"), "http://web.example/phone/vemo/content?catid=65&city=130"},
-        {Endpoints::travelReference("130", IdPage::newerThan(120)),
+        {Endpoints::askList(u"13800000000"_s), "http://web.example/phone/vemo/asklist?phone=13800000000"},
+        {Endpoints::replyList(u"13800000000"_s), "http://web.example/phone/vemo/replylist?phone=13800000000"},
+        {Endpoints::weihao(u"130"_s), "http://web.example/phone/vemo_xianxing/weihao?cityid=130"},
+        {Endpoints::daolu(u"1301"_s, u"2"_s), "http://web.example/phone/vemo_xianxing/daolu?aid=1301&type=2"},
+        {Endpoints::getLinkage(u"131"_s), "http://web.example/phone/vemo/getLinkage?cityid=131"},
+        {Endpoints::chexing(u"132"_s), "http://web.example/phone/vemo_xianxing/chexing?cityid=132"},
+        {Endpoints::sslk(u"3364"_s), "http://web.example/phone/vemo/sslk?city=3364"},
+        {Endpoints::sslk(u"3364"_s, 220), "http://web.example/phone/vemo/sslk?city=3364&sslklid=220"},
+        {Endpoints::travelReference(u"130"_s), "http://web.example/phone/vemo/content?catid=65&city=130"},
+        {Endpoints::travelReference(u"130"_s, IdPage::newerThan(120)),
          "http://web.example/phone/vemo/content?catid=65&city=130&cid=120"},
-        {Endpoints::travelReference("130", IdPage::olderThan(101)),
+        {Endpoints::travelReference(u"130"_s, IdPage::olderThan(101)),
          "http://web.example/phone/vemo/content?catid=65&city=130&lid=101"},
         {Endpoints::trafficNews(), "http://web.example/phone/vemo/content?posid=2"},
         {Endpoints::trafficNews(IdPage::newerThan(7)), "http://web.example/phone/vemo/content?posid=2&cid=7"},
         {Endpoints::trafficNews(IdPage::olderThan(3)), "http://web.example/phone/vemo/content?posid=2&lid=3"},
         {Endpoints::handbook(), "http://web.example/phone/vemo/content?catid=188&siteid=5"},
-        {Endpoints::contentOfCategory("40"), "http://web.example/phone/vemo/content?catid=40"},
+        {Endpoints::contentOfCategory(u"40"_s), "http://web.example/phone/vemo/content?catid=40"},
         {Endpoints::getCategory(), "http://web.example/phone/vemo/getCategory?catid=37"},
-        {Endpoints::policePhone("130", "2"), "http://web.example/phone/vemo_service/policephone?aid=130&page=2"},
+        {Endpoints::policePhone(u"130"_s, u"2"_s), "http://web.example/phone/vemo_service/policephone?aid=130&page=2"},
         {Endpoints::getPic(), "http://web.example/phone/vemo/getPic?catid=191&id=39"},
         {Endpoints::getPicDiagram(0), "http://web.example/phone/vemo/getPic?catid=191&id=39&nid=0"},
         {Endpoints::busGroups(), "http://web.example/phone/vemo_service/type?type=jcbs"},
-        {Endpoints::busLines("12"), "http://web.example/phone/vemo_service/jcbs?typeid=12"},
-        {Endpoints::articlePage("65", "15752"), "http://web.example/phone/vemo/show?catid=65&id=15752"},
+        {Endpoints::busLines(u"12"_s), "http://web.example/phone/vemo_service/jcbs?typeid=12"},
+        {Endpoints::articlePage(u"65"_s, u"15752"_s), "http://web.example/phone/vemo/show?catid=65&id=15752"},
         {Endpoints::serviceAreaPage(), "http://web.example/phone/vemo/show?catid=68&id=15752&siteid=1"},
     };
     for (const auto &c : cases)

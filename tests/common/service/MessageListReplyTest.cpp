@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Row
@@ -31,9 +33,9 @@ TEST(MessageListReplyTest, ReadsEachListByItsOwnKeysAndKeepsEveryEntryInPlace)
     };
     const Case cases[] = {
         {"questions", R"({"status":1,"c":[{"guestid":"7","ask":"问","asktime":"t1","reply":"x"},{"guestid":8,"ask":"二","asktime":"t2"}]})",
-         false, true, {{"7", "问", "t1"}, {"8", "二", "t2"}}, false},
+         false, true, {{u"7"_s, u"问"_s, u"t1"_s}, {u"8"_s, u"二"_s, u"t2"_s}}, false},
         {"answers", R"({"status":"2","c":[{"guestid":"7","ask":"问","reply":"答","replytime":"t"}]})",
-         true, true, {{"7", "答", "t"}}, false},
+         true, true, {{u"7"_s, u"答"_s, u"t"_s}}, false},
         {"status 0", R"({"status":0,"c":[{"ask":"a"}]})", false, false, {}, false},
         {"no status", R"({"c":[{"ask":"a"}]})", false, false, {}, false},
         {"not JSON", "<html>", false, false, {}, false},
@@ -41,7 +43,7 @@ TEST(MessageListReplyTest, ReadsEachListByItsOwnKeysAndKeepsEveryEntryInPlace)
         {"c missing", R"({"status":1})", false, true, {}, true},
         {"c an object", R"({"status":1,"c":{"ask":"a"}})", false, true, {}, true},
         {"entries lacking keys or no objects", R"({"status":1,"c":[{"guestid":"1"},null,"x",{"ask":["a"],"asktime":5}]})",
-         false, true, {{"1", "", ""}, {"", "", ""}, {"", "", ""}, {"", "", "5"}}, true},
+         false, true, {{u"1"_s, u""_s, u""_s}, {u""_s, u""_s, u""_s}, {u""_s, u""_s, u""_s}, {u""_s, u""_s, u"5"_s}}, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 std::string joined(const QStringList &problems)
 {
@@ -20,9 +22,9 @@ TEST(CategoryListReplyTest, ReadsNamesAndIdsKeepingEveryObjectEntry)
          {{QStringLiteral("机动车登记"), QStringLiteral("52")}, {QStringLiteral("驾驶证"), QStringLiteral("53")}}, {}},
         {R"({"status":"2","xx":[{"catid":5},7,{"catname":"x","catid":[1]}]})", true,
          {{std::nullopt, QStringLiteral("5")}, {QStringLiteral("x"), std::nullopt}},
-         {"xx[1] is a number, not an object", R"(xx[0]: "catname" is missing)", R"(xx[2]: "catid" is a list, not a text)"}},
+         {u"xx[1] is a number, not an object"_s, uR"(xx[0]: "catname" is missing)"_s, uR"(xx[2]: "catid" is a list, not a text)"_s}},
         {R"({"status":1,"xx":[]})", true, {}, {}},
-        {R"({"status":1})", true, {}, {R"("xx" is missing)"}},
+        {R"({"status":1})", true, {}, {uR"("xx" is missing)"_s}},
         {R"({"status":0,"xx":[{"catid":1,"catname":"a"}]})", false, {}, {}},
         {"<html>oops</html>", false, {}, {}},
     };

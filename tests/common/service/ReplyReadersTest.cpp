@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString joined(const QStringList &problems)
@@ -80,26 +82,26 @@ TEST(ReplyReadersTest, BadShapesReadAsNoDataOrAsWhatIsThere)
         qsizetype slideCount;
         QStringList notes; // of the slide reader, on "xx"
     } cases[] = {
-        {"empty body", "", false, 0, 0, {"the reply is not a JSON object"}},
-        {"HTML page", "<html><body>500</body></html>", false, 0, 0, {"the reply is not a JSON object"}},
-        {"cut short", R"({"xx":[{"title":"a"},)", false, 0, 0, {"the reply is not a JSON object"}},
-        {"JSON list", R"([{"title":"a"}])", false, 0, 0, {"the reply is not a JSON object"}},
-        {"JSON scalar", "1", false, 0, 0, {"the reply is not a JSON object"}},
-        {"not UTF-8", "{\"xx\":[{\"title\":\"\xff\xfe\"}]}", false, 0, 0, {"the reply is not a JSON object"}},
-        {"list missing", R"({})", true, 0, 0, {R"("xx" is missing)"}},
-        {"list null", R"({"xx":null})", true, 0, 0, {R"("xx" is null, not a list)"}},
-        {"list a text", R"({"xx":"a,b"})", true, 0, 0, {R"("xx" is a text, not a list)"}},
-        {"list an object", R"({"xx":{"0":{"title":"a"}}})", true, 0, 0, {R"("xx" is an object, not a list)"}},
+        {"empty body", "", false, 0, 0, {u"the reply is not a JSON object"_s}},
+        {"HTML page", "<html><body>500</body></html>", false, 0, 0, {u"the reply is not a JSON object"_s}},
+        {"cut short", R"({"xx":[{"title":"a"},)", false, 0, 0, {u"the reply is not a JSON object"_s}},
+        {"JSON list", R"([{"title":"a"}])", false, 0, 0, {u"the reply is not a JSON object"_s}},
+        {"JSON scalar", "1", false, 0, 0, {u"the reply is not a JSON object"_s}},
+        {"not UTF-8", "{\"xx\":[{\"title\":\"\xff\xfe\"}]}", false, 0, 0, {u"the reply is not a JSON object"_s}},
+        {"list missing", R"({})", true, 0, 0, {uR"("xx" is missing)"_s}},
+        {"list null", R"({"xx":null})", true, 0, 0, {uR"("xx" is null, not a list)"_s}},
+        {"list a text", R"({"xx":"a,b"})", true, 0, 0, {uR"("xx" is a text, not a list)"_s}},
+        {"list an object", R"({"xx":{"0":{"title":"a"}}})", true, 0, 0, {uR"("xx" is an object, not a list)"_s}},
         {"empty list", R"({"xx":[]})", true, 0, 0, {}},
         {"entries not objects", R"({"xx":[1,"a",null,[],{"title":"t","thumb":"u","catid":1,"id":2}]})", true, 1, 5,
-         {"xx[0] is a number, not an object", "xx[1] is a text, not an object", "xx[2] is null, not an object",
-          "xx[3] is a list, not an object"}},
+         {u"xx[0] is a number, not an object"_s, u"xx[1] is a text, not an object"_s, u"xx[2] is null, not an object"_s,
+          u"xx[3] is a list, not an object"_s}},
         {"fields missing", R"({"xx":[{}]})", true, 1, 1,
-         {R"(xx[0]: "title" is missing)", R"(xx[0]: "thumb" is missing)", R"(xx[0]: "catid" is missing)",
-          R"(xx[0]: "id" is missing)"}},
+         {uR"(xx[0]: "title" is missing)"_s, uR"(xx[0]: "thumb" is missing)"_s, uR"(xx[0]: "catid" is missing)"_s,
+          uR"(xx[0]: "id" is missing)"_s}},
         {"fields of wrong types", R"({"xx":[{"title":["a"],"thumb":{"u":1},"catid":true,"id":null}]})", true, 1, 1,
-         {R"(xx[0]: "title" is a list, not a text)", R"(xx[0]: "thumb" is an object, not a text)",
-          R"(xx[0]: "catid" is true or false, not a text)", R"(xx[0]: "id" is null, not a text)"}},
+         {uR"(xx[0]: "title" is a list, not a text)"_s, uR"(xx[0]: "thumb" is an object, not a text)"_s,
+          uR"(xx[0]: "catid" is true or false, not a text)"_s, uR"(xx[0]: "id" is null, not a text)"_s}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.shape);

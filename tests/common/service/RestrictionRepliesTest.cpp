@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Judgement = StatusEnvelope::Judgement;
@@ -35,8 +37,8 @@ TEST(RestrictionRepliesTest, TailNumbersKeepOnlyDaysWithText)
     const WeihaoReply reply = WeihaoReply::read(
         R"({"status":1,"2014-05-01":{"weihao":"1和6"},"2014-05-02":{"weihao":""},"2014-05-03":"2和7",)"
         R"("2014-05-04":{"weihao":null},"2014-05-05":{"weihao":3},"2014-05-06":[{"weihao":"x"}]})");
-    EXPECT_EQ(reply.weihao, (QHash<QString, QString>{{"2014-05-01", "1和6"}, {"2014-05-05", "3"}}));
-    EXPECT_EQ(reply.problems.size(), 3) << reply.problems.join('\n').toStdString();
+    EXPECT_EQ(reply.weihao, (QHash<QString, QString>{{u"2014-05-01"_s, u"1和6"_s}, {u"2014-05-05"_s, u"3"_s}}));
+    EXPECT_EQ(reply.problems.size(), 3) << reply.problems.join(u'\n').toStdString();
     EXPECT_TRUE(WeihaoReply::read(R"({"status":1,"2014-05-01":{"weihao":"1和6"}})").problems.isEmpty());
 }
 
@@ -51,7 +53,7 @@ TEST(RestrictionRepliesTest, ListsKeepReplyOrderAndSkipEntriesTheyCannotUse)
     EXPECT_EQ(districts.linkage[1].name, QStringLiteral("长安区"));
 
     EXPECT_EQ(DaoluReply::read(R"({"status":1,"c":[{"c":"乙"},{"name":"丙"},{"c":"甲"},null]})").c,
-              (QStringList{"乙", "甲"}));
+              (QStringList{u"乙"_s, u"甲"_s}));
     EXPECT_TRUE(DaoluReply::read(R"({"status":1,"c":{"c":"甲"}})").c.isEmpty());
 
     const ChexingReply types = ChexingReply::read(R"({"status":1,"c":[{"c":"禁行","t":"货车"},{"t":"客车"},{"c":"限行"}]})");

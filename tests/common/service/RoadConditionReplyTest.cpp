@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Case
@@ -18,16 +20,16 @@ TEST(RoadConditionReplyTest, ReadsStatusAndEveryReportInOrder)
 {
     const Case cases[] = {
         {R"({"status":1,"c":[{"sslkid":"250","type":3,"content":"a","date":"d"},{"sslkid":249,"type":"3","content":"b","date":"d"}]})",
-         true, true, {250, 249}, {"3", "3"}, 0},
-        {R"({"status":"2","c":[{"sslkid":"12abc"},{"sslkid":"abc"},{}]})", true, true, {12, 0, 0}, {"", "", ""}, 10},
+         true, true, {250, 249}, {u"3"_s, u"3"_s}, 0},
+        {R"({"status":"2","c":[{"sslkid":"12abc"},{"sslkid":"abc"},{}]})", true, true, {12, 0, 0}, {u""_s, u""_s, u""_s}, 10},
         // A first report without an id: the reports are still there for a load more.
-        {R"({"status":1,"c":[{"type":1},{"sslkid":7,"type":"4"}]})", true, false, {0, 7}, {"1", "4"}, 5},
-        {R"({"status":1,"c":[5,{"sslkid":-3}]})", true, false, {-3}, {""}, 4},
+        {R"({"status":1,"c":[{"type":1},{"sslkid":7,"type":"4"}]})", true, false, {0, 7}, {u"1"_s, u"4"_s}, 5},
+        {R"({"status":1,"c":[5,{"sslkid":-3}]})", true, false, {-3}, {u""_s}, 4},
         {R"({"status":1,"c":[]})", true, false, {}, {}, 0},
         {R"({"status":1,"c":{"sslkid":1}})", true, false, {}, {}, 1},
         {R"({"status":1})", true, false, {}, {}, 1},
         // Wraps like a 32-bit id.
-        {R"({"status":1,"c":[{"sslkid":4294967297}]})", true, true, {2147483647}, {""}, 3},
+        {R"({"status":1,"c":[{"sslkid":4294967297}]})", true, true, {2147483647}, {u""_s}, 3},
         {R"({"status":0,"c":[{"sslkid":1}]})", false, false, {}, {}, 0},
         {R"({"c":[{"sslkid":1}]})", false, false, {}, {}, 0},
         {R"({"status":null})", false, false, {}, {}, 0},
@@ -65,7 +67,7 @@ TEST(RoadConditionReplyTest, TextsComeAsSentNumbersInDecimalAndOddFieldsAreNamed
     EXPECT_EQ(reply.items[1].date, QStringLiteral("20141105"));
     EXPECT_EQ(reply.items[2].content, QString());
     EXPECT_EQ(reply.items[2].date, QString());
-    EXPECT_EQ(reply.problems, (QStringList{"c[2]: \"content\" is null, not a text", "c[2]: \"date\" is a list, not a text"}));
+    EXPECT_EQ(reply.problems, (QStringList{u"c[2]: \"content\" is null, not a text"_s, u"c[2]: \"date\" is a list, not a text"_s}));
 }
 
 } // namespace

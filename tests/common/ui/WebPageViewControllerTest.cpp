@@ -142,7 +142,7 @@ TEST_F(WebPageViewControllerTest, LoadsTheServicePageAsGivenAndLogsFinish)
     SystemLog::Capture log;
     open(url(target));
 
-    ASSERT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("finish")); }, 30000)) << log.lines().join('\n').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("finish")); }, 30000)) << log.lines().join(u'\n').toStdString();
     ASSERT_EQ(service().requestsTo(QStringLiteral("/phone/vemo/show")).size(), 1);
     EXPECT_EQ(service().requestsTo(QStringLiteral("/phone/vemo/show")).first().target, target.toUtf8());
 
@@ -251,7 +251,7 @@ TEST_F(WebPageViewControllerTest, AnAddressThatCannotBeParsedLoadsNothing)
     SystemLog::Capture log;
     open(QStringLiteral("http://[::1"));
     ASSERT_TRUE(loadALaterPage());
-    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();
     // Only the later page asked the service for anything.
     for (const StandinRequest &request : service().requests())
         EXPECT_EQ(request.path, kWitness.toUtf8()) << request.target.toStdString();
@@ -265,7 +265,7 @@ TEST_F(WebPageViewControllerTest, APageAsksTheServiceForItselfOnly)
     service().reply(show, StandinReply::html("<html><head><title>t</title></head><body>news</body></html>"));
     SystemLog::Capture log;
     open(url(show + QStringLiteral("?catid=1&id=2")));
-    ASSERT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("finish")); }, 30000)) << log.lines().join('\n').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("finish")); }, 30000)) << log.lines().join(u'\n').toStdString();
     ASSERT_TRUE(loadALaterPage());
     for (const StandinRequest &request : service().requests())
         EXPECT_TRUE(request.path == show.toUtf8() || request.path == kWitness.toUtf8()) << request.target.toStdString();

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 PropertyList plist(const QString &body)
@@ -88,14 +90,14 @@ protected:
 
 TEST(SgclSectionOrderTest, SectionsFollowTheFixedOrderWhateverOrderTheResourceKeeps)
 {
-    const QStringList order = {"道路救援", "现场处置", "处理流程", "保险理赔"};
+    const QStringList order = {u"道路救援"_s, u"现场处置"_s, u"处理流程"_s, u"保险理赔"_s};
     const struct { QString dict; QStringList expected; } cases[] = {
-        {"<dict><key>保险理赔</key><array/><key>处理流程</key><array/><key>道路救援</key><array/><key>现场处置</key><array/></dict>",
+        {u"<dict><key>保险理赔</key><array/><key>处理流程</key><array/><key>道路救援</key><array/><key>现场处置</key><array/></dict>"_s,
          order},
-        {"<dict><key>其他</key><array/><key>现场处置</key><array/><key>道路救援</key><array/></dict>",
-         {"道路救援", "现场处置", "其他"}},
-        {"<array><string>道路救援</string></array>", {}},
-        {"", {}},
+        {u"<dict><key>其他</key><array/><key>现场处置</key><array/><key>道路救援</key><array/></dict>"_s,
+         {u"道路救援"_s, u"现场处置"_s, u"其他"_s}},
+        {u"<array><string>道路救援</string></array>"_s, {}},
+        {u""_s, {}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(SgclViewController::sectionTitlesInOrder(plist(c.dict), order), c.expected) << c.dict.toStdString();
@@ -104,16 +106,16 @@ TEST(SgclSectionOrderTest, SectionsFollowTheFixedOrderWhateverOrderTheResourceKe
 TEST_F(SgclViewControllerTest, ShowsTheResourcesSectionsAndRowsWithTheirIcons)
 {
     TableView *table = menu->tableView();
-    EXPECT_EQ(menu->listData(), QStringList({"道路救援", "现场处置", "处理流程", "保险理赔"}));
+    EXPECT_EQ(menu->listData(), QStringList({u"道路救援"_s, u"现场处置"_s, u"处理流程"_s, u"保险理赔"_s}));
     ASSERT_EQ(table->numberOfSections(), 4);
-    const QList<QStringList> rows = {{"道路救援"}, {"现场报警", "图解责任"}, {"事故认定流程", "交警调解流程"}, {"报险理赔流程"}};
+    const QList<QStringList> rows = {{u"道路救援"_s}, {u"现场报警"_s, u"图解责任"_s}, {u"事故认定流程"_s, u"交警调解流程"_s}, {u"报险理赔流程"_s}};
     for (int section = 0; section < 4; ++section) {
         ASSERT_EQ(table->numberOfRowsInSection(section), rows[section].size());
         for (int row = 0; row < rows[section].size(); ++row) {
             TableViewCell *cell = cellAt(table, section, row);
             ASSERT_NE(cell, nullptr);
-            EXPECT_EQ(cell->contentView()->findChild<Label *>("title")->text(), rows[section][row]);
-            EXPECT_FALSE(cell->contentView()->findChild<ImageView *>("icon")->image().isNull()) << section << row;
+            EXPECT_EQ(cell->contentView()->findChild<Label *>(u"title"_s)->text(), rows[section][row]);
+            EXPECT_FALSE(cell->contentView()->findChild<ImageView *>(u"icon"_s)->image().isNull()) << section << row;
             EXPECT_EQ(cell->accessoryType(), TableViewCell::AccessoryType::DisclosureIndicator);
             EXPECT_TRUE(madeByRegisteredClass(table, cell));
         }
@@ -129,15 +131,15 @@ TEST_F(SgclViewControllerTest, WhatARowOpensDependsOnlyOnItsPlace)
     auto rescue = std::dynamic_pointer_cast<XcbjViewController>(tapRow(0, 0));
     ASSERT_NE(rescue, nullptr);
     EXPECT_EQ(rescue->title(), QStringLiteral("道路救援"));
-    EXPECT_EQ(rescue->phoneNum(), QStringList({"4008215299"}));
-    EXPECT_EQ(rescue->phoneName(), QStringList({"爱车俱乐部道路救援"}));
+    EXPECT_EQ(rescue->phoneNum(), QStringList({u"4008215299"_s}));
+    EXPECT_EQ(rescue->phoneName(), QStringList({u"爱车俱乐部道路救援"_s}));
     back();
 
     auto alarm = std::dynamic_pointer_cast<XcbjViewController>(tapRow(1, 0));
     ASSERT_NE(alarm, nullptr);
     EXPECT_EQ(alarm->title(), QStringLiteral("现场报警"));
-    EXPECT_EQ(alarm->phoneNum(), QStringList({"122", "12122"}));
-    EXPECT_EQ(alarm->phoneName(), QStringList({"事故报警", "高速公路报警"}));
+    EXPECT_EQ(alarm->phoneNum(), QStringList({u"122"_s, u"12122"_s}));
+    EXPECT_EQ(alarm->phoneName(), QStringList({u"事故报警"_s, u"高速公路报警"_s}));
     back();
 
     auto diagrams = std::dynamic_pointer_cast<TjzrViewController>(tapRow(1, 1));
@@ -146,9 +148,9 @@ TEST_F(SgclViewControllerTest, WhatARowOpensDependsOnlyOnItsPlace)
     back();
 
     const struct { int section, row; const char *title; QString path; } pages[] = {
-        {2, 0, "事故认定流程", "/phone/vemo/show?catid=194&id=15893"},
-        {2, 1, "交警调解流程", "/phone/vemo/show?catid=194&id=15894"},
-        {3, 0, "报险理赔流程", "/phone/vemo/show?catid=195&id=15883"},
+        {2, 0, "事故认定流程", u"/phone/vemo/show?catid=194&id=15893"_s},
+        {2, 1, "交警调解流程", u"/phone/vemo/show?catid=194&id=15894"_s},
+        {3, 0, "报险理赔流程", u"/phone/vemo/show?catid=195&id=15883"_s},
     };
     for (const auto &p : pages) {
         auto page = std::dynamic_pointer_cast<WebPageViewController>(tapRow(p.section, p.row));
@@ -162,8 +164,8 @@ TEST_F(SgclViewControllerTest, WhatARowOpensDependsOnlyOnItsPlace)
     for (const auto &[section, row] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{3, 1}}) {
         TableViewCell *cell = cellAt(menu->tableView(), section, row);
         ASSERT_NE(cell, nullptr);
-        EXPECT_FALSE(cell->contentView()->findChild<Label *>("title")->text().isEmpty());
-        EXPECT_TRUE(cell->contentView()->findChild<ImageView *>("icon")->image().isNull());
+        EXPECT_FALSE(cell->contentView()->findChild<Label *>(u"title"_s)->text().isEmpty());
+        EXPECT_TRUE(cell->contentView()->findChild<ImageView *>(u"icon"_s)->image().isNull());
         EXPECT_EQ(tapRow(section, row), nullptr) << section << row;
     }
 }
@@ -175,23 +177,23 @@ TEST_F(SgclViewControllerTest, TheAlarmListShowsItsNumbersAndDialsTheTappedOne)
     TableView *table = alarm->tableView();
     ASSERT_TRUE(waitUntil([&] { return table->isVisible(); }));
     ASSERT_EQ(table->numberOfSections(), 2);
-    const QStringList names = {"事故报警", "高速公路报警"};
-    const QStringList numbers = {"122", "12122"};
+    const QStringList names = {u"事故报警"_s, u"高速公路报警"_s};
+    const QStringList numbers = {u"122"_s, u"12122"_s};
     for (int section = 0; section < 2; ++section) {
         EXPECT_EQ(table->dataSource()->titleForHeaderInSection(table, section), names[section]);
         EXPECT_EQ(table->numberOfRowsInSection(section), 1);
         TableViewCell *cell = cellAt(table, section, 0);
         ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(cell->contentView()->findChild<Label *>("number")->text(), QStringLiteral("电话号码：") + numbers[section]);
+        EXPECT_EQ(cell->contentView()->findChild<Label *>(u"number"_s)->text(), QStringLiteral("电话号码：") + numbers[section]);
         EXPECT_EQ(cell->accessoryType(), TableViewCell::AccessoryType::None);
         EXPECT_TRUE(madeByRegisteredClass(table, cell));
     }
 
     // Handed lists changed after loading do not change what is shown or dialled.
-    alarm->setPhoneNum({"110"});
+    alarm->setPhoneNum({u"110"_s});
     ASSERT_TRUE(waitUntil([&] { return TableDriver().tapRow(table, IndexPath{1, 0}); }));
     ASSERT_TRUE(TableDriver().tapRow(table, IndexPath{0, 0}));
-    EXPECT_EQ(Application::openedUrls(), QStringList({"tel://12122", "tel://122"}));
+    EXPECT_EQ(Application::openedUrls(), QStringList({u"tel://12122"_s, u"tel://122"_s}));
 }
 
 TEST_F(SgclViewControllerTest, TheRoadRescueListHasOneEntry)
@@ -204,9 +206,9 @@ TEST_F(SgclViewControllerTest, TheRoadRescueListHasOneEntry)
     EXPECT_EQ(table->dataSource()->titleForHeaderInSection(table, 0), QStringLiteral("爱车俱乐部道路救援"));
     TableViewCell *cell = cellAt(table, 0, 0);
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->contentView()->findChild<Label *>("number")->text(), QStringLiteral("电话号码：4008215299"));
+    EXPECT_EQ(cell->contentView()->findChild<Label *>(u"number"_s)->text(), QStringLiteral("电话号码：4008215299"));
     ASSERT_TRUE(waitUntil([&] { return TableDriver().tapRow(table, IndexPath{0, 0}); }));
-    EXPECT_EQ(Application::openedUrls(), QStringList({"tel://4008215299"}));
+    EXPECT_EQ(Application::openedUrls(), QStringList({u"tel://4008215299"_s}));
 }
 
 }

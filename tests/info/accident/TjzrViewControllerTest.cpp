@@ -17,6 +17,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kList = QStringLiteral("/phone/vemo/getPic?catid=191&id=39");
@@ -87,7 +89,7 @@ TEST_F(TjzrViewControllerTest, RowsOpenTheDiagramOfTheirPosition)
     service().setFallback([](const StandinRequest &) { return StandinReply::json(R"({"status":0})"); });
     openList();
     ASSERT_TRUE(waitUntil([&] { return list->tjzrTableView()->numberOfRowsInSection(0) == 2; }));
-    EXPECT_EQ(rows(), QStringList({"追尾事故", "变道事故"}));
+    EXPECT_EQ(rows(), QStringList({u"追尾事故"_s, u"变道事故"_s}));
     EXPECT_EQ(list->tjzrTableView()->cellForRowAtIndexPath(IndexPath{0, 0})->accessoryType(),
               TableViewCell::AccessoryType::DisclosureIndicator);
 
@@ -110,7 +112,7 @@ TEST_F(TjzrViewControllerTest, WithoutDataThePlaceholderRowOpensTheFirstDiagram)
         service().reply(kList, StandinReply::json(body));
         openList();
         ASSERT_TRUE(waitUntil([&] { return list->tjzrTableView()->numberOfRowsInSection(0) == 1; }));
-        EXPECT_EQ(rows(), QStringList({"无图解责任信息"}));
+        EXPECT_EQ(rows(), QStringList({u"无图解责任信息"_s}));
         ASSERT_TRUE(TableDriver().tapRow(list->tjzrTableView(), IndexPath{0, 0}));
         ASSERT_TRUE(waitUntil([&] { return !service().requestsTo(QStringLiteral("/phone/vemo/getPic")).isEmpty() &&
                                            service().requests().last().target == diagramTarget(0).toUtf8(); }));
@@ -135,13 +137,13 @@ TEST_F(TjzrViewControllerTest, TheDiagramShowsWhatItsReplyHolds)
 {
     const QByteArray picture = pngBase64();
     const struct { const char *name; QByteArray body; bool hasPicture; QString title; QString desc; } cases[] = {
-        {"a picture", diagram(R"("image":")" + picture + R"(",)"), true, "追尾事故", "后车负全部责任"},
-        {"an empty image", diagram(R"("image":"",)"), false, "追尾事故", "后车负全部责任"},
-        {"no image", diagram(""), false, "追尾事故", "后车负全部责任"},
-        {"not Base64", diagram(R"("image":"**not base64**",)"), false, "追尾事故", "后车负全部责任"},
-        {"not an image", diagram(R"("image":")" + QByteArray("plain text, not a picture").toBase64() + R"(",)"), false, "追尾事故", "后车负全部责任"},
-        {"status 0", R"({"status":0,"title":"t","desc":"d"})", false, "无图解责任信息", ""},
-        {"no status", R"({"title":"t","desc":"d"})", false, "无图解责任信息", ""},
+        {"a picture", diagram(R"("image":")" + picture + R"(",)"), true, u"追尾事故"_s, u"后车负全部责任"_s},
+        {"an empty image", diagram(R"("image":"",)"), false, u"追尾事故"_s, u"后车负全部责任"_s},
+        {"no image", diagram(""), false, u"追尾事故"_s, u"后车负全部责任"_s},
+        {"not Base64", diagram(R"("image":"**not base64**",)"), false, u"追尾事故"_s, u"后车负全部责任"_s},
+        {"not an image", diagram(R"("image":")" + QByteArray("plain text, not a picture").toBase64() + R"(",)"), false, u"追尾事故"_s, u"后车负全部责任"_s},
+        {"status 0", R"({"status":0,"title":"t","desc":"d"})", false, u"无图解责任信息"_s, u""_s},
+        {"no status", R"({"title":"t","desc":"d"})", false, u"无图解责任信息"_s, u""_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

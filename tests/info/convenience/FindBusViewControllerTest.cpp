@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kGroups = QStringLiteral("/phone/vemo_service/type");
@@ -75,10 +77,10 @@ TEST_F(AirportBusTest, GroupsShowLastFirstAndOpenTheirLines)
     EXPECT_EQ(service().requestsTo(kGroups).first().target, kGroupsTarget.toUtf8());
     EXPECT_EQ(UiDriver::topTitle(), QStringLiteral("机场巴士查询"));
     TableView *table = screen->mainMenu();
-    EXPECT_EQ(rowTexts(table), (QStringList{"C", "B", "A"}));
+    EXPECT_EQ(rowTexts(table), (QStringList{u"C"_s, u"B"_s, u"A"_s}));
     EXPECT_EQ(table->cellForRowAtIndexPath(IndexPath{0, 0})->accessoryType(),
               TableViewCell::AccessoryType::DisclosureIndicator);
-    EXPECT_EQ(screen->typeids, (QStringList{"11", "12", "c 3&x"})) << "a number comes back in decimal";
+    EXPECT_EQ(screen->typeids, (QStringList{u"11"_s, u"12"_s, u"c 3&x"_s})) << "a number comes back in decimal";
 
     service().reply(kLines, 200, R"({"status":1,"xx":[{"line":"1号线","c":"每30分钟一班"}]})");
     TableViewTestAccess::tapRow(table, IndexPath{0, 0});
@@ -110,14 +112,14 @@ TEST_F(AirportBusTest, RepliesWithoutGroupsShowWhatTheyCan)
         QStringList typeids;
     };
     const Case cases[] = {
-        {"status 0", R"({"status":0,"xx":[{"name":"A","typeid":"1"}]})", {"无信息"}, {}},
-        {"no status", R"({"xx":[{"name":"A","typeid":"1"}]})", {"无信息"}, {}},
-        {"an HTML page", "<html><body>502</body></html>", {"无信息"}, {}},
-        {"a JSON list", R"([{"name":"A","typeid":"1"}])", {"无信息"}, {}},
+        {"status 0", R"({"status":0,"xx":[{"name":"A","typeid":"1"}]})", {u"无信息"_s}, {}},
+        {"no status", R"({"xx":[{"name":"A","typeid":"1"}]})", {u"无信息"_s}, {}},
+        {"an HTML page", "<html><body>502</body></html>", {u"无信息"_s}, {}},
+        {"a JSON list", R"([{"name":"A","typeid":"1"}])", {u"无信息"_s}, {}},
         {"data without entries", R"({"status":1})", {}, {}},
         {"entries lacking a key",
          R"({"status":"1","xx":[{"name":"A"},{"typeid":"2"},{"name":"C","typeid":null},7,{"name":"E","typeid":"5"}]})",
-         {"E"}, {"5"}},
+         {u"E"_s}, {u"5"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,7 +150,7 @@ TEST_F(AirportBusTest, AFailedTransferShowsTheAlertAndAnEmptyList)
     AlertView *alert = UiDriver::visibleAlert();
     EXPECT_EQ(alert->title(), QStringLiteral("提示！"));
     EXPECT_TRUE(alert->message().endsWith(QStringLiteral("\n请确保网络连接正确！")));
-    EXPECT_EQ(alert->buttonTitles(), QStringList{"OK"});
+    EXPECT_EQ(alert->buttonTitles(), QStringList{u"OK"_s});
     EXPECT_EQ(screen->mainMenu()->numberOfRowsInSection(0), 0);
 }
 
@@ -193,8 +195,8 @@ TEST_F(AirportBusTest, LinesShowOneSectionPerLine)
     ASSERT_EQ(table->numberOfSections(), 2);
     EXPECT_EQ(screen->titleForHeaderInSection(table, 0), QStringLiteral("1号线"));
     EXPECT_EQ(screen->titleForHeaderInSection(table, 1), QStringLiteral("2号线"));
-    EXPECT_EQ(rowTexts(table, 0), QStringList{"市区—机场，每30分钟一班"});
-    EXPECT_EQ(rowTexts(table, 1), QStringList{"火车站—机场"});
+    EXPECT_EQ(rowTexts(table, 0), QStringList{u"市区—机场，每30分钟一班"_s});
+    EXPECT_EQ(rowTexts(table, 1), QStringList{u"火车站—机场"_s});
     auto *cell = table->cellForRowAtIndexPath(IndexPath{0, 0});
     EXPECT_EQ(cell->textLabel()->numberOfLines(), 20);
     EXPECT_EQ(cell->textLabel()->font().pixelSize(), 12);
@@ -210,11 +212,11 @@ TEST_F(AirportBusTest, LinesWithoutDataOrKeys)
         QList<int> rows;
     };
     const Case cases[] = {
-        {"status 0", R"({"status":0})", {"无信息"}, {0}},
-        {"not JSON", "oops", {"无信息"}, {0}},
+        {"status 0", R"({"status":0})", {u"无信息"_s}, {0}},
+        {"not JSON", "oops", {u"无信息"_s}, {0}},
         {"data without entries", R"({"status":2,"xx":[]})", {}, {}},
         {"entries lacking a key", R"({"status":1,"xx":[{"c":"无名"},{"line":"甲"},{"line":3,"c":4}]})",
-         {"甲", "3"}, {0, 1}},
+         {u"甲"_s, u"3"_s}, {0, 1}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

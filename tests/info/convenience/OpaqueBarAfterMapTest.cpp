@@ -24,18 +24,20 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray travelPage(int count)
 {
     QJsonArray news;
     for (int id = count; id > 0; --id) {
-        news.append(QJsonObject{{"id", id},
-                                {"title", QStringLiteral("标题%1").arg(id)},
-                                {"inputtime", QStringLiteral("2014-05-01")},
-                                {"desc", QStringLiteral("描述%1").arg(id)}});
+        news.append(QJsonObject{{u"id"_s, id},
+                                {u"title"_s, QStringLiteral("标题%1").arg(id)},
+                                {u"inputtime"_s, QStringLiteral("2014-05-01")},
+                                {u"desc"_s, QStringLiteral("描述%1").arg(id)}});
     }
-    return QJsonDocument(QJsonObject{{"status", 1}, {"news", news}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{u"status"_s, 1}, {u"news"_s, news}}).toJson(QJsonDocument::Compact);
 }
 
 // A list screen and its city panel, seen before the map has been opened (the bar translucent)

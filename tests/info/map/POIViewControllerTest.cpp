@@ -83,7 +83,7 @@ protected:
     {
         control<TextField>("_nearbyText")->setText(keyword);
         ASSERT_TRUE(tap("nearbyButton"));
-        ASSERT_TRUE(waitUntil([&] { return pinTitles().size() == pins; })) << pinTitles().join(',').toStdString();
+        ASSERT_TRUE(waitUntil([&] { return pinTitles().size() == pins; })) << pinTitles().join(u',').toStdString();
     }
 
     QStringList pinTitles() const
@@ -270,7 +270,7 @@ TEST_F(NearbyMapTest, LocationModesStartStopAndLogAsTheyShould)
         if (&step == &steps[1]) {
             ASSERT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("aa")); }, 10000));
             EXPECT_TRUE(log.lines().filter(QStringLiteral("didUpdateUserLocation lat 38.04")).size() > 0)
-                << log.lines().join('\n').toStdString();
+                << log.lines().join(u'\n').toStdString();
         }
         if (&step == &steps[3]) {
             // Following with the heading: the map centres on the walk and shows its course.

@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kContent = QStringLiteral("/phone/vemo/content");
@@ -31,12 +33,12 @@ QByteArray newsPage(int first, int count)
 {
     QJsonArray news;
     for (int id = first; id > first - count; --id) {
-        news.append(QJsonObject{{"id", id},
-                                {"title", QStringLiteral("新闻%1").arg(id)},
-                                {"inputtime", QStringLiteral("2014-05-02")},
-                                {"desc", QStringLiteral("摘要%1").arg(id)}});
+        news.append(QJsonObject{{u"id"_s, id},
+                                {u"title"_s, QStringLiteral("新闻%1").arg(id)},
+                                {u"inputtime"_s, QStringLiteral("2014-05-02")},
+                                {u"desc"_s, QStringLiteral("摘要%1").arg(id)}});
     }
-    return QJsonDocument(QJsonObject{{"status", 1}, {"news", news}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{u"status"_s, 1}, {u"news"_s, news}}).toJson(QJsonDocument::Compact);
 }
 
 class TrafficNewsTest : public ScreenFixture
@@ -100,13 +102,13 @@ TEST_F(TrafficNewsTest, CursorsComeFromTheLatestPageAdded)
     EXPECT_EQ(UiDriver::topTitle(), QStringLiteral("交管新闻"));
     EXPECT_EQ(table()->rowHeight(), 90);
     EXPECT_EQ(table()->geometry(), QRect(0, 65, screen->view()->width(), screen->view()->height() - 60));
-    EXPECT_EQ(list.rowTexts(0), (QStringList{"新闻500", "2014-05-02", "摘要500"}));
-    EXPECT_EQ(list.openRow(3), std::make_pair(QStringLiteral("新闻497"), article("497")));
+    EXPECT_EQ(list.rowTexts(0), (QStringList{u"新闻500"_s, u"2014-05-02"_s, u"摘要500"_s}));
+    EXPECT_EQ(list.openRow(3), std::make_pair(QStringLiteral("新闻497"), article(u"497"_s)));
 
     script(QStringLiteral("lid=481"), newsPage(480, 20));
     list.scrollToEnd();
     ASSERT_TRUE(waitUntil([this] { return rows() == 40 && !screen->isLoadingMore(); }));
-    EXPECT_EQ(list.openRow(39)->second, article("461"));
+    EXPECT_EQ(list.openRow(39)->second, article(u"461"_s));
 
     SystemLog::Capture log;
     script(QStringLiteral("cid=480"), newsPage(505, 5));
@@ -121,8 +123,8 @@ TEST_F(TrafficNewsTest, IdsAreSentAsIntegersAndAddressedAsReceived)
 {
     open(R"({"status":1,"news":[{"id":"0042","title":"零零四二"},{"id":"0041abc"}]})");
     ASSERT_EQ(rows(), 2);
-    EXPECT_EQ(list.openRow(0), std::make_pair(QStringLiteral("零零四二"), article("0042")));
-    EXPECT_EQ(list.openRow(1)->second, article("0041abc"));
+    EXPECT_EQ(list.openRow(0), std::make_pair(QStringLiteral("零零四二"), article(u"0042"_s)));
+    EXPECT_EQ(list.openRow(1)->second, article(u"0041abc"_s));
     list.scrollToEnd();
     ASSERT_TRUE(waitForQuery(QStringLiteral("posid=2&lid=41")));
     ASSERT_TRUE(waitUntil([this] { return !screen->isLoadingMore(); }));
@@ -134,7 +136,7 @@ TEST_F(TrafficNewsTest, RepliesWithoutNews)
 {
     open(kNoData);
     ASSERT_EQ(rows(), 1);
-    EXPECT_EQ(list.rowTexts(0), (QStringList{"无交管新闻", "", ""}));
+    EXPECT_EQ(list.rowTexts(0), (QStringList{u"无交管新闻"_s, u""_s, u""_s}));
     EXPECT_FALSE(list.openRow(0));
     list.pull();
     ASSERT_TRUE(waitForQuery(QStringLiteral("posid=2&cid=0")));

@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <atomic>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kHandbook = QStringLiteral("/phone/vemo/content");
@@ -32,12 +34,12 @@ QByteArray page(int first, int count)
 {
     QJsonArray news;
     for (int id = first; id < first + count; ++id) {
-        news.append(QJsonObject{{"id", id},
-                                {"title", QStringLiteral("宝典%1").arg(id)},
-                                {"inputtime", QStringLiteral("2014-04-01")},
-                                {"desc", QStringLiteral("第%1篇").arg(id)}});
+        news.append(QJsonObject{{u"id"_s, id},
+                                {u"title"_s, QStringLiteral("宝典%1").arg(id)},
+                                {u"inputtime"_s, QStringLiteral("2014-04-01")},
+                                {u"desc"_s, QStringLiteral("第%1篇").arg(id)}});
     }
-    return QJsonDocument(QJsonObject{{"status", 1}, {"news", news}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{u"status"_s, 1}, {u"news"_s, news}}).toJson(QJsonDocument::Compact);
 }
 
 class HandbookTest : public ScreenFixture
@@ -116,7 +118,7 @@ TEST_F(HandbookTest, OpensLoadingAndRowsOpenTheirArticles)
         EXPECT_EQ(request.target, kHandbookTarget.toUtf8());
     EXPECT_EQ(table()->rowHeight(), 90);
     EXPECT_EQ(table()->geometry(), QRect(0, 60, screen->view()->width(), screen->view()->height() - 20));
-    EXPECT_EQ(list.rowTexts(0), (QStringList{"宝典300", "2014-04-01", "第300篇"}));
+    EXPECT_EQ(list.rowTexts(0), (QStringList{u"宝典300"_s, u"2014-04-01"_s, u"第300篇"_s}));
     EXPECT_EQ(list.openRow(6), std::make_pair(QStringLiteral("宝典306"), url(QStringLiteral("/phone/vemo/show?catid=188&id=306"))));
     EXPECT_FALSE(table()->indexPathForSelectedRow().has_value());
 }
@@ -171,7 +173,7 @@ TEST_F(HandbookTest, RepliesWithoutDataShowTheirRowOnFirstLoadAndPullOnly)
     serveFirstThenHold(kNoData, *held);
     open();
     ASSERT_TRUE(waitUntil([this] { return rows() == 1 && !screen->isRefreshing(); }));
-    EXPECT_EQ(list.rowTexts(0), (QStringList{"无新手宝典信息", "", ""}));
+    EXPECT_EQ(list.rowTexts(0), (QStringList{u"无新手宝典信息"_s, u""_s, u""_s}));
     EXPECT_FALSE(list.openRow(0));
     // A load more without data leaves nothing at all.
     list.scrollToEnd();

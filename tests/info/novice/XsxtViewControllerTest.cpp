@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class NoviceSchoolTest : public ScreenFixture
@@ -37,7 +39,7 @@ protected:
 TEST_F(NoviceSchoolTest, ListsTheMenuInFileOrderAndOnlyTheFirstRowOpensTheHandbook)
 {
     ASSERT_EQ(table()->numberOfRowsInSection(0), 4);
-    const QStringList labels{"新手宝典", "驾考须知", "安全驾驶常识", "车辆保养常识"};
+    const QStringList labels{u"新手宝典"_s, u"驾考须知"_s, u"安全驾驶常识"_s, u"车辆保养常识"_s};
     for (int row = 0; row < labels.size(); ++row) {
         TableViewCell *cell = table()->cellForRowAtIndexPath(IndexPath{0, row});
         ASSERT_NE(cell, nullptr) << row;

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kCategories = QStringLiteral("/phone/vemo/getCategory?catid=37");
@@ -72,7 +74,7 @@ TEST_F(BsznViewControllerTest, ACategoryOpensItsArticlesAskedAndOpenedWithItsCat
     SystemLog::Capture log;
     auto categories = open(std::make_shared<BsznViewController>(), QStringLiteral("办事指南"));
     ASSERT_TRUE(waitUntil([&] { return categories->mainMenu()->numberOfRowsInSection(0) == 2; }));
-    EXPECT_EQ(rowTexts(categories->mainMenu()), (QStringList{"机动车登记", "驾驶证"}));
+    EXPECT_EQ(rowTexts(categories->mainMenu()), (QStringList{u"机动车登记"_s, u"驾驶证"_s}));
     EXPECT_EQ(categories->mainMenu()->cellForRowAtIndexPath(IndexPath{0, 0})->accessoryType(),
               TableViewCell::AccessoryType::DisclosureIndicator);
     EXPECT_TRUE(madeByRegisteredClass(categories->mainMenu(), categories->mainMenu()->cellForRowAtIndexPath(IndexPath{0, 0})));
@@ -88,7 +90,7 @@ TEST_F(BsznViewControllerTest, ACategoryOpensItsArticlesAskedAndOpenedWithItsCat
     EXPECT_EQ(service().requestsTo(QStringLiteral("/phone/vemo/content")).first().target,
               QByteArray("/phone/vemo/content?catid=52"));
     EXPECT_EQ(rowTexts(articles->mainMenu()),
-              (QStringList{"注册登记\n2014-05-01\n所需材料", "转移登记\n2014-05-02\n办理流程"}));
+              (QStringList{u"注册登记\n2014-05-01\n所需材料"_s, u"转移登记\n2014-05-02\n办理流程"_s}));
 
     const struct { int row; QString title; QString url; } pages[] = {
         {0, QStringLiteral("注册登记\n2014-05-01\n所需材料"), url(QStringLiteral("/phone/vemo/show?catid=52&id=7"))},
@@ -108,9 +110,9 @@ TEST_F(BsznViewControllerTest, ACategoryOpensItsArticlesAskedAndOpenedWithItsCat
 TEST_F(BsznViewControllerTest, RepliesWithoutDataShowOneRowThatOpensNothing)
 {
     const struct { const char *body; QStringList rows; } cases[] = {
-        {R"({"status":0,"xx":[{"catid":1,"catname":"a"}]})", {"无信息"}},
-        {R"({"xx":[{"catid":1,"catname":"a"}]})", {"无信息"}},
-        {"<html><body>500</body></html>", {"无信息"}},
+        {R"({"status":0,"xx":[{"catid":1,"catname":"a"}]})", {u"无信息"_s}},
+        {R"({"xx":[{"catid":1,"catname":"a"}]})", {u"无信息"_s}},
+        {"<html><body>500</body></html>", {u"无信息"_s}},
         {R"({"status":1,"xx":[]})", {}},
         {R"({"status":1,"news":[]})", {}},
     };
@@ -143,7 +145,7 @@ TEST_F(BsznViewControllerTest, EntriesWithoutNamesOrIdsKeepTheListsPaired)
                     R"({"status":1,"news":[{"title":"无编号"},"junk",{"id":3}]})");
     auto categories = open(std::make_shared<BsznViewController>(), QStringLiteral("办事指南"));
     ASSERT_TRUE(waitUntil([&] { return categories->mainMenu()->numberOfRowsInSection(0) == 3; }));
-    EXPECT_EQ(rowTexts(categories->mainMenu()), (QStringList{"", "无编号", "有编号"}));
+    EXPECT_EQ(rowTexts(categories->mainMenu()), (QStringList{u""_s, u"无编号"_s, u"有编号"_s}));
     EXPECT_EQ(tapRow(categories->mainMenu(), 1), nullptr);
     auto sixth = std::dynamic_pointer_cast<BsznDetailViewController>(tapRow(categories->mainMenu(), 2));
     ASSERT_NE(sixth, nullptr);
@@ -151,7 +153,7 @@ TEST_F(BsznViewControllerTest, EntriesWithoutNamesOrIdsKeepTheListsPaired)
 
     auto articles = openArticles(QStringLiteral("5"));
     ASSERT_TRUE(waitUntil([&] { return articles->mainMenu()->numberOfRowsInSection(0) == 2; }));
-    EXPECT_EQ(rowTexts(articles->mainMenu()), (QStringList{"无编号\n\n", "\n\n"}));
+    EXPECT_EQ(rowTexts(articles->mainMenu()), (QStringList{u"无编号\n\n"_s, u"\n\n"_s}));
     EXPECT_EQ(tapRow(articles->mainMenu(), 0), nullptr);
     auto page = std::dynamic_pointer_cast<WebPageViewController>(tapRow(articles->mainMenu(), 1));
     ASSERT_NE(page, nullptr);

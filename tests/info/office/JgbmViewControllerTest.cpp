@@ -18,6 +18,8 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kDirectory = QStringLiteral("/phone/vemo_service/policephone");
@@ -25,10 +27,10 @@ const QString kDirectory = QStringLiteral("/phone/vemo_service/policephone");
 // One office per page, named after its city and page, so a row says which reply it came from.
 QByteArray page(const QString &city, const QString &page, const QJsonValue &pagetotal, int status = 1)
 {
-    QJsonObject reply{{"status", status},
-                      {"xx", QJsonArray{QJsonObject{{"name", QString(city + QLatin1Char('-') + page)},
-                                                    {"zbdh", "0311-1"},
-                                                    {"address", "地址"}}}}};
+    QJsonObject reply{{u"status"_s, status},
+                      {u"xx"_s, QJsonArray{QJsonObject{{u"name"_s, QString(city + QLatin1Char('-') + page)},
+                                                    {u"zbdh"_s, u"0311-1"_s},
+                                                    {u"address"_s, u"地址"_s}}}}};
     if (!pagetotal.isUndefined())
         reply.insert(QStringLiteral("pagetotal"), pagetotal);
     return QJsonDocument(reply).toJson(QJsonDocument::Compact);
@@ -136,9 +138,9 @@ TEST_F(JgbmViewControllerTest, OpensOnPageOneOfTheDefaultCityWithFourLineRows)
     firstPage.releaseAll();
 
     ASSERT_TRUE(waitUntil([this] { return rowTexts().size() == 2; }));
-    EXPECT_EQ(queries(), QStringList{"aid=130&page=1"});
-    EXPECT_EQ(rowTexts(), (QStringList{"名称：石家庄交警支队\n值班电话：0311-12345678\n地址：中华大街1号\n",
-                                       "名称：A\n值班电话：B\n地址：C\n"}));
+    EXPECT_EQ(queries(), QStringList{u"aid=130&page=1"_s});
+    EXPECT_EQ(rowTexts(), (QStringList{u"名称：石家庄交警支队\n值班电话：0311-12345678\n地址：中华大街1号\n"_s,
+                                       u"名称：A\n值班电话：B\n地址：C\n"_s}));
     EXPECT_EQ(table()->rowHeight(), 60);
     TableViewCell *cell = table()->cellForRowAtIndexPath(IndexPath{0, 0});
     EXPECT_EQ(cell->textLabel()->numberOfLines(), 20);
@@ -159,7 +161,7 @@ TEST_F(JgbmViewControllerTest, PageButtonsStepWithinOneAndThePagetotal)
     EXPECT_EQ(pageLabel(), QStringLiteral("2"));
     EXPECT_EQ(pageButtons(), std::make_pair(true, true));
     turn("pagedown", QStringLiteral("aid=130&page=3"));
-    EXPECT_EQ(names(), QStringList{"130-3"});
+    EXPECT_EQ(names(), QStringList{u"130-3"_s});
     EXPECT_EQ(pageButtons(), std::make_pair(true, false));
     turn("pageup", QStringLiteral("aid=130&page=2"));
     turn("pageup", QStringLiteral("aid=130&page=1"));
@@ -170,7 +172,7 @@ TEST_F(JgbmViewControllerTest, PageButtonsStepWithinOneAndThePagetotal)
     service().clearRequests();
     screen->pageup();
     ASSERT_TRUE(waitUntil([this] { return rowTexts().size() == 1; }));
-    EXPECT_EQ(queries(), QStringList{"aid=130&page=1"});
+    EXPECT_EQ(queries(), QStringList{u"aid=130&page=1"_s});
 }
 
 TEST_F(JgbmViewControllerTest, ANewCityIsAskedForAtThePageShownAndCancelReloadsTheDefault)
@@ -180,7 +182,7 @@ TEST_F(JgbmViewControllerTest, ANewCityIsAskedForAtThePageShownAndCancelReloadsT
     turn("pagedown", QStringLiteral("aid=130&page=3"));
 
     service().clearRequests();
-    service().reply(kDirectory + QStringLiteral("?aid=131&page=3"), 200, page("131", "3", QJsonValue(1)));
+    service().reply(kDirectory + QStringLiteral("?aid=131&page=3"), 200, page(u"131"_s, u"3"_s, QJsonValue(1)));
     ASSERT_TRUE(UiDriver::tap(screen->cityBtn()));
     ListSelectionAlert *picker = UiDriver::visiblePicker();
     ASSERT_NE(picker, nullptr);
@@ -188,8 +190,8 @@ TEST_F(JgbmViewControllerTest, ANewCityIsAskedForAtThePageShownAndCancelReloadsT
     EXPECT_EQ(screen->alert(), picker);
     ASSERT_TRUE(UiDriver::chooseRow(1));
     EXPECT_EQ(screen->cityBtn()->titleForState(Button::State::Normal), QStringLiteral("唐山"));
-    ASSERT_TRUE(waitUntil([this] { return names() == QStringList{"131-3"}; }));
-    EXPECT_EQ(queries(), QStringList{"aid=131&page=3"});
+    ASSERT_TRUE(waitUntil([this] { return names() == QStringList{u"131-3"_s}; }));
+    EXPECT_EQ(queries(), QStringList{u"aid=131&page=3"_s});
     EXPECT_EQ(pageLabel(), QStringLiteral("3"));
     // Beyond the new total: no step on, and back page by page.
     EXPECT_EQ(pageButtons(), std::make_pair(true, false));
@@ -200,14 +202,14 @@ TEST_F(JgbmViewControllerTest, ANewCityIsAskedForAtThePageShownAndCancelReloadsT
     ASSERT_TRUE(UiDriver::tap(screen->cityBtn()));
     ASSERT_TRUE(UiDriver::cancelPicker());
     EXPECT_EQ(screen->cityBtn()->titleForState(Button::State::Normal), QStringLiteral("石家庄"));
-    ASSERT_TRUE(waitUntil([this] { return names() == QStringList{"130-2"}; }));
-    EXPECT_EQ(queries(), QStringList{"aid=130&page=2"});
+    ASSERT_TRUE(waitUntil([this] { return names() == QStringList{u"130-2"_s}; }));
+    EXPECT_EQ(queries(), QStringList{u"aid=130&page=2"_s});
 
     // The last city of the picker.
     service().clearRequests();
     ASSERT_TRUE(UiDriver::tap(screen->cityBtn()));
     ASSERT_TRUE(UiDriver::chooseRow(10));
-    ASSERT_TRUE(waitUntil([this] { return names() == QStringList{"140-2"}; }));
+    ASSERT_TRUE(waitUntil([this] { return names() == QStringList{u"140-2"_s}; }));
     EXPECT_EQ(screen->cityBtn()->titleForState(Button::State::Normal), QStringLiteral("衡水"));
 }
 
@@ -221,13 +223,13 @@ TEST_F(JgbmViewControllerTest, PagetotalIsTakenFromEveryReplyAndKeptAfterAFailur
         bool next;
     };
     const Case cases[] = {
-        {"status 0 with pagetotal 3", page("130", "1", QJsonValue(3), 0), {"无信息"}, true},
-        {"pagetotal as text", page("130", "1", QJsonValue(QStringLiteral("2"))), {"130-1"}, true},
-        {"pagetotal not a number", page("130", "1", QJsonValue(QStringLiteral("abc"))), {"130-1"}, false},
-        {"no pagetotal", page("130", "1", QJsonValue(QJsonValue::Undefined)), {"130-1"}, false},
-        {"not JSON", "<html>busy</html>", {"无信息"}, false},
+        {"status 0 with pagetotal 3", page(u"130"_s, u"1"_s, QJsonValue(3), 0), {u"无信息"_s}, true},
+        {"pagetotal as text", page(u"130"_s, u"1"_s, QJsonValue(QStringLiteral("2"))), {u"130-1"_s}, true},
+        {"pagetotal not a number", page(u"130"_s, u"1"_s, QJsonValue(QStringLiteral("abc"))), {u"130-1"_s}, false},
+        {"no pagetotal", page(u"130"_s, u"1"_s, QJsonValue(QJsonValue::Undefined)), {u"130-1"_s}, false},
+        {"not JSON", "<html>busy</html>", {u"无信息"_s}, false},
         {"offices without fields", R"({"status":1,"pagetotal":2,"xx":[{},"junk",{"name":5}]})",
-         {"无", "5"}, true},
+         {u"无"_s, u"5"_s}, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,8 +246,8 @@ TEST_F(JgbmViewControllerTest, PagetotalIsTakenFromEveryReplyAndKeptAfterAFailur
 
     // A failed transfer leaves the rows empty and the total as it was.
     service().clearReplies();
-    service().reply(kDirectory + QStringLiteral("?aid=130&page=1"), 200, page("130", "1", QJsonValue(3)));
-    StandinReply dropped = StandinReply::json(page("130", "2", QJsonValue(9)));
+    service().reply(kDirectory + QStringLiteral("?aid=130&page=1"), 200, page(u"130"_s, u"1"_s, QJsonValue(3)));
+    StandinReply dropped = StandinReply::json(page(u"130"_s, u"2"_s, QJsonValue(9)));
     dropped.drop = true;
     service().reply(kDirectory + QStringLiteral("?aid=130&page=2"), dropped);
     openWithFirstPage();
@@ -263,7 +265,7 @@ TEST_F(JgbmViewControllerTest, EveryReplyIsAppendedInTheOrderOfArrival)
 {
     openWithFirstPage();
     HeldReply earlier;
-    service().handle(kDirectory + QStringLiteral("?aid=131&page=1"), earlier.handler(StandinReply::json(page("131", "1", QJsonValue(3)))));
+    service().handle(kDirectory + QStringLiteral("?aid=131&page=1"), earlier.handler(StandinReply::json(page(u"131"_s, u"1"_s, QJsonValue(3)))));
     ASSERT_TRUE(UiDriver::tap(screen->cityBtn()));
     ASSERT_TRUE(UiDriver::chooseRow(1));
     ASSERT_TRUE(UiDriver::tap(screen->cityBtn()));
@@ -273,12 +275,12 @@ TEST_F(JgbmViewControllerTest, EveryReplyIsAppendedInTheOrderOfArrival)
     ASSERT_TRUE(earlier.waitForArrivals(1));
     earlier.releaseAll();
     ASSERT_TRUE(waitUntil([this] { return names().size() == 2; }));
-    EXPECT_EQ(names(), (QStringList{"130-1", "131-1"}));
+    EXPECT_EQ(names(), (QStringList{u"130-1"_s, u"131-1"_s}));
 }
 
 TEST_F(JgbmViewControllerTest, AScreenLeftMidRequestLivesUntilItsReplyThenGoes)
 {
-    StandinReply late = StandinReply::json(page("130", "1", QJsonValue(3)));
+    StandinReply late = StandinReply::json(page(u"130"_s, u"1"_s, QJsonValue(3)));
     StandinReply lateFailure = late;
     lateFailure.drop = true;
     for (const StandinReply &reply : {late, lateFailure}) {

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class WscgsViewControllerTest : public ScreenFixture
@@ -50,7 +52,7 @@ protected:
 
 TEST_F(WscgsViewControllerTest, ListsTheThreeServicesInFileOrderEachWithItsIcon)
 {
-    const QStringList labels{"办事指南", "交管部门联系方式", "违法计分查询"};
+    const QStringList labels{u"办事指南"_s, u"交管部门联系方式"_s, u"违法计分查询"_s};
     EXPECT_EQ(menu->listData(), labels);
     ASSERT_EQ(table()->numberOfRowsInSection(0), 3);
     // Reloading hands the same cells out again: each keeps one icon and one label.

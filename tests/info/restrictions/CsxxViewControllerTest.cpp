@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using CityRestrictionsTest = RestrictionFixture;
@@ -62,7 +64,7 @@ TEST_F(CityRestrictionsTest, TabsLoadWhenFirstShownAndKeepTheirCity)
     ASSERT_TRUE(UiDriver::tap(container->tabButton(1)));
     ASSERT_TRUE(waitUntilSettled());
     EXPECT_TRUE(targets().isEmpty());
-    EXPECT_EQ((QStringList{cityOf(tabs[0]), cityOf(tabs[1]), cityOf(tabs[2])}), (QStringList{"唐山", "石家庄", "石家庄"}));
+    EXPECT_EQ((QStringList{cityOf(tabs[0]), cityOf(tabs[1]), cityOf(tabs[2])}), (QStringList{u"唐山"_s, u"石家庄"_s, u"石家庄"_s}));
 
     // Leaving and opening again starts all three afresh.
     ASSERT_TRUE(UiDriver::tap(container->tabButton(2)));

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kFirstLoad = QStringLiteral("/phone/vemo_xianxing/chexing?cityid=130");
@@ -53,12 +55,12 @@ TEST_F(VehicleTypesTest, RowsShowTheTypeOverItsRestrictionAsHighAsTheText)
                                 .toUtf8();
     open(body);
     ASSERT_TRUE(waitUntil([this] { return rows() == 2; }));
-    EXPECT_EQ(shownRows(), (QStringList{"拖拉机\n全天禁止通行", "货车\n" + kLong}));
+    EXPECT_EQ(shownRows(), (QStringList{u"拖拉机\n全天禁止通行"_s, u"货车\n"_s + kLong}));
     const double shortRow = table()->rectForRowAtIndexPath(IndexPath{0, 0}).height();
     const double longRow = table()->rectForRowAtIndexPath(IndexPath{0, 1}).height();
     // Measured in 13 at 300 points, cut to whole points, while the cell draws in 12.
     EXPECT_EQ(shortRow, std::floor(TextMetrics::heightForText(QStringLiteral("拖拉机\n全天禁止通行"), 13, 300)));
-    EXPECT_EQ(longRow, std::floor(TextMetrics::heightForText("货车\n" + kLong, 13, 300)));
+    EXPECT_EQ(longRow, std::floor(TextMetrics::heightForText(u"货车\n"_s + kLong, 13, 300)));
     EXPECT_GT(longRow, shortRow);
     EXPECT_TRUE(madeByRegisteredClass(table(), table()->cellForRowAtIndexPath(IndexPath{0, 0})));
     auto *header = table()->findChild<QWidget *>(QStringLiteral("vehicleTypesHeader"));
@@ -75,12 +77,12 @@ TEST_F(VehicleTypesTest, RepliesWithoutTypes)
         QStringList rows;
     };
     const Case cases[] = {
-        {R"({"status":0,"c":[{"c":"x","t":"y"}]})", {"没有限行信息"}},
-        {"not json", {"没有限行信息"}},
+        {R"({"status":0,"c":[{"c":"x","t":"y"}]})", {u"没有限行信息"_s}},
+        {"not json", {u"没有限行信息"_s}},
         {R"({"status":2,"c":[{"c":"x","t":"y"}]})", {}},
         {R"({"status":1,"c":[]})", {}},
         {R"({"status":1,"c":"货车"})", {}},
-        {R"({"status":1,"c":[{"t":"没有限行内容"},{"c":"只有限行内容"},5,{"c":"甲","t":6}]})", {"只有限行内容", "6\n甲"}},
+        {R"({"status":1,"c":[{"t":"没有限行内容"},{"c":"只有限行内容"},5,{"c":"甲","t":6}]})", {u"只有限行内容"_s, u"6\n甲"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.body);
@@ -102,14 +104,14 @@ TEST_F(VehicleTypesTest, CancellingThePickerKeepsTheChosenCitysList)
     script(QStringLiteral("/phone/vemo_xianxing/chexing?cityid=135"), R"({"status":1,"c":[{"c":"保定的限行","t":"货车"}]})");
     ASSERT_TRUE(pick(screen->cityButton(), 5));
     EXPECT_EQ(screen->cityButton()->titleForState(Button::State::Normal), QStringLiteral("保定"));
-    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{"货车\n保定的限行"}; }));
+    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{u"货车\n保定的限行"_s}; }));
     service().clearRequests();
     ASSERT_TRUE(pick(screen->cityButton(), -1));
     EXPECT_EQ(screen->cityButton()->titleForState(Button::State::Normal), QStringLiteral("石家庄"));
     EXPECT_EQ(screen->selectedCity(), QStringLiteral("130"));
     ASSERT_TRUE(waitUntilSettled());
     EXPECT_TRUE(targets().isEmpty());
-    EXPECT_EQ(shownRows(), QStringList{"货车\n保定的限行"});
+    EXPECT_EQ(shownRows(), QStringList{u"货车\n保定的限行"_s});
 }
 
 TEST_F(VehicleTypesTest, ScreenDestroyedMidRequest)

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kDistricts130 = QStringLiteral("/phone/vemo/getLinkage?cityid=130");
@@ -42,7 +44,7 @@ protected:
         RestrictionFixture::releaseScreens();
     }
 
-    void open(const QByteArray &districts = kShijiazhuang, const QByteArray &firstRoads = roadList({"中山路"}))
+    void open(const QByteArray &districts = kShijiazhuang, const QByteArray &firstRoads = roadList({u"中山路"_s}))
     {
         script(kDistricts130, districts);
         script(kFirstRoads, firstRoads);
@@ -70,14 +72,14 @@ TEST_F(RestrictedRoadsTest, FirstLoadAsksForTheDistrictsAndThePresetDistrictToge
 {
     HeldReply districts;
     hold(kDistricts130, kShijiazhuang, districts);
-    script(kFirstRoads, roadList({"中山路（单行）", "和平路（单行）"}));
+    script(kFirstRoads, roadList({u"中山路（单行）"_s, u"和平路（单行）"_s}));
     screen = std::make_shared<XxdlViewController>();
     show(screen);
-    EXPECT_EQ(buttons(), (QStringList{"石家庄", "长安区", "单行路段"}));
+    EXPECT_EQ(buttons(), (QStringList{u"石家庄"_s, u"长安区"_s, u"单行路段"_s}));
     // Both requests leave before the districts are back.
     ASSERT_TRUE(waitForTarget(kFirstRoads));
     EXPECT_TRUE(targets().contains(kDistricts130));
-    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{"中山路（单行）", "和平路（单行）"}; }));
+    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{u"中山路（单行）"_s, u"和平路（单行）"_s}; }));
     districts.releaseAll();
     EXPECT_EQ(table()->rowHeight(), 40);
     EXPECT_EQ(screen->title(), QStringLiteral("限行道路"));
@@ -91,13 +93,13 @@ TEST_F(RestrictedRoadsTest, FirstLoadAsksForTheDistrictsAndThePresetDistrictToge
     EXPECT_EQ(targets().size(), 2);
     ASSERT_TRUE(UiDriver::tap(screen->fieldButton()));
     ASSERT_TRUE(waitUntil([] { return UiDriver::visiblePicker() != nullptr; }));
-    EXPECT_EQ(pickerRows(), (QStringList{"长安区", "桥西区", "新华区"}));
+    EXPECT_EQ(pickerRows(), (QStringList{u"长安区"_s, u"桥西区"_s, u"新华区"_s}));
 
     // The second district's code goes out as "aid".
-    script(roads("541", "129"), roadList({"裕华路"}));
+    script(roads(u"541"_s, u"129"_s), roadList({u"裕华路"_s}));
     ASSERT_TRUE(UiDriver::chooseRow(1));
     EXPECT_EQ(title(screen->fieldButton()), QStringLiteral("桥西区"));
-    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{"裕华路"}; }));
+    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{u"裕华路"_s}; }));
 }
 
 TEST_F(RestrictedRoadsTest, ChoicesWithoutDataShowTheirOwnText)
@@ -106,8 +108,8 @@ TEST_F(RestrictedRoadsTest, ChoicesWithoutDataShowTheirOwnText)
     // A type choice without data.
     ASSERT_TRUE(pick(screen->typeButton(), 2));
     EXPECT_EQ(title(screen->typeButton()), QStringLiteral("禁止掉头"));
-    EXPECT_TRUE(waitForTarget(roads("540", "131")));
-    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{"没有限行信息"}; }));
+    EXPECT_TRUE(waitForTarget(roads(u"540"_s, u"131"_s)));
+    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{u"没有限行信息"_s}; }));
 
     // A city choice: its districts first, then the roads of its first district, without data.
     HeldReply districts;
@@ -118,42 +120,42 @@ TEST_F(RestrictedRoadsTest, ChoicesWithoutDataShowTheirOwnText)
     EXPECT_EQ(title(screen->cityButton()), QStringLiteral("唐山"));
     ASSERT_TRUE(districts.waitForArrivals(1));
     districts.releaseAll();
-    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{"今日没有限行信息"}; }));
-    EXPECT_EQ(targets(), (QStringList{"/phone/vemo/getLinkage?cityid=131", roads("550", "131")}));
+    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{u"今日没有限行信息"_s}; }));
+    EXPECT_EQ(targets(), (QStringList{u"/phone/vemo/getLinkage?cityid=131"_s, roads(u"550"_s, u"131"_s)}));
     EXPECT_EQ(title(screen->fieldButton()), QStringLiteral("路南区"));
 
     // Status 2 adds nothing: no rows.
-    script(roads("550", "129"), R"({"status":2,"c":[{"c":"x"}]})");
+    script(roads(u"550"_s, u"129"_s), R"({"status":2,"c":[{"c":"x"}]})");
     ASSERT_TRUE(pick(screen->typeButton(), 0));
-    ASSERT_TRUE(waitForTarget(roads("550", "129")));
+    ASSERT_TRUE(waitForTarget(roads(u"550"_s, u"129"_s)));
     ASSERT_TRUE(waitUntil([this] { return rows() == 0; }));
 }
 
 TEST_F(RestrictedRoadsTest, CancelledPickersPutTheirDefaultsBackWithoutARequest)
 {
     open();
-    script(roads("540", "130"), roadList({"体育大街（禁行）", "建设大街（禁行）"}));
+    script(roads(u"540"_s, u"130"_s), roadList({u"体育大街（禁行）"_s, u"建设大街（禁行）"_s}));
     ASSERT_TRUE(pick(screen->typeButton(), 1));
     ASSERT_TRUE(waitUntil([this] { return rows() == 2; }));
-    script(roads("542", "130"), roadList({"新华路（禁行）"}));
+    script(roads(u"542"_s, u"130"_s), roadList({u"新华路（禁行）"_s}));
     ASSERT_TRUE(pick(screen->fieldButton(), 2));
-    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{"新华路（禁行）"}; }));
+    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{u"新华路（禁行）"_s}; }));
     script(QStringLiteral("/phone/vemo/getLinkage?cityid=135"), R"({"status":1,"linkage":[{"linkageid":"590","name":"竞秀区"}]})");
-    script(roads("590", "130"), roadList({"东风路（禁行）"}));
+    script(roads(u"590"_s, u"130"_s), roadList({u"东风路（禁行）"_s}));
     ASSERT_TRUE(pick(screen->cityButton(), 5));
-    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{"东风路（禁行）"}; }));
+    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{u"东风路（禁行）"_s}; }));
 
     service().clearRequests();
     ASSERT_TRUE(pick(screen->typeButton(), -1));
     ASSERT_TRUE(pick(screen->fieldButton(), -1));
     ASSERT_TRUE(pick(screen->cityButton(), -1));
-    EXPECT_EQ(buttons(), (QStringList{"石家庄", "竞秀区", "单行路段"}));
+    EXPECT_EQ(buttons(), (QStringList{u"石家庄"_s, u"竞秀区"_s, u"单行路段"_s}));
     EXPECT_EQ(screen->selectedCity(), QStringLiteral("130"));
     EXPECT_EQ(screen->selectedField(), QStringLiteral("590"));
     EXPECT_EQ(screen->selectedType(), QStringLiteral("129"));
     ASSERT_TRUE(waitUntilSettled());
     EXPECT_TRUE(targets().isEmpty());
-    EXPECT_EQ(shownRows(), QStringList{"东风路（禁行）"});
+    EXPECT_EQ(shownRows(), QStringList{u"东风路（禁行）"_s});
 }
 
 TEST_F(RestrictedRoadsTest, DistrictRepliesWithoutDistricts)
@@ -165,11 +167,11 @@ TEST_F(RestrictedRoadsTest, DistrictRepliesWithoutDistricts)
         QStringList offered; // by the district picker
     };
     const Case cases[] = {
-        {R"({"status":0})", "没有分区信息", {}},
-        {R"({"status":2,"linkage":[{"linkageid":"9","name":"某区"}]})", "540", {}},
-        {R"({"status":1,"linkage":[]})", "540", {}},
-        {R"({"status":1,"linkage":{"linkageid":"9"}})", "540", {}},
-        {R"({"status":1,"linkage":[{"name":"无代码区"},{"linkageid":"7"},3,{"linkageid":"8","name":"八区"}]})", "8", {"八区"}},
+        {R"({"status":0})", u"没有分区信息"_s, {}},
+        {R"({"status":2,"linkage":[{"linkageid":"9","name":"某区"}]})", u"540"_s, {}},
+        {R"({"status":1,"linkage":[]})", u"540"_s, {}},
+        {R"({"status":1,"linkage":{"linkageid":"9"}})", u"540"_s, {}},
+        {R"({"status":1,"linkage":[{"name":"无代码区"},{"linkageid":"7"},3,{"linkageid":"8","name":"八区"}]})", u"8"_s, {u"八区"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.body);
@@ -189,15 +191,15 @@ TEST_F(RestrictedRoadsTest, DistrictRepliesWithoutDistricts)
 TEST_F(RestrictedRoadsTest, OddRoadListsAndLateReplies)
 {
     open(kShijiazhuang, R"({"status":1,"c":[{"c":"甲"},{"name":"乙"},"丙",{"c":7},{"c":""}]})");
-    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{"甲", "7"}; }));
+    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{u"甲"_s, u"7"_s}; }));
 
     // Of two type choices in a row, only the later one's reply lands.
     HeldReply earlier;
-    hold(roads("540", "130"), roadList({"禁行甲"}), earlier);
-    script(roads("540", "131"), R"({"status":1,"c":{"c":"不是列表"}})");
+    hold(roads(u"540"_s, u"130"_s), roadList({u"禁行甲"_s}), earlier);
+    script(roads(u"540"_s, u"131"_s), R"({"status":1,"c":{"c":"不是列表"}})");
     ASSERT_TRUE(pick(screen->typeButton(), 1));
     ASSERT_TRUE(pick(screen->typeButton(), 2));
-    ASSERT_TRUE(waitForTarget(roads("540", "131")));
+    ASSERT_TRUE(waitForTarget(roads(u"540"_s, u"131"_s)));
     // The earlier choice's reply comes last.
     ASSERT_TRUE(earlier.waitForArrivals(1));
     ASSERT_TRUE(waitUntil([] { return HttpClient::instance().runningCount() == 1; }));
@@ -208,19 +210,19 @@ TEST_F(RestrictedRoadsTest, OddRoadListsAndLateReplies)
     // A city choice drops a roads reply still on its way, and its roads wait for its districts.
     HeldReply oldRoads;
     HeldReply newDistricts;
-    hold(roads("540", "129"), roadList({"旧城的路"}), oldRoads);
+    hold(roads(u"540"_s, u"129"_s), roadList({u"旧城的路"_s}), oldRoads);
     hold(QStringLiteral("/phone/vemo/getLinkage?cityid=136"), R"({"status":1,"linkage":[{"linkageid":"600","name":"桥东区"}]})",
          newDistricts);
-    script(roads("600", "129"), roadList({"张家口的路"}));
+    script(roads(u"600"_s, u"129"_s), roadList({u"张家口的路"_s}));
     ASSERT_TRUE(pick(screen->typeButton(), 0));
     ASSERT_TRUE(pick(screen->cityButton(), 6));
     ASSERT_TRUE(newDistricts.waitForArrivals(1));
-    EXPECT_FALSE(targets().contains(roads("600", "129")));
+    EXPECT_FALSE(targets().contains(roads(u"600"_s, u"129"_s)));
     newDistricts.releaseAll();
-    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{"张家口的路"}; }));
+    ASSERT_TRUE(waitUntil([this] { return shownRows() == QStringList{u"张家口的路"_s}; }));
     oldRoads.releaseAll();
     ASSERT_TRUE(waitUntilSettled());
-    EXPECT_EQ(shownRows(), QStringList{"张家口的路"});
+    EXPECT_EQ(shownRows(), QStringList{u"张家口的路"_s});
 }
 
 TEST_F(RestrictedRoadsTest, ScreenDestroyedMidRequest)

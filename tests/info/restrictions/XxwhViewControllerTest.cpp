@@ -14,6 +14,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kToday = QStringLiteral("/phone/vemo_xianxing/weihao?cityid=130");
@@ -72,27 +74,27 @@ TEST_F(TailNumbersTest, DaysAreLookedUpByTheirCalendarKeys)
     const Case cases[] = {
         // The last day of a month, of the year, and a single-digit day and month.
         {QDate(2026, 1, 31), R"({"status":1,"2026-01-31":{"weihao":"1和6"},"2026-02-01":{"weihao":"2和7"},"2026-02-02":{"weihao":"3和8"}})",
-         "2026-01-31", {"1和6", "2和7", "3和8"}},
+         u"2026-01-31"_s, {u"1和6"_s, u"2和7"_s, u"3和8"_s}},
         {QDate(2026, 12, 31), R"({"status":1,"2026-12-31":{"weihao":"4和9"},"2027-01-01":{"weihao":"5和0"},"2027-01-02":{"weihao":"1和6"}})",
-         "2026-12-31", {"4和9", "5和0", "1和6"}},
+         u"2026-12-31"_s, {u"4和9"_s, u"5和0"_s, u"1和6"_s}},
         {QDate(2026, 2, 28), R"({"status":"1","2026-02-28":{"weihao":"1"},"2026-03-01":{"weihao":"2"},"2026-03-02":{"weihao":"3"}})",
-         "2026-02-28", {"1", "2", "3"}},
+         u"2026-02-28"_s, {u"1"_s, u"2"_s, u"3"_s}},
         {QDate(2026, 10, 3), R"({"status":1,"2026-10-03":{"weihao":"3和8"},"2026-10-04":{"weihao":""},"2026-10-5":{"weihao":"x"}})",
-         "2026-10-03", {"3和8", "不限行", "不限行"}},
+         u"2026-10-03"_s, {u"3和8"_s, u"不限行"_s, u"不限行"_s}},
         // A missing day, and days that are not objects or whose numbers are not text.
         {QDate(2026, 5, 7), R"({"status":1,"2026-05-07":{"weihao":"2和7"},"2026-05-09":"5和0"})",
-         "2026-05-07", {"2和7", "不限行", "不限行"}},
+         u"2026-05-07"_s, {u"2和7"_s, u"不限行"_s, u"不限行"_s}},
         {QDate(2026, 5, 7), R"({"status":1,"2026-05-07":{"weihao":["1"]},"2026-05-08":{"weihao":5},"2026-05-09":[1]})",
-         "2026-05-07", {"不限行", "5", "不限行"}},
-        {QDate(2026, 5, 7), R"({"status":0,"2026-05-07":{"weihao":"2和7"}})", "2026-05-07", {"不限行", "不限行", "不限行"}},
-        {QDate(2026, 5, 7), "<html>502</html>", "2026-05-07", {"不限行", "不限行", "不限行"}},
+         u"2026-05-07"_s, {u"不限行"_s, u"5"_s, u"不限行"_s}},
+        {QDate(2026, 5, 7), R"({"status":0,"2026-05-07":{"weihao":"2和7"}})", u"2026-05-07"_s, {u"不限行"_s, u"不限行"_s, u"不限行"_s}},
+        {QDate(2026, 5, 7), "<html>502</html>", u"2026-05-07"_s, {u"不限行"_s, u"不限行"_s, u"不限行"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.body);
         open(c.today, c.body);
         ASSERT_TRUE(waitUntil([this] { return screen->dayTexts().size() == 3; }));
-        EXPECT_EQ(footerTexts(), (QStringList{"今日尾号限行\n" + c.footer[0], "明日尾号限行\n" + c.footer[1],
-                                              "后日尾号限行\n" + c.footer[2]}));
+        EXPECT_EQ(footerTexts(), (QStringList{u"今日尾号限行\n"_s + c.footer[0], u"明日尾号限行\n"_s + c.footer[1],
+                                              u"后日尾号限行\n"_s + c.footer[2]}));
         EXPECT_EQ(rowText(), c.footer[0]);
         EXPECT_EQ(labelText(header(), QStringLiteral("weihaoDateLabel")), c.header);
         EXPECT_EQ(labelText(header(), QStringLiteral("weihaoTitleLabel")), QStringLiteral("尾号限行"));
@@ -163,7 +165,7 @@ TEST_F(TailNumbersTest, OnlyTheLatestChoiceLands)
     ASSERT_TRUE(earlier.waitForArrivals(2));
     earlier.releaseAll();
     ASSERT_TRUE(waitUntilSettled());
-    EXPECT_EQ(screen->dayTexts(), (QStringList{"保定", "不限行", "不限行"}));
+    EXPECT_EQ(screen->dayTexts(), (QStringList{u"保定"_s, u"不限行"_s, u"不限行"_s}));
     // The superseded failure says nothing either.
     EXPECT_EQ(UiDriver::visibleAlert(), nullptr);
 }
@@ -175,7 +177,7 @@ TEST_F(TailNumbersTest, TheEarlierCityStaysShownUntilTheNextReply)
         return QStringLiteral(R"({"status":1,"%1":{"weihao":"%2"}})").arg(today, QString::fromUtf8(tail)).toUtf8();
     };
     open(QDate::currentDate(), reply("2和7"));
-    const QStringList shijiazhuang{"今日尾号限行\n2和7", "明日尾号限行\n不限行", "后日尾号限行\n不限行"};
+    const QStringList shijiazhuang{u"今日尾号限行\n2和7"_s, u"明日尾号限行\n不限行"_s, u"后日尾号限行\n不限行"_s};
     ASSERT_EQ(footerTexts(), shijiazhuang);
 
     HeldReply tangshan;
@@ -187,7 +189,7 @@ TEST_F(TailNumbersTest, TheEarlierCityStaysShownUntilTheNextReply)
     EXPECT_EQ(footerTexts(), shijiazhuang);
     tangshan.releaseAll();
     ASSERT_TRUE(waitUntil([this] { return rowText() == QStringLiteral("4和9"); }));
-    const QStringList tangshanShown{"今日尾号限行\n4和9", "明日尾号限行\n不限行", "后日尾号限行\n不限行"};
+    const QStringList tangshanShown{u"今日尾号限行\n4和9"_s, u"明日尾号限行\n不限行"_s, u"后日尾号限行\n不限行"_s};
     EXPECT_EQ(footerTexts(), tangshanShown);
 
     // A failure leaves the last reply's display behind its alert.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <ctime>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What the date formatter makes of a report time, the way the list shows it.
@@ -50,12 +52,12 @@ TEST(RoadConditionPageTest, EveryObjectOfTheListGivesOneValueToEachList)
     EXPECT_TRUE(page.firstHasId);
     EXPECT_EQ(page.firstId, 250);
     EXPECT_EQ(page.lastId, 0);
-    EXPECT_EQ(page.dates, (QStringList{"11-05 08:30", "昨天", ""}));
-    EXPECT_EQ(page.items, (QStringList{"事故", "7", ""}));
-    EXPECT_EQ(page.types, (QStringList{SslkTableViewController::getStatusByType("3").value(),
-                                       SslkTableViewController::getStatusByType("1").value(), ""}));
-    EXPECT_EQ(page.typeAndIdLines(), (QStringList{"3", "250", "1", "249", "99", "0"}));
-    EXPECT_EQ(page.idLines, (QStringList{"250", "249", "0"}));
+    EXPECT_EQ(page.dates, (QStringList{u"11-05 08:30"_s, u"昨天"_s, u""_s}));
+    EXPECT_EQ(page.items, (QStringList{u"事故"_s, u"7"_s, u""_s}));
+    EXPECT_EQ(page.types, (QStringList{SslkTableViewController::getStatusByType(u"3"_s).value(),
+                                       SslkTableViewController::getStatusByType(u"1"_s).value(), u""_s}));
+    EXPECT_EQ(page.typeAndIdLines(), (QStringList{u"3"_s, u"250"_s, u"1"_s, u"249"_s, u"99"_s, u"0"_s}));
+    EXPECT_EQ(page.idLines, (QStringList{u"250"_s, u"249"_s, u"0"_s}));
 }
 
 TEST(RoadConditionPageTest, OnlyAFirstElementWithAnIdLetsAFirstLoadTakeThePage)

@@ -29,6 +29,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kSslk = QStringLiteral("/phone/vemo/sslk");
@@ -36,10 +38,10 @@ const QByteArray kNoData = R"({"status":0})";
 
 QJsonObject report(int id, const QJsonValue &type = QStringLiteral("1"))
 {
-    return QJsonObject{{"sslkid", QString::number(id)},
-                       {"type", type},
-                       {"content", QStringLiteral("路况%1").arg(id)},
-                       {"date", QStringLiteral("2014-11-05 08:%1:00").arg(id % 60, 2, 10, QLatin1Char('0'))}};
+    return QJsonObject{{u"sslkid"_s, QString::number(id)},
+                       {u"type"_s, type},
+                       {u"content"_s, QStringLiteral("路况%1").arg(id)},
+                       {u"date"_s, QStringLiteral("2014-11-05 08:%1:00").arg(id % 60, 2, 10, QLatin1Char('0'))}};
 }
 
 // Reports with the ids first, first - 1, ... (newest first, as the service sends them).
@@ -48,12 +50,12 @@ QByteArray reports(int first, int count)
     QJsonArray list;
     for (int id = first; id > first - count; --id)
         list.append(report(id));
-    return QJsonDocument(QJsonObject{{"status", 1}, {"c", list}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{u"status"_s, 1}, {u"c"_s, list}}).toJson(QJsonDocument::Compact);
 }
 
 QByteArray body(const QJsonArray &list)
 {
-    return QJsonDocument(QJsonObject{{"status", 1}, {"c", list}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{u"status"_s, 1}, {u"c"_s, list}}).toJson(QJsonDocument::Compact);
 }
 
 class RoadConditionsTest : public ScreenFixture
@@ -161,8 +163,8 @@ TEST_F(RoadConditionsTest, OpensWithTheHighwaysAtOnceAndShowsEachReportInItsOwnS
     EXPECT_EQ(table()->numberOfRowsInSection(1), 1);
     EXPECT_EQ(table()->rowHeight(), 75);
     EXPECT_EQ(table()->geometry(), QRect(0, 65, screen->view()->width(), screen->view()->height() - 60));
-    EXPECT_EQ(rowTexts(0), (QStringList{"事故", "高速公路", "11-05 08:10", "路况250"}));
-    EXPECT_EQ(rowTexts(1), (QStringList{"畅通", "高速公路", "11-05 08:09", "路况249"}));
+    EXPECT_EQ(rowTexts(0), (QStringList{u"事故"_s, u"高速公路"_s, u"11-05 08:10"_s, u"路况250"_s}));
+    EXPECT_EQ(rowTexts(1), (QStringList{u"畅通"_s, u"高速公路"_s, u"11-05 08:09"_s, u"路况249"_s}));
     SslkCustomCell *first = cell(0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->titleImage->image(), Resources::image(QStringLiteral("事故.png")));
@@ -179,7 +181,7 @@ TEST_F(RoadConditionsTest, FirstLoadsWithoutDataShowOneEntryAndRefreshFromOneHun
         SCOPED_TRACE(noData.constData());
         openWithFirstPage(noData);
         ASSERT_EQ(sections(), 1);
-        EXPECT_EQ(rowTexts(0), (QStringList{"畅通", "", "当前", "无路况信息"}));
+        EXPECT_EQ(rowTexts(0), (QStringList{u"畅通"_s, u""_s, u"当前"_s, u"无路况信息"_s}));
         EXPECT_EQ(cell(0)->titleImage->image(), Resources::image(QStringLiteral("畅通.png")));
         // A tap opens nothing.
         TableViewTestAccess::tapRow(table(), IndexPath{0, 0});
@@ -271,7 +273,7 @@ TEST_F(RoadConditionsTest, LoadMoreSendsTheOldestIdAndStopsForGoodAtEightyOne)
         list.scrollToEnd();
         // A load more is a delayed call, then a request: pending until it ended.
         ASSERT_TRUE(waitUntil([this] { return nothingPending() && list.atRest() && !screen->isLoadingMore(); }));
-        EXPECT_EQ(queries().join(' ').contains(QStringLiteral("sslklid=209")), c.stillLoads);
+        EXPECT_EQ(queries().join(u' ').contains(QStringLiteral("sslklid=209")), c.stillLoads);
         EXPECT_EQ(screen->canLoadMore(), c.stillLoads);
         settle();
         host->navigation()->popViewController(false);
@@ -296,7 +298,7 @@ TEST_F(RoadConditionsTest, LoadMoreWithoutDataLeavesTheListAndTheCapAlone)
     service().clearRequests();
     list.scrollToEnd();
     // Which first load answers last decides the oldest id; either way the load more goes out.
-    ASSERT_TRUE(waitUntil([this] { return queries().join(' ').contains(QStringLiteral("city=131&sslklid=")); }));
+    ASSERT_TRUE(waitUntil([this] { return queries().join(u' ').contains(QStringLiteral("city=131&sslklid=")); }));
     settle();
     EXPECT_EQ(sections(), 90);
     EXPECT_TRUE(screen->canLoadMore());
@@ -313,7 +315,7 @@ TEST_F(RoadConditionsTest, AfterANoDataFirstLoadLoadMoreAppendsBelowTheEntry)
     settle();
     ASSERT_EQ(sections(), 1);
     // The place name stays the one of the last reply with data.
-    EXPECT_EQ(rowTexts(0), (QStringList{"畅通", "高速公路", "当前", "无路况信息"}));
+    EXPECT_EQ(rowTexts(0), (QStringList{u"畅通"_s, u"高速公路"_s, u"当前"_s, u"无路况信息"_s}));
     script(QStringLiteral("city=131&sslklid=119"), reports(118, 3));
     list.scrollToEnd();
     ASSERT_TRUE(waitForQuery(QStringLiteral("city=131&sslklid=119")));
@@ -337,23 +339,23 @@ TEST_F(RoadConditionsTest, NumberAndTextOfATypeFindTheSameStatus)
 TEST_F(RoadConditionsTest, OddReportsKeepTheListsParallel)
 {
     const QJsonArray odd{
-        QJsonObject{{"sslkid", "30"}, {"type", "1"}, {"date", "2014-11-05 08:30:00"}},
-        QJsonObject{{"sslkid", "29"}, {"type", "2"}, {"content", "时间不合格式"}, {"date", "2014-11-05 08:29"}},
-        QJsonObject{{"sslkid", "abc"}, {"type", "42"}, {"content", "未知状态"}, {"date", "2014-11-05 08:28:00"}},
-        QJsonObject{{"content", "无编号无时间"}},
-        QJsonObject{{"sslkid", 25}, {"content", 12345}, {"date", 20141105}},
+        QJsonObject{{u"sslkid"_s, u"30"_s}, {u"type"_s, u"1"_s}, {u"date"_s, u"2014-11-05 08:30:00"_s}},
+        QJsonObject{{u"sslkid"_s, u"29"_s}, {u"type"_s, u"2"_s}, {u"content"_s, u"时间不合格式"_s}, {u"date"_s, u"2014-11-05 08:29"_s}},
+        QJsonObject{{u"sslkid"_s, u"abc"_s}, {u"type"_s, u"42"_s}, {u"content"_s, u"未知状态"_s}, {u"date"_s, u"2014-11-05 08:28:00"_s}},
+        QJsonObject{{u"content"_s, u"无编号无时间"_s}},
+        QJsonObject{{u"sslkid"_s, 25}, {u"content"_s, 12345}, {u"date"_s, 20141105}},
         // Not a report at all: left out.
         QJsonValue(7),
-        QJsonObject{{"sslkid", "24"}, {"type", "0"}, {"content", "最后一条"}, {"date", "2014-11-05 08:24:00"}},
+        QJsonObject{{u"sslkid"_s, u"24"_s}, {u"type"_s, u"0"_s}, {u"content"_s, u"最后一条"_s}, {u"date"_s, u"2014-11-05 08:24:00"_s}},
     };
     openWithFirstPage(body(odd));
     ASSERT_EQ(sections(), 6);
-    EXPECT_EQ(rowTexts(0), (QStringList{"缓行", "高速公路", "11-05 08:30", ""}));
-    EXPECT_EQ(rowTexts(1), (QStringList{"拥堵", "高速公路", "2014-11-05 08:29", "时间不合格式"}));
-    EXPECT_EQ(rowTexts(2), (QStringList{"", "高速公路", "11-05 08:28", "未知状态"}));
-    EXPECT_EQ(rowTexts(3), (QStringList{"", "高速公路", "", "无编号无时间"}));
-    EXPECT_EQ(rowTexts(4), (QStringList{"", "高速公路", "20141105", "12345"}));
-    EXPECT_EQ(rowTexts(5), (QStringList{"畅通", "高速公路", "11-05 08:24", "最后一条"}));
+    EXPECT_EQ(rowTexts(0), (QStringList{u"缓行"_s, u"高速公路"_s, u"11-05 08:30"_s, u""_s}));
+    EXPECT_EQ(rowTexts(1), (QStringList{u"拥堵"_s, u"高速公路"_s, u"2014-11-05 08:29"_s, u"时间不合格式"_s}));
+    EXPECT_EQ(rowTexts(2), (QStringList{u""_s, u"高速公路"_s, u"11-05 08:28"_s, u"未知状态"_s}));
+    EXPECT_EQ(rowTexts(3), (QStringList{u""_s, u"高速公路"_s, u""_s, u"无编号无时间"_s}));
+    EXPECT_EQ(rowTexts(4), (QStringList{u""_s, u"高速公路"_s, u"20141105"_s, u"12345"_s}));
+    EXPECT_EQ(rowTexts(5), (QStringList{u"畅通"_s, u"高速公路"_s, u"11-05 08:24"_s, u"最后一条"_s}));
     // The last report's id pages on.
     list.scrollToEnd();
     ASSERT_TRUE(waitForQuery(QStringLiteral("city=3364&sslklid=24")));
@@ -368,8 +370,8 @@ TEST_F(RoadConditionsTest, CityMenuFansOutTwelveEntriesAndSwitchesPlaceAndTitle)
     QWidget *view = screen->view();
     auto *panel = view->findChild<ImageView *>(QStringLiteral("_clearImg"));
     ASSERT_NE(panel, nullptr);
-    const QStringList operations{"sjzSelect", "tsSelect", "qhdSelect", "hdSelect", "xtSelect", "bdSelect",
-                                 "zjkSelect", "cdSelect", "czSelect", "lfSelect", "hsSelect", "gsSelect"};
+    const QStringList operations{u"sjzSelect"_s, u"tsSelect"_s, u"qhdSelect"_s, u"hdSelect"_s, u"xtSelect"_s, u"bdSelect"_s,
+                                 u"zjkSelect"_s, u"cdSelect"_s, u"czSelect"_s, u"lfSelect"_s, u"hsSelect"_s, u"gsSelect"_s};
     QList<Button *> buttons;
     for (const QString &name : operations)
         buttons << menuButton(name);

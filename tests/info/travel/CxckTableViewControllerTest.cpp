@@ -30,6 +30,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kContent = QStringLiteral("/phone/vemo/content");
@@ -37,10 +39,10 @@ const QString kFirstLoad = QStringLiteral("/phone/vemo/content?catid=65&city=130
 
 QJsonObject newsEntry(int id)
 {
-    return QJsonObject{{"id", id},
-                       {"title", QStringLiteral("标题%1").arg(id)},
-                       {"inputtime", QStringLiteral("2014-05-%1").arg(id)},
-                       {"desc", QStringLiteral("描述%1").arg(id)}};
+    return QJsonObject{{u"id"_s, id},
+                       {u"title"_s, QStringLiteral("标题%1").arg(id)},
+                       {u"inputtime"_s, QStringLiteral("2014-05-%1").arg(id)},
+                       {u"desc"_s, QStringLiteral("描述%1").arg(id)}};
 }
 
 // A page of entries with the ids first, first - 1, ... (newest first, as the service sends them).
@@ -49,7 +51,7 @@ QByteArray newsPage(int first, int count)
     QJsonArray news;
     for (int id = first; id > first - count; --id)
         news.append(newsEntry(id));
-    return QJsonDocument(QJsonObject{{"status", 1}, {"news", news}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{u"status"_s, 1}, {u"news"_s, news}}).toJson(QJsonDocument::Compact);
 }
 
 const QByteArray kNoData = R"({"status":0})";
@@ -137,7 +139,7 @@ TEST_F(TravelReferenceTest, OpensLoadingAndFillsFromTheFirstPage)
     firstPage.releaseAll();
     ASSERT_TRUE(waitUntil([this] { return rows() == 20 && !screen->isRefreshing(); }));
     EXPECT_FALSE(header()->activityIndicator->isAnimating());
-    EXPECT_EQ(list.rowTexts(0), (QStringList{"标题120", "2014-05-120", "描述120"}));
+    EXPECT_EQ(list.rowTexts(0), (QStringList{u"标题120"_s, u"2014-05-120"_s, u"描述120"_s}));
     EXPECT_EQ(table()->rowHeight(), 90);
     EXPECT_EQ(table()->geometry(), QRect(0, 65, screen->view()->width(), screen->view()->height() - 60));
     EXPECT_TRUE(waitUntil([this] { return table()->contentInset().top() == 0; }));
@@ -274,7 +276,7 @@ TEST_F(TravelReferenceTest, RepliesWithoutData)
         // First load: the single no-data row, which opens nothing.
         openWithFirstPage(body);
         ASSERT_EQ(rows(), 1);
-        EXPECT_EQ(list.rowTexts(0), (QStringList{"无出行信息", "", ""}));
+        EXPECT_EQ(list.rowTexts(0), (QStringList{u"无出行信息"_s, u""_s, u""_s}));
         EXPECT_FALSE(list.openRow(0));
         EXPECT_FALSE(table()->indexPathForSelectedRow().has_value());
         host->navigation()->popViewController(false);
@@ -366,7 +368,7 @@ TEST_F(TravelReferenceTest, FailureKeepsTheHeaderPinnedUntilACityReplyArrives)
         driver.release();
         // A refresh would be a delayed call, then a request: pending until it ended.
         ASSERT_TRUE(waitUntil([this] { return nothingPending() && list.atRest(); }));
-        EXPECT_FALSE(queries().join(' ').contains(QStringLiteral("cid=")));
+        EXPECT_FALSE(queries().join(u' ').contains(QStringLiteral("cid=")));
         EXPECT_TRUE(screen->isRefreshing());
 
         service().reply(QStringLiteral("/phone/vemo/content?catid=65&city=135"), 200, newsPage(50, 2));
@@ -429,8 +431,8 @@ TEST_F(TravelReferenceTest, CityPanelFansOutFadesAndTakesTouches)
     QWidget *view = screen->view();
     auto *backdrop = view->findChild<ImageView *>(QStringLiteral("_clearImg"));
     ASSERT_NE(backdrop, nullptr);
-    const QStringList operations{"sjzSelect", "tsSelect", "qhdSelect", "hdSelect", "xtSelect", "bdSelect",
-                                 "zjkSelect", "cdSelect", "czSelect", "lfSelect", "hsSelect"};
+    const QStringList operations{u"sjzSelect"_s, u"tsSelect"_s, u"qhdSelect"_s, u"hdSelect"_s, u"xtSelect"_s, u"bdSelect"_s,
+                                 u"zjkSelect"_s, u"cdSelect"_s, u"czSelect"_s, u"lfSelect"_s, u"hsSelect"_s};
     QList<Button *> buttons;
     for (const QString &name : operations)
         buttons << view->findChild<Button *>(name);
@@ -463,7 +465,7 @@ TEST_F(TravelReferenceTest, CityPanelFansOutFadesAndTakesTouches)
     TableDriver driver;
     EXPECT_TRUE(driver.tapRow(table(), IndexPath{0, 1}));
     ASSERT_TRUE(waitUntil([] { return std::dynamic_pointer_cast<WebPageViewController>(UiDriver::topScreen()) != nullptr; }));
-    EXPECT_EQ(std::dynamic_pointer_cast<WebPageViewController>(UiDriver::topScreen())->url(), article("119"));
+    EXPECT_EQ(std::dynamic_pointer_cast<WebPageViewController>(UiDriver::topScreen())->url(), article(u"119"_s));
     host->navigation()->popViewController(false);
     ASSERT_TRUE(waitOnTop(screen));
 
@@ -489,8 +491,8 @@ TEST_F(TravelReferenceTest, NoDataRowThenNewsRowsEachOpenTheirOwnPage)
     list.scrollToEnd();
     ASSERT_TRUE(waitUntil([this] { return rows() == 21; }));
     EXPECT_FALSE(list.openRow(0));
-    EXPECT_EQ(list.openRow(1), std::make_pair(QStringLiteral("标题120"), article("120")));
-    EXPECT_EQ(list.openRow(20), std::make_pair(QStringLiteral("标题101"), article("101")));
+    EXPECT_EQ(list.openRow(1), std::make_pair(QStringLiteral("标题120"), article(u"120"_s)));
+    EXPECT_EQ(list.openRow(20), std::make_pair(QStringLiteral("标题101"), article(u"101"_s)));
 }
 
 TEST_F(TravelReferenceTest, OddEntriesKeepRowsAndAddressesPaired)
@@ -504,15 +506,15 @@ TEST_F(TravelReferenceTest, OddEntriesKeepRowsAndAddressesPaired)
         QList<QPair<int, QString>> pages; // row -> article id of its address
     };
     const Case cases[] = {
-        {R"({"status":1,"news":[{"id":7},{"title":"只有标题"},{"id":"3","desc":"a\nb"}]})", 3, "cid=7", "lid=3",
-         {{0, "7"}, {1, ""}, {2, "3"}}},
-        {R"({"status":"1","news":[{"id":"007","title":"x"},{"id":"0012abc"}]})", 2, "cid=7", "lid=12",
-         {{0, "007"}, {1, "0012abc"}}},
-        {R"({"status":2,"news":[{"id":"abc"},{"id":-5}]})", 2, "cid=0", "lid=-5", {{0, "abc"}, {1, "-5"}}},
-        {R"({"status":1,"news":{"id":9}})", 0, "cid=0", "lid=0", {}},
-        {R"({"status":1,"news":[{"title":"没有id"},{"id":9}]})", 0, "cid=0", "lid=0", {}},
-        {R"({"status":1,"news":[1,2]})", 0, "cid=0", "lid=0", {}},
-        {R"({"status":1,"news":[]})", 0, "cid=0", "lid=0", {}},
+        {R"({"status":1,"news":[{"id":7},{"title":"只有标题"},{"id":"3","desc":"a\nb"}]})", 3, u"cid=7"_s, u"lid=3"_s,
+         {{0, u"7"_s}, {1, u""_s}, {2, u"3"_s}}},
+        {R"({"status":"1","news":[{"id":"007","title":"x"},{"id":"0012abc"}]})", 2, u"cid=7"_s, u"lid=12"_s,
+         {{0, u"007"_s}, {1, u"0012abc"_s}}},
+        {R"({"status":2,"news":[{"id":"abc"},{"id":-5}]})", 2, u"cid=0"_s, u"lid=-5"_s, {{0, u"abc"_s}, {1, u"-5"_s}}},
+        {R"({"status":1,"news":{"id":9}})", 0, u"cid=0"_s, u"lid=0"_s, {}},
+        {R"({"status":1,"news":[{"title":"没有id"},{"id":9}]})", 0, u"cid=0"_s, u"lid=0"_s, {}},
+        {R"({"status":1,"news":[1,2]})", 0, u"cid=0"_s, u"lid=0"_s, {}},
+        {R"({"status":1,"news":[]})", 0, u"cid=0"_s, u"lid=0"_s, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.body);
@@ -524,7 +526,7 @@ TEST_F(TravelReferenceTest, OddEntriesKeepRowsAndAddressesPaired)
             EXPECT_EQ(opened->second, article(id)) << row;
         }
         if (c.rows == 3) {
-            EXPECT_EQ(list.rowTexts(2), (QStringList{"", "", "a"}));
+            EXPECT_EQ(list.rowTexts(2), (QStringList{u""_s, u""_s, u"a"_s}));
         }
         service().clearRequests();
         list.scrollToEnd();
@@ -554,10 +556,10 @@ TEST_F(TravelReferenceTest, RepliesApplyInTheOrderTheyArrive)
     ASSERT_TRUE(waitUntil([this] { return rows() == 30; }));
     // The refresh emptied the list, the load more filled it, the late refresh reply came below.
     ASSERT_EQ(rows(), 30);
-    EXPECT_EQ(list.openRow(0)->second, article("100"));
-    EXPECT_EQ(list.openRow(19)->second, article("81"));
-    EXPECT_EQ(list.openRow(20)->second, article("130"));
-    EXPECT_EQ(list.openRow(29)->second, article("121"));
+    EXPECT_EQ(list.openRow(0)->second, article(u"100"_s));
+    EXPECT_EQ(list.openRow(19)->second, article(u"81"_s));
+    EXPECT_EQ(list.openRow(20)->second, article(u"130"_s));
+    EXPECT_EQ(list.openRow(29)->second, article(u"121"_s));
 }
 
 } // namespace

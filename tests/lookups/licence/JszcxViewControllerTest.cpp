@@ -18,10 +18,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kPath = QStringLiteral("/phone/vemo/srhJsz");
-const QStringList kTitles = {"信息状态", "领证日期", "准驾车型", "体检日期", "证件状态", "换证日期", "累计积分", "记分周期"};
+const QStringList kTitles = {u"信息状态"_s, u"领证日期"_s, u"准驾车型"_s, u"体检日期"_s, u"证件状态"_s, u"换证日期"_s, u"累计积分"_s, u"记分周期"_s};
 
 class JszcxViewControllerTest : public LookupScreenFixture
 {
@@ -118,14 +120,14 @@ TEST_F(JszcxViewControllerTest, ExactlyOneRuleDecidesTheSections)
     const QByteArray full = R"({"status":1,"LZRQ":"2008-06-01","ZJCX":"C1","TJRQ":"2014-06-01","ZJZT":"正常",
                                "HZRQ":"2018-06-01","LJJF":0,"JFZQ":"2014-06-01"})";
     const struct { QByteArray body; QStringList titles; QStringList rows; } cases[] = {
-        {full, kTitles, {"获取到信息", "2008-06-01", "C1", "2014-06-01", "正常", "2018-06-01", "0", "2014-06-01"}},
-        {R"({"status":0})", {"信息状态"}, {"获取不到信息"}},
-        {R"({"LZRQ":"2008-06-01"})", {"信息状态"}, {"获取不到信息"}},
-        {"<html>error</html>", {"信息状态"}, {"获取不到信息"}},
+        {full, kTitles, {u"获取到信息"_s, u"2008-06-01"_s, u"C1"_s, u"2014-06-01"_s, u"正常"_s, u"2018-06-01"_s, u"0"_s, u"2014-06-01"_s}},
+        {R"({"status":0})", {u"信息状态"_s}, {u"获取不到信息"_s}},
+        {R"({"LZRQ":"2008-06-01"})", {u"信息状态"_s}, {u"获取不到信息"_s}},
+        {"<html>error</html>", {u"信息状态"_s}, {u"获取不到信息"_s}},
         {R"({"status":2,"LZRQ":"2008-06-01"})", {}, {}},
         // A value the reply lacks or cannot show reads "无"; the sections after it still show.
         {R"({"status":"1","LZRQ":"2008-06-01","TJRQ":null,"ZJZT":["x"],"HZRQ":"2018-06-01","LJJF":"3","JFZQ":{}})",
-         kTitles, {"获取到信息", "2008-06-01", "无", "无", "无", "2018-06-01", "3", "无"}},
+         kTitles, {u"获取到信息"_s, u"2008-06-01"_s, u"无"_s, u"无"_s, u"无"_s, u"2018-06-01"_s, u"3"_s, u"无"_s}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.body.toStdString());

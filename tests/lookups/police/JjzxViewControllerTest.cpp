@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kAsk = QStringLiteral("/phone/vemo/ask");
@@ -53,7 +55,7 @@ protected:
         ASSERT_NE(prompt, nullptr);
         EXPECT_EQ(prompt->title(), QStringLiteral("请输入您的手机号码"));
         EXPECT_EQ(prompt->message(), QStringLiteral(" "));
-        EXPECT_EQ(prompt->buttonTitles(), (QStringList{"取消", "确定"}));
+        EXPECT_EQ(prompt->buttonTitles(), (QStringList{u"取消"_s, u"确定"_s}));
         prompt->textFieldAtIndex(0)->setText(phone);
         ASSERT_TRUE(UiDriver::tapAlertButton(button));
     }
@@ -101,7 +103,7 @@ TEST_F(PoliceOnlineTest, ThePromptComesFirstAndEveryAnswerBuildsNewTabs)
         QString title;
         bool hasImage;
     };
-    const QStringList titles{"在线留言", "未回复留言", "已回复留言"};
+    const QStringList titles{u"在线留言"_s, u"未回复留言"_s, u"已回复留言"_s};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(first.at(i)->title(), titles.at(i));
         EXPECT_EQ(first.at(i)->tabBarItem()->title(), titles.at(i));
@@ -175,7 +177,7 @@ TEST_F(PoliceOnlineTest, TheQuestionIsCheckedBeforeItIsSent)
             ASSERT_NE(alert, nullptr);
             EXPECT_EQ(alert->title(), QStringLiteral("提示！"));
             EXPECT_EQ(alert->message(), c.refusal);
-            EXPECT_EQ(alert->buttonTitles(), QStringList{"OK"});
+            EXPECT_EQ(alert->buttonTitles(), QStringList{u"OK"_s});
             dismissAlerts();
             ASSERT_TRUE(waitUntilSettled());
             EXPECT_EQ(service().requestsTo(kAsk).size(), 0);
@@ -316,19 +318,19 @@ TEST_F(MessageListTest, BothListsShowTheirRowsAndOpenTheirDetails)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         auto list = showList(c.tab, c.path, c.reply);
-        EXPECT_EQ(rowTexts(list->lyTableView()), (QStringList{"问一\n2026-12-01", "问二\n2026-12-02"}));
+        EXPECT_EQ(rowTexts(list->lyTableView()), (QStringList{u"问一\n2026-12-01"_s, u"问二\n2026-12-02"_s}));
         TableViewTestAccess::tapRow(list->lyTableView(), IndexPath{0, 1});
         auto detail = std::dynamic_pointer_cast<MessageDetailViewController>(UiDriver::topScreen());
         ASSERT_NE(detail, nullptr);
         EXPECT_EQ(c.tab == 1, std::dynamic_pointer_cast<WhflyDetailViewController>(detail) != nullptr);
         EXPECT_EQ(UiDriver::backButtonText(), QStringLiteral("交警在线")) << "a plain push";
         QWidget *view = detail->view();
-        EXPECT_EQ(view->findChild<Label *>("guestLabel")->text(), QStringLiteral("8"));
-        EXPECT_EQ(view->findChild<Label *>("replyLabel")->text(), QStringLiteral("问二"));
-        EXPECT_EQ(view->findChild<Label *>("replyLabel")->geometry(), QRect(20, 100, 280, 150));
-        EXPECT_EQ(view->findChild<Label *>("timeLabel")->text(), QStringLiteral("2026-12-02"));
-        EXPECT_EQ(view->findChild<Label *>("timeCaption")->text(), c.caption);
-        EXPECT_EQ(view->findChild<Label *>("guestCaption")->text(), QStringLiteral("客户编号:"));
+        EXPECT_EQ(view->findChild<Label *>(u"guestLabel"_s)->text(), QStringLiteral("8"));
+        EXPECT_EQ(view->findChild<Label *>(u"replyLabel"_s)->text(), QStringLiteral("问二"));
+        EXPECT_EQ(view->findChild<Label *>(u"replyLabel"_s)->geometry(), QRect(20, 100, 280, 150));
+        EXPECT_EQ(view->findChild<Label *>(u"timeLabel"_s)->text(), QStringLiteral("2026-12-02"));
+        EXPECT_EQ(view->findChild<Label *>(u"timeCaption"_s)->text(), c.caption);
+        EXPECT_EQ(view->findChild<Label *>(u"guestCaption"_s)->text(), QStringLiteral("客户编号:"));
         host->navigation()->popToRootViewController(false);
         container.reset();
         ASSERT_TRUE(waitForPostedEvents());
@@ -345,12 +347,12 @@ TEST_F(MessageListTest, RepliesWithoutMessages)
         QStringList rows;
     };
     const Case cases[] = {
-        {"status text 0", R"({"status":"0","c":[{"reply":"a","replytime":"t"}]})", {"无信息"}},
-        {"no status", R"({"c":[{"reply":"a","replytime":"t"}]})", {"无信息"}},
-        {"not JSON", "<html>502</html>", {"无信息"}},
+        {"status text 0", R"({"status":"0","c":[{"reply":"a","replytime":"t"}]})", {u"无信息"_s}},
+        {"no status", R"({"c":[{"reply":"a","replytime":"t"}]})", {u"无信息"_s}},
+        {"not JSON", "<html>502</html>", {u"无信息"_s}},
         {"data without c", R"({"status":1})", {}},
         {"c not a list", R"({"status":1,"c":{"ask":"a"}})", {}},
-        {"items lacking keys", R"({"status":1,"c":[{"guestid":"1"},7,{"reply":"甲","replytime":3}]})", {"\n", "\n", "甲\n3"}},
+        {"items lacking keys", R"({"status":1,"c":[{"guestid":"1"},7,{"reply":"甲","replytime":3}]})", {u"\n"_s, u"\n"_s, u"甲\n3"_s}},
     };
     // The answered list: its callbacks hold it until the reply has been read.
     for (const Case &c : cases) {
@@ -363,14 +365,14 @@ TEST_F(MessageListTest, RepliesWithoutMessages)
         ASSERT_TRUE(waitUntil([&] { return list.use_count() <= 2; }, 10000));
         ASSERT_TRUE(waitUntilSettled());
         EXPECT_EQ(rowTexts(list->lyTableView()), c.rows);
-        if (c.rows == QStringList{"无信息"}) {
+        if (c.rows == QStringList{u"无信息"_s}) {
             // The no-data row opens an empty message.
             TableViewTestAccess::tapRow(list->lyTableView(), IndexPath{0, 0});
             auto detail = std::dynamic_pointer_cast<YhflyDetailViewController>(UiDriver::topScreen());
             ASSERT_NE(detail, nullptr);
-            EXPECT_EQ(detail->view()->findChild<Label *>("guestLabel")->text(), QString());
-            EXPECT_EQ(detail->view()->findChild<Label *>("replyLabel")->text(), QString());
-            EXPECT_EQ(detail->view()->findChild<Label *>("timeCaption")->text(), QStringLiteral("回复时间:"));
+            EXPECT_EQ(detail->view()->findChild<Label *>(u"guestLabel"_s)->text(), QString());
+            EXPECT_EQ(detail->view()->findChild<Label *>(u"replyLabel"_s)->text(), QString());
+            EXPECT_EQ(detail->view()->findChild<Label *>(u"timeCaption"_s)->text(), QStringLiteral("回复时间:"));
         }
         host->navigation()->popToRootViewController(false);
         container.reset();

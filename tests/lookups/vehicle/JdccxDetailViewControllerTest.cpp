@@ -17,11 +17,13 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kPath = QStringLiteral("/phone/vemo/srhJdc");
-const QStringList kBasicTitles = {"车牌号码", "车辆类型", "车身颜色", "车辆状态", "有效期至"};
-const QStringList kFiveNone = {"无", "无", "无", "无", "无"};
+const QStringList kBasicTitles = {u"车牌号码"_s, u"车辆类型"_s, u"车身颜色"_s, u"车辆状态"_s, u"有效期至"_s};
+const QStringList kFiveNone = {u"无"_s, u"无"_s, u"无"_s, u"无"_s, u"无"_s};
 
 class JdccxDetailViewControllerTest : public LookupScreenFixture
 {
@@ -151,13 +153,13 @@ TEST_F(JdccxDetailViewControllerTest, DataShowsRegistrationThenOneSectionPerReco
         {"xuhao":"1","WFXW":"闯红灯","FXJG":"石家庄交警支队","WFDZ":"中山路","CLBJ":"未处理","WFSJ":"2014-04-01 08:00","KFFS":"6","FINE":"200"},
         {"xuhao":2,"WFXW":"违停","FXJG":"桥西大队","WFDZ":"裕华路","CLBJ":"已处理","KFFS":0,"FINE":100}]})");
     ASSERT_TRUE(waitForReply());
-    EXPECT_EQ(sectionTitles(table()), kBasicTitles + QStringList({"序号:1", "序号:2"}));
-    EXPECT_EQ(basicRows(), (QStringList{"冀A12345", "小型汽车", "白", "无", "2016-05-31"}));
+    EXPECT_EQ(sectionTitles(table()), kBasicTitles + QStringList({u"序号:1"_s, u"序号:2"_s}));
+    EXPECT_EQ(basicRows(), (QStringList{u"冀A12345"_s, u"小型汽车"_s, u"白"_s, u"无"_s, u"2016-05-31"_s}));
     QStringList first;
     for (int row = 0; row < 7; ++row)
         first.append(rowText(table(), 5, row));
-    EXPECT_EQ(first, (QStringList{"处理标记：未处理", "扣分分数：6", "罚款金额：200", "违法时间：2014-04-01 08:00",
-                                  "采集机关：石家庄交警支队", "违法地址：中山路", "违法行为：闯红灯"}));
+    EXPECT_EQ(first, (QStringList{u"处理标记：未处理"_s, u"扣分分数：6"_s, u"罚款金额：200"_s, u"违法时间：2014-04-01 08:00"_s,
+                                  u"采集机关：石家庄交警支队"_s, u"违法地址：中山路"_s, u"违法行为：闯红灯"_s}));
     EXPECT_EQ(rowText(table(), 6, 2), QStringLiteral("罚款金额：100"));
     // The second record has no "WFSJ".
     EXPECT_EQ(rowText(table(), 6, 3), QStringLiteral("违法时间：无"));
@@ -178,8 +180,8 @@ TEST_F(JdccxDetailViewControllerTest, OddViolationListsShowWhatTheyHoldAndNothin
     const struct { QByteArray wfxx; QStringList records; } cases[] = {
         {R"("")", {}},
         {R"("无违法记录")", {}},
-        {R"({"xuhao":"7","WFXW":"超速"})", {"序号:7"}},
-        {R"([1,"x",null,{"WFXW":["a"],"FINE":{"a":1},"CLBJ":null}])", {"序号:无"}},
+        {R"({"xuhao":"7","WFXW":"超速"})", {u"序号:7"_s}},
+        {R"([1,"x",null,{"WFXW":["a"],"FINE":{"a":1},"CLBJ":null}])", {u"序号:无"_s}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.wfxx.toStdString());
@@ -187,8 +189,8 @@ TEST_F(JdccxDetailViewControllerTest, OddViolationListsShowWhatTheyHoldAndNothin
         openWith(R"({"status":1,"HPHM":null,"HPZL":["a"],"CSYS":{"b":2},"ZT":"正常","YXQZ":3,"WFXX":)" + c.wfxx + "}");
         ASSERT_TRUE(waitForReply());
         EXPECT_EQ(sectionTitles(table()), kBasicTitles + c.records);
-        EXPECT_EQ(basicRows(), (QStringList{"无", "无", "无", "正常", "3"}));
-        if (c.records == QStringList{"序号:无"}) {
+        EXPECT_EQ(basicRows(), (QStringList{u"无"_s, u"无"_s, u"无"_s, u"正常"_s, u"3"_s}));
+        if (c.records == QStringList{u"序号:无"_s}) {
             EXPECT_EQ(rowText(table(), 5, 0), QStringLiteral("处理标记：无"));
             EXPECT_EQ(rowText(table(), 5, 2), QStringLiteral("罚款金额：无"));
             EXPECT_EQ(rowText(table(), 5, 6), QStringLiteral("违法行为：无"));

@@ -24,6 +24,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class JdccxViewControllerTest : public LookupScreenFixture
@@ -212,7 +214,7 @@ TEST_F(JdccxViewControllerTest, SearchSendsTheEntriesAsTheyStandAndShowsTheRegis
     EXPECT_EQ(UiDriver::backButtonText(), QString());
     ASSERT_TRUE(waitUntil([&result] { return result->jdccxTableView()->numberOfSections() > 5; }));
     EXPECT_EQ(sectionTitles(result->jdccxTableView()).mid(0, 6),
-              (QStringList{"车牌号码", "车辆类型", "车身颜色", "车辆状态", "有效期至", "序号:1"}));
+              (QStringList{u"车牌号码"_s, u"车辆类型"_s, u"车身颜色"_s, u"车辆状态"_s, u"有效期至"_s, u"序号:1"_s}));
     EXPECT_EQ(rowText(result->jdccxTableView(), 0, 0), QStringLiteral("冀A12345"));
 
     // Going back shows the entries as they were; empty entries are queried all the same.

@@ -17,10 +17,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kCodes = QStringLiteral("/phone/vemo/getWfdm");
-const QStringList kCaptions{"违法行为", "扣分分数", "罚款金额", "行政处罚", "处罚措施", "罚款备注"};
+const QStringList kCaptions{u"违法行为"_s, u"扣分分数"_s, u"罚款金额"_s, u"行政处罚"_s, u"处罚措施"_s, u"罚款备注"_s};
 
 class WfjfcxViewControllerTest : public ScreenFixture
 {
@@ -136,8 +138,8 @@ TEST_F(WfjfcxViewControllerTest, OneSectionPerCodeWithSixCaptionedRows)
         {"code":1302,"wfxw":"闯红灯","kffs":"6","fkje":"200","xzcf":"罚款","cfcs":"无","fkbz":"记6分"}]})");
     auto result = searchAndWait(QStringLiteral("违"));
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(shown(*result), (QList<QStringList>{rows("1039", {"违停", "3", "200", "罚款", "拖移", "无"}),
-                                                  rows("1302", {"闯红灯", "6", "200", "罚款", "无", "记6分"})}));
+    EXPECT_EQ(shown(*result), (QList<QStringList>{rows(u"1039"_s, {u"违停"_s, u"3"_s, u"200"_s, u"罚款"_s, u"拖移"_s, u"无"_s}),
+                                                  rows(u"1302"_s, {u"闯红灯"_s, u"6"_s, u"200"_s, u"罚款"_s, u"无"_s, u"记6分"_s})}));
     TableView *table = result->wfjfcxDetailTableView();
     EXPECT_EQ(table->rowHeight(), 50);
     table->setContentOffset(QPointF(0, 0));
@@ -152,12 +154,12 @@ TEST_F(WfjfcxViewControllerTest, OneSectionPerCodeWithSixCaptionedRows)
 TEST_F(WfjfcxViewControllerTest, RepliesWithoutDataAndBadEntries)
 {
     const struct { const char *name; QByteArray body; QList<QStringList> sections; } cases[] = {
-        {"status 0", R"({"status":0,"xx":[{"code":"1"}]})", {rows("无信息", {"无", "无", "无", "无", "无", "无"})}},
-        {"not JSON", "<html>500</html>", {rows("无信息", {"无", "无", "无", "无", "无", "无"})}},
+        {"status 0", R"({"status":0,"xx":[{"code":"1"}]})", {rows(u"无信息"_s, {u"无"_s, u"无"_s, u"无"_s, u"无"_s, u"无"_s, u"无"_s})}},
+        {"not JSON", "<html>500</html>", {rows(u"无信息"_s, {u"无"_s, u"无"_s, u"无"_s, u"无"_s, u"无"_s, u"无"_s})}},
         {"no list", R"({"status":1})", {}},
         {"empty list", R"({"status":1,"xx":[]})", {}},
         {"codes without keys", R"({"status":1,"xx":[{"wfxw":"x"},7,{"code":[1],"kffs":null}]})",
-         {rows("无", {"x", "无", "无", "无", "无", "无"}), rows("无", {"无", "无", "无", "无", "无", "无"})}},
+         {rows(u"无"_s, {u"x"_s, u"无"_s, u"无"_s, u"无"_s, u"无"_s, u"无"_s}), rows(u"无"_s, {u"无"_s, u"无"_s, u"无"_s, u"无"_s, u"无"_s, u"无"_s})}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

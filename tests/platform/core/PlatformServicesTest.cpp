@@ -96,7 +96,7 @@ TEST(RunLoopTest, WorkRunsOnAWorkerAndItsResultReachesOnlyALiveCallOnTheMainThre
         &context,
         [&workedOffMain] {
             workedOffMain = QThread::currentThread() != QCoreApplication::instance()->thread();
-            return QStringList{"a", "b"};
+            return QStringList{QStringLiteral("a"), QStringLiteral("b")};
         },
         [&](QStringList &&result) {
             ranOnMain = QThread::currentThread() == QCoreApplication::instance()->thread();
@@ -106,7 +106,7 @@ TEST(RunLoopTest, WorkRunsOnAWorkerAndItsResultReachesOnlyALiveCallOnTheMainThre
     ASSERT_TRUE(waitUntil([] { return RunLoop::pendingCount() == 0; }));
     EXPECT_TRUE(workedOffMain);
     EXPECT_TRUE(ranOnMain);
-    EXPECT_EQ(delivered, (QStringList{"a", "b"}));
+    EXPECT_EQ(delivered, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 
     // The call goes while its work runs, with its context or with every pending call; what it
     // held goes then, on the main thread, and the finished work reaches nobody.

@@ -1,0 +1,2 @@
+#include "platform/lists/TableViewCell.hpp"
+#include <platform/navigation/private/NavigationTitleLabel.h> // refused

@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/views/View.h"
+#include "../views/private/ScrollContentView.h" // refused

@@ -1,0 +1,1 @@
+#include "platform/lists/../../platform/navigation/Screen.h" // refused

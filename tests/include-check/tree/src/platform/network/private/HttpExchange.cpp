@@ -1,0 +1,2 @@
+#include "platform/network/private/HttpExchange.h"
+#include "platform/network/private/HttpFailure.h"

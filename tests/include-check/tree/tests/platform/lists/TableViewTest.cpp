@@ -1,0 +1,2 @@
+#include "platform/lists/TableView.h"
+#include <platform/network/private/HttpExchange.h> // refused

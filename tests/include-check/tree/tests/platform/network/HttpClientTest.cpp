@@ -1,0 +1,3 @@
+#include "platform/network/HttpClient.h"
+#include "platform/network/private/HttpFailure.h"
+#include <platform/network/private/HttpExchange.h>

@@ -1,0 +1,3 @@
+#pragma once
+#include "../../src/platform/core/Settings.h" // refused
+#include "Routes.h"

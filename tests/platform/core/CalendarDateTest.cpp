@@ -5,7 +5,6 @@
 #include <QTime>
 #include <gtest/gtest.h>
 #include <ctime>
-#include <optional>
 
 namespace {
 
@@ -15,17 +14,17 @@ class ScopedTimeZone
 public:
     explicit ScopedTimeZone(const QByteArray &zone)
     {
-        m_zone.emplace("TZ", zone);
+        m_zone.set("TZ", zone);
         tzset();
     }
     ~ScopedTimeZone()
     {
-        m_zone.reset();
+        m_zone.restore();
         tzset();
     }
 
 private:
-    std::optional<ScopedEnvironment> m_zone;
+    ScopedEnvironment m_zone;
 };
 
 QDateTime localNoon(int year, int month, int day)

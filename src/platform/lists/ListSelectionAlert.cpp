@@ -108,8 +108,7 @@ void ListSelectionAlert::Private::moveCurrentRow(int step)
 void ListSelectionAlert::Private::giveBackFocus()
 {
     // Before the alert hides, which would hand the keyboard along the tab order.
-    if (!std::exchange(previousFocus, {}).restore())
-        SavedFocus::release(q);
+    std::exchange(previousFocus, {}).giveBack(q);
 }
 
 ListSelectionAlert::ListSelectionAlert(const QString &title, const QString &cancelButtonTitle,

@@ -196,8 +196,8 @@ void AlertView::dismissWithClickedButtonIndex(int, bool)
     // Given back before the alert hides, which would hand the keyboard along the tab order.
     if (AlertView *beneath = visibleAlert())
         beneath->takeKeyboard();
-    else if (!d->previousFocus.restore())
-        SavedFocus::release(this);
+    else
+        d->previousFocus.giveBack(this);
     hide();
     deleteLater();
 }

@@ -60,3 +60,9 @@ bool SavedFocus::restore() const
     }
     return true;
 }
+
+void SavedFocus::giveBack(const QWidget *leaving) const
+{
+    if (!restore())
+        release(leaving);
+}

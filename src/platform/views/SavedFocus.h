@@ -26,6 +26,8 @@ public:
     // Gives the keyboard back, with the cursor and selection as they were when the field's text is
     // unchanged. False when the widget is gone, hidden or disabled.
     bool restore() const;
+    // Gives the keyboard back, or, with nowhere to give it, takes it from `leaving` (see release).
+    void giveBack(const QWidget *leaving) const;
 
 private:
     QPointer<QWidget> m_widget;

@@ -93,6 +93,11 @@ void CityRestrictionViewController::modifyCity()
         });
 }
 
+void CityRestrictionViewController::logAddress(const QByteArray &address)
+{
+    SystemLog::write(QString::fromUtf8(address));
+}
+
 Label *CityRestrictionViewController::sectionLabel(QWidget *parent, const QString &objectName, const QRect &frame,
                                                   const QString &text)
 {

@@ -52,6 +52,17 @@ protected:
     // Loads the chosen city (citySel).
     virtual void initData() = 0;
 
+    // A request of one of the tab's kinds: its address goes to the log, it keeps the screen, and
+    // only the latest of its series lands.
+    template <typename Reply>
+    void sendLatest(RequestSeries &series, const QByteArray &address, ServiceReplyReader<Reply> reader,
+                    std::type_identity_t<ServiceReplyCompletion<Reply>> completion)
+    {
+        logAddress(address);
+        sendServiceRequest<Reply>(*this, RequestLifetime::KeepsScreen, address, std::move(reader),
+                                  std::move(completion), &series);
+    }
+
     // Section header and footer views are made afresh each time the table asks; the table owns
     // them and drops the one it replaces (the buttons have moved on to the new one by then).
     static QWidget *sectionView(const QRect &frame);
@@ -66,6 +77,8 @@ protected:
     OptionPicker alert;
 
 private:
+    static void logAddress(const QByteArray &address);
+
     QString m_interfaceName;
     QString m_tableName;
     QPointer<TableView> m_tableView;

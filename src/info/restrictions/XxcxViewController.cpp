@@ -3,7 +3,6 @@
 #include "common/service/readers/ChexingReply.h"
 #include "common/service/Endpoints.h"
 #include "platform/views/Button.h"
-#include "platform/core/SystemLog.h"
 #include "platform/views/Label.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
@@ -47,9 +46,8 @@ void XxcxViewController::initData()
     heights.clear();
     xxcxTableView()->reloadData();
     const QByteArray address = Endpoints::chexing(citySel);
-    SystemLog::write(QString::fromUtf8(address));
-    sendServiceRequest<Rows>(*this, RequestLifetime::KeepsScreen, address, &XxcxViewController::readRows,
-                             [this](Rows &&rows) { showRows(std::move(rows)); }, &m_chexing);
+    sendLatest<Rows>(m_chexing, address, &XxcxViewController::readRows,
+                     [this](Rows &&rows) { showRows(std::move(rows)); });
 }
 
 XxcxViewController::Rows XxcxViewController::readRows(const QByteArray &body)

@@ -4,7 +4,6 @@
 #include "common/service/Endpoints.h"
 #include "common/service/readers/LinkageReply.h"
 #include "platform/views/Button.h"
-#include "platform/core/SystemLog.h"
 #include "platform/views/Label.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
@@ -73,9 +72,7 @@ void XxdlViewController::getFieldFromCity()
     fieldsNum.clear();
     fieldsName.clear();
     const QByteArray address = Endpoints::getLinkage(citySel);
-    SystemLog::write(QString::fromUtf8(address));
-    sendServiceRequest<Districts>(
-        *this, RequestLifetime::KeepsScreen, address, &XxdlViewController::readDistricts,
+    sendLatest<Districts>(m_districts, address, &XxdlViewController::readDistricts,
         [this](Districts &&districts) {
             showDistricts(std::move(districts));
             if (!m_roadsAfterDistricts)
@@ -84,8 +81,7 @@ void XxdlViewController::getFieldFromCity()
             // Without any district of the new city there is nothing to ask for.
             if (!fieldsNum.isEmpty())
                 sendRoads(kTodayNoData);
-        },
-        &m_districts);
+        });
 }
 
 void XxdlViewController::refreshFieldData()
@@ -98,10 +94,8 @@ void XxdlViewController::refreshFieldData()
 void XxdlViewController::sendRoads(const QString &noDataText)
 {
     const QByteArray address = Endpoints::daolu(fieldSel, typeSel);
-    SystemLog::write(QString::fromUtf8(address));
-    sendServiceRequest<DaoluReply>(
-        *this, RequestLifetime::KeepsScreen, address, &DaoluReply::read,
-        [this, noDataText](DaoluReply &&reply) { showRoads(std::move(reply), noDataText); }, &m_roads);
+    sendLatest<DaoluReply>(m_roads, address, &DaoluReply::read,
+        [this, noDataText](DaoluReply &&reply) { showRoads(std::move(reply), noDataText); });
 }
 
 void XxdlViewController::showRoads(DaoluReply &&reply, const QString &noDataText)

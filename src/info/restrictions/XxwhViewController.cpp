@@ -4,7 +4,6 @@
 #include "common/service/readers/WeihaoReply.h"
 #include "platform/views/Button.h"
 #include "platform/core/CalendarDate.h"
-#include "platform/core/SystemLog.h"
 #include "platform/views/Label.h"
 #include "platform/lists/TableView.h"
 #include "platform/lists/TableViewCell.h"
@@ -50,9 +49,8 @@ void XxwhViewController::initData()
     // The table keeps showing the earlier city until a reply redraws it; a failure leaves it so.
     items.clear();
     const QByteArray address = Endpoints::weihao(citySel);
-    SystemLog::write(QString::fromUtf8(address));
-    sendServiceRequest<WeihaoReply>(*this, RequestLifetime::KeepsScreen, address, &WeihaoReply::read,
-                                    [this](WeihaoReply &&reply) { showReply(reply); }, &m_weihao);
+    sendLatest<WeihaoReply>(m_weihao, address, &WeihaoReply::read,
+                            [this](WeihaoReply &&reply) { showReply(reply); });
 }
 
 QString XxwhViewController::getDate(int offset) const

@@ -32,7 +32,6 @@ HttpJob HttpClient::jobFor(const HttpRequest &request)
     job.transfer.url = d.url;
     job.transfer.method = d.method.toLatin1();
     job.transfer.inactivityTimeoutMs = TimeScale::milliseconds(HttpClient::TimeoutSeconds);
-    job.transfer.inflateGzip = true;
     job.reader = d.reader;
     job.transfer.headers.append({"User-Agent", HttpClient::userAgent().toUtf8()});
     if (job.transfer.method == "POST") {

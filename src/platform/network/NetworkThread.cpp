@@ -2,8 +2,10 @@
 
 #include "platform/network/private/NetworkTransfer.h"
 
+#include "platform/network/private/HttpConnectionPool.h"
+
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QPointer>
 
 namespace {
@@ -49,11 +51,11 @@ NetworkThread::~NetworkThread()
     QMetaObject::invokeMethod(
         context,
         [this, context] {
-            // Each aborts its reply without calling handlers.
+            // Each closes its connection without calling handlers.
             const QHash<quint64, NetworkTransfer *> transfers = std::exchange(m_transfers, {});
             qDeleteAll(transfers);
-            delete m_manager;
-            m_manager = nullptr;
+            delete std::exchange(m_connections, nullptr);
+            delete std::exchange(m_cookies, nullptr);
             delete context;
         },
         Qt::BlockingQueuedConnection);
@@ -79,8 +81,10 @@ void NetworkThread::startTransfer(quint64 id, const TransferSpec &spec, NetworkT
 void NetworkThread::beginTransfer(quint64 id, const TransferSpec &spec, NetworkTransfer::Handlers handlers)
 {
     Q_ASSERT(QThread::currentThread() == &m_thread);
-    if (!m_manager)
-        m_manager = new QNetworkAccessManager;
+    if (!m_connections) {
+        m_connections = new HttpConnectionPool;
+        m_cookies = new QNetworkCookieJar;
+    }
     if (m_aborted.remove(id))
         return;
     auto finished = std::move(handlers.finished);
@@ -89,7 +93,7 @@ void NetworkThread::beginTransfer(quint64 id, const TransferSpec &spec, NetworkT
         if (finished)
             finished(outcome);
     };
-    auto *transfer = new NetworkTransfer(m_manager, spec, std::move(handlers), nullptr);
+    auto *transfer = new NetworkTransfer({m_connections, m_cookies}, spec, std::move(handlers), nullptr);
     m_transfers.insert(id, transfer);
 }
 
@@ -108,8 +112,8 @@ void NetworkThread::closeIdleConnections()
     QMetaObject::invokeMethod(
         m_context,
         [this] {
-            if (m_manager)
-                m_manager->clearConnectionCache();
+            if (m_connections)
+                m_connections->closeAll();
         },
         Qt::BlockingQueuedConnection);
 }

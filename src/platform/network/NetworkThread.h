@@ -8,12 +8,13 @@
 #include <QThread>
 #include <functional>
 
+class HttpConnectionPool;
 class NetworkTransfer;
-class QNetworkAccessManager;
+class QNetworkCookieJar;
 
 // The one thread on which every transfer of the HTTP client and the URL connection runs. It owns
-// the access manager, and with it the shared cookie store and the open connections. Started on
-// first use, stopped by stop() or, at the latest, when the application object goes away.
+// what they share: the kept-alive connections and the cookie store. Started on first use, stopped
+// by stop() or, at the latest, when the application object goes away.
 class NetworkThread
 {
 public:
@@ -41,7 +42,9 @@ private:
 
     QThread m_thread;
     QObject *m_context = nullptr;          // lives on the network thread
-    QNetworkAccessManager *m_manager = nullptr; // made and used on the network thread
+    // Made and used on the network thread.
+    HttpConnectionPool *m_connections = nullptr;
+    QNetworkCookieJar *m_cookies = nullptr;
     QHash<quint64, NetworkTransfer *> m_transfers; // network thread only
     QSet<quint64> m_aborted;                       // network thread only
     QAtomicInteger<quint64> m_nextId = 1;

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QNetworkReply>
 #include <QPair>
 #include <QString>
 #include <QUrl>
@@ -23,17 +22,28 @@ struct TransferSpec
     QByteArray body;
     // Without any traffic for this long, the transfer ends as timed out.
     int inactivityTimeoutMs = 10000;
-    // Ask for gzip by hand and inflate the reply here.
-    bool inflateGzip = false;
     int maximumRedirects = 5;
     // A reply whose body (inflated, when it is) grows past this ends as failed.
     qsizetype maximumBodyBytes = ReplyLimits::MaximumBodyBytes;
 };
 
+// Why a transfer failed.
+enum class TransferError {
+    None,
+    BadAddress,             // no request can be sent to the address
+    ConnectionFailed,       // no connection, or it broke off or closed before the whole reply
+    MalformedReply,         // the reply breaks the protocol, so that its body cannot be read
+    Refused,                // the body is past the bound, or labelled gzip and does not inflate
+    TooManyRedirects,
+    InsecureRedirect,       // from https to plain http
+    BodyWouldBeResent,      // a redirection that keeps the method asks for the body a second time
+    AuthenticationRequired, // a demand for credentials, which the program never has
+};
+
 // How it ended. A reply with an HTTP error status still counts as a received reply.
 struct TransferOutcome
 {
-    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    TransferError error = TransferError::None;
     QString errorString;
     bool timedOut = false;
     bool replyReceived = false;
@@ -44,8 +54,8 @@ struct TransferOutcome
     QByteArray header(const QByteArray &name) const;
 };
 
-// Called on the network thread. With a data handler the body is handed over as it arrives, else it
-// is collected into the outcome.
+// Called on the network thread. With a data handler the body is handed over as it arrives (a
+// compressed one once it is whole and inflated), else it is collected into the outcome.
 struct TransferHandlers
 {
     std::function<void(const TransferOutcome &headersOnly)> response;

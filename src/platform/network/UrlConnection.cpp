@@ -54,9 +54,6 @@ void UrlConnection::start()
     spec.body = m_request.httpBody;
     spec.inactivityTimeoutMs = static_cast<int>(m_request.timeoutInterval * 1000);
     spec.maximumRedirects = 16;
-    // Inflated here rather than by Qt, which takes a compressed stream that stops short of its
-    // end for a whole one: a body that does not inflate to its end fails.
-    spec.inflateGzip = true;
 
     const std::weak_ptr<UrlConnection> self = weak_from_this();
     TransferHandlers handlers;
@@ -85,7 +82,7 @@ void UrlConnection::start()
             connection->end();
             if (outcome.timedOut)
                 delegate->didFailWithError(connection.get(), timedOutDescription());
-            else if (outcome.error != QNetworkReply::NoError)
+            else if (outcome.error != TransferError::None)
                 delegate->didFailWithError(connection.get(), outcome.errorString);
             else
                 delegate->connectionDidFinishLoading(connection.get());
@@ -94,7 +91,7 @@ void UrlConnection::start()
 
     if (!HttpAddress::isUsable(m_request.url)) {
         TransferOutcome outcome;
-        outcome.error = QNetworkReply::ProtocolUnknownError;
+        outcome.error = TransferError::BadAddress;
         outcome.errorString = QStringLiteral("unsupported URL");
         handlers.finished(outcome);
         return;

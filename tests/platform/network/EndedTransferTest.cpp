@@ -1,12 +1,13 @@
 // A transfer that has ended (finished or aborted) is deleted later; until then nothing of it may
 // run, its inactivity timer included. A busy thread lets a short time-out fire before the deferred
 // deletion: the nested event loop below turns timers but, like a busy thread, deletes nothing.
+#include "platform/network/private/HttpConnectionPool.h"
 #include "platform/network/private/NetworkTransfer.h"
 #include "support/ServiceFixture.h"
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QPointer>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ protected:
         TransferSpec spec;
         spec.url = QUrl(url(QStringLiteral("/ok")));
         spec.inactivityTimeoutMs = kTimeoutMs;
-        return new NetworkTransfer(&manager, spec, std::move(handlers), nullptr);
+        return new NetworkTransfer({&connections, &cookies}, spec, std::move(handlers), nullptr);
     }
 
     // Lets every due timer fire while deferred deletions wait.
@@ -39,7 +40,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    QNetworkAccessManager manager;
+    HttpConnectionPool connections;
+    QNetworkCookieJar cookies;
 };
 
 } // namespace

@@ -92,21 +92,22 @@ std::optional<QString> failureText(const TransferOutcome &outcome)
     if (outcome.timedOut)
         return HttpFailure::timedOut();
     switch (outcome.error) {
-    case QNetworkReply::NoError:
+    case TransferError::None:
         return std::nullopt;
-    case QNetworkReply::OperationCanceledError:
-        return HttpFailure::cancelled();
-    case QNetworkReply::TooManyRedirectsError:
-    case QNetworkReply::InsecureRedirectError:
+    case TransferError::TooManyRedirects:
+    case TransferError::InsecureRedirect:
         return HttpFailure::tooManyRedirects();
-    case QNetworkReply::AuthenticationRequiredError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case TransferError::AuthenticationRequired:
         return HttpFailure::authenticationNeeded();
-    case QNetworkReply::ProtocolUnknownError:
+    case TransferError::BadAddress:
         return HttpFailure::badUrl();
-    default:
-        return HttpFailure::connectionFailure();
+    case TransferError::ConnectionFailed:
+    case TransferError::MalformedReply:
+    case TransferError::Refused:
+    case TransferError::BodyWouldBeResent:
+        break;
     }
+    return HttpFailure::connectionFailure();
 }
 
 void start(quint64 id, const HttpJob &job, std::function<void(const HttpResult &)> done)

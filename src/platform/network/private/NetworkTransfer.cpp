@@ -1,11 +1,16 @@
 #include "platform/network/private/NetworkTransfer.h"
 
 #include "platform/network/GzipDecoder.h"
-#include "platform/network/private/OneShotBody.h"
+#include "platform/network/private/HttpConnectionPool.h"
+#include "platform/network/private/HttpRequestMessage.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkRequest>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QTcpSocket>
+#if QT_CONFIG(ssl)
+#include <QSslSocket>
+#endif
 
 QByteArray TransferOutcome::header(const QByteArray &name) const
 {
@@ -17,34 +22,6 @@ QByteArray TransferOutcome::header(const QByteArray &name) const
 }
 
 namespace {
-
-// Whether the error only restates the reply's HTTP status: the reply itself arrived. A body that
-// fails to inflate is no reply, whatever the status; Qt reports it as an unknown content error,
-// which is also what it derives from a 4xx status it has no error of its own for, and only then
-// says that the server replied.
-bool isHttpStatusError(const TransferOutcome &outcome, bool encoded)
-{
-    if (outcome.statusCode < 400)
-        return false;
-    switch (outcome.error) {
-    case QNetworkReply::UnknownContentError:
-        return !encoded || outcome.errorString.contains(QLatin1String("server replied"));
-    case QNetworkReply::ProtocolInvalidOperationError:
-    case QNetworkReply::ContentAccessDenied:
-    case QNetworkReply::ContentOperationNotPermittedError:
-    case QNetworkReply::ContentNotFoundError:
-    case QNetworkReply::ContentReSendError:
-    case QNetworkReply::ContentConflictError:
-    case QNetworkReply::ContentGoneError:
-    case QNetworkReply::InternalServerError:
-    case QNetworkReply::OperationNotImplementedError:
-    case QNetworkReply::ServiceUnavailableError:
-    case QNetworkReply::UnknownServerError:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool isRedirectStatus(int status)
 {
@@ -61,59 +38,30 @@ bool isRedirectStatus(int status)
     }
 }
 
-// Qt's own words for the failures of a redirection it would have followed itself.
-QString redirectFailureText(QNetworkReply::NetworkError error)
+bool isHttps(const QUrl &url)
 {
-    switch (error) {
-    case QNetworkReply::TooManyRedirectsError:
-        return QCoreApplication::translate("QHttp", "Too many redirects");
-    case QNetworkReply::InsecureRedirectError:
-        return QCoreApplication::translate("QHttp", "Insecure redirect");
-    default:
-        return QCoreApplication::translate("QHttp", "Unknown protocol specified");
-    }
+    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+}
+
+// Qt's own words, so that they come in the user's language with Qt's translations.
+QString qtText(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
 }
 
 } // namespace
 
-NetworkTransfer::NetworkTransfer(QNetworkAccessManager *manager, const TransferSpec &spec,
-                                 Handlers handlers, QObject *parent)
+NetworkTransfer::NetworkTransfer(TransferSession session, const TransferSpec &spec, Handlers handlers,
+                                 QObject *parent)
     : QObject(parent)
-    , m_manager(manager)
+    , m_session(session)
     , m_spec(spec)
     , m_handlers(std::move(handlers))
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(spec.inactivityTimeoutMs);
     connect(&m_timer, &QTimer::timeout, this, &NetworkTransfer::onTimeout);
-    send();
-}
-
-void NetworkTransfer::send()
-{
-    QNetworkRequest request(m_spec.url);
-    // Redirections are followed here, not by Qt: Qt takes a redirect status without a Location
-    // for a bad address and drops its body, which is the reply when there is nothing to follow.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    for (const auto &[name, value] : m_spec.headers)
-        request.setRawHeader(name, value);
-    if (m_spec.inflateGzip)
-        request.setRawHeader("Accept-Encoding", "gzip");
-
-    // Streamed, not buffered by Qt: a buffered copy would let Qt rewind it.
-    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    request.setHeader(QNetworkRequest::ContentLengthHeader, m_spec.body.size());
-    auto *body = new OneShotBody(m_spec.body, nullptr);
-    m_reply = m_manager->sendCustomRequest(request, m_spec.method, body);
-    // Qt reads the body until the reply is gone, which an aborted transfer leaves to later.
-    body->setParent(m_reply);
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, &NetworkTransfer::onMetaData);
-    connect(m_reply, &QNetworkReply::readyRead, this, &NetworkTransfer::onReadyRead);
-    connect(m_reply, &QNetworkReply::uploadProgress, this, [this] { m_timer.start(); });
-    connect(m_reply, &QNetworkReply::finished, this, &NetworkTransfer::onFinished);
-    m_timer.start();
+    QMetaObject::invokeMethod(this, &NetworkTransfer::send, Qt::QueuedConnection);
 }
 
 NetworkTransfer::~NetworkTransfer()
@@ -123,114 +71,216 @@ NetworkTransfer::~NetworkTransfer()
 
 void NetworkTransfer::abort()
 {
+    m_ended = true;
     m_handlers = {};
     release();
     deleteLater();
 }
 
-void NetworkTransfer::release()
+void NetworkTransfer::send()
 {
-    // Nothing of an ended transfer may run again, though its deletion is still to come: neither
-    // the reply's signals nor the inactivity timer, which a busy thread may let fire first.
-    m_timer.stop();
-    m_timer.disconnect(this);
-    dropReply();
-}
-
-void NetworkTransfer::dropReply()
-{
-    if (!m_reply)
+    if (m_ended)
         return;
-    m_reply->disconnect(this);
-    if (!m_reply->isFinished())
-        m_reply->abort();
-    m_reply->deleteLater();
-    m_reply = nullptr;
+    const std::optional<QByteArray> message = HttpRequestMessage::encode(m_spec, cookiesToSend());
+    if (!message) {
+        fail({TransferError::BadAddress, qtText("QHttp", "Unknown protocol specified")});
+        return;
+    }
+    m_message = *message;
+    m_reader.emplace(m_spec.method != "HEAD");
+    m_timer.start();
+    m_socket = m_session.connections->take(HttpRequestMessage::originOf(m_spec.url));
+    if (m_socket) {
+        m_socket->setParent(this);
+        open();
+        writeRequest();
+        return;
+    }
+    if (isHttps(m_spec.url)) {
+#if QT_CONFIG(ssl)
+        auto *socket = new QSslSocket(this);
+        m_socket = socket;
+        open();
+        connect(socket, &QSslSocket::encrypted, this, &NetworkTransfer::writeRequest);
+        socket->connectToHostEncrypted(m_spec.url.host(), HttpRequestMessage::portOf(m_spec.url));
+#else
+        fail({TransferError::BadAddress, qtText("QHttp", "Unknown protocol specified")});
+#endif
+        return;
+    }
+    m_socket = new QTcpSocket(this);
+    open();
+    connect(m_socket, &QTcpSocket::connected, this, &NetworkTransfer::writeRequest);
+    m_socket->connectToHost(m_spec.url.host(), HttpRequestMessage::portOf(m_spec.url));
 }
 
-bool NetworkTransfer::isRedirection() const
+void NetworkTransfer::open()
 {
-    return isRedirectStatus(m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt())
-        && !m_reply->rawHeader("Location").trimmed().isEmpty();
+    connect(m_socket, &QTcpSocket::readyRead, this, &NetworkTransfer::onReadyRead);
+    connect(m_socket, &QTcpSocket::disconnected, this, &NetworkTransfer::onClosed);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, &NetworkTransfer::onSocketError);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, [this] { m_timer.start(); });
 }
 
-std::variant<QUrl, QNetworkReply::NetworkError> NetworkTransfer::redirectTarget() const
+void NetworkTransfer::writeRequest()
 {
+    m_timer.start();
+    m_socket->write(std::exchange(m_message, QByteArray()));
+}
+
+void NetworkTransfer::onReadyRead()
+{
+    m_timer.start();
+    read(m_socket->readAll());
+}
+
+void NetworkTransfer::onClosed()
+{
+    if (m_ended)
+        return;
+    read(m_socket->readAll());
+    if (m_ended)
+        return;
+    m_reader->endOfInput();
+    if (m_reader->state() == HttpReplyReader::State::Complete)
+        finish();
+    else
+        fail({TransferError::ConnectionFailed, m_reader->failure()});
+}
+
+void NetworkTransfer::onSocketError(QAbstractSocket::SocketError error)
+{
+    if (m_ended)
+        return;
+    if (error == QAbstractSocket::RemoteHostClosedError) {
+        onClosed();
+        return;
+    }
+    read(m_socket->readAll());
+    if (!m_ended)
+        fail({TransferError::ConnectionFailed, m_socket->errorString()});
+}
+
+void NetworkTransfer::onTimeout()
+{
+    if (m_ended)
+        return;
+    m_timedOut = true;
+    fail({TransferError::ConnectionFailed, qtText("QNativeSocketEngine", "Network operation timed out")});
+}
+
+void NetworkTransfer::read(const QByteArray &bytes)
+{
+    if (m_ended || bytes.isEmpty())
+        return;
+    const bool hadHead = m_reader->hasHead();
+    m_reader->feed(bytes);
+    if (!hadHead && m_reader->hasHead() && !onHead())
+        return;
+    takeBody();
+    if (m_ended)
+        return;
+    if (m_reader->state() == HttpReplyReader::State::Failed)
+        fail({TransferError::MalformedReply, m_reader->failure()});
+    else if (m_reader->state() == HttpReplyReader::State::Complete)
+        finish();
+}
+
+bool NetworkTransfer::onHead()
+{
+    storeCookies();
+    if (const auto redirect = redirection()) {
+        if (const QUrl *target = std::get_if<QUrl>(&*redirect))
+            follow(*target);
+        else
+            fail(std::get<Failure>(*redirect));
+        return false;
+    }
+    const int status = m_reader->statusCode();
+    if (status == 401 || status == 407) {
+        fail({TransferError::AuthenticationRequired,
+              status == 401 ? qtText("QHttp", "Host requires authentication")
+                            : qtText("QHttp", "Proxy requires authentication")});
+        return false;
+    }
+    const QByteArray encoding = replyFields().header("Content-Encoding").trimmed();
+    m_compressed = encoding.compare("gzip", Qt::CaseInsensitive) == 0;
+    if (m_handlers.response)
+        m_handlers.response(replyFields());
+    return !m_ended;
+}
+
+std::optional<std::variant<QUrl, NetworkTransfer::Failure>> NetworkTransfer::redirection() const
+{
+    const int status = m_reader->statusCode();
+    const QByteArray location = replyFields().header("Location").trimmed();
+    // A redirect status with nothing to follow is the reply.
+    if (!isRedirectStatus(status) || location.isEmpty())
+        return std::nullopt;
     if (m_redirects >= m_spec.maximumRedirects)
-        return QNetworkReply::TooManyRedirectsError;
-    const QUrl target = m_spec.url.resolved(QUrl::fromEncoded(m_reply->rawHeader("Location").trimmed()));
+        return Failure{TransferError::TooManyRedirects, qtText("QHttp", "Too many redirects")};
+    const QUrl target = m_spec.url.resolved(QUrl::fromEncoded(location));
     const QString scheme = target.scheme().toLower();
-    if (!target.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return QNetworkReply::ProtocolUnknownError;
-    if (scheme == QLatin1String("http") && m_spec.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
-        return QNetworkReply::InsecureRedirectError;
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if ((status == 307 || status == 308) && !m_spec.body.isEmpty())
-        return QNetworkReply::ContentReSendError; // the body cannot be sent twice
+    if (!target.isValid() || target.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return Failure{TransferError::BadAddress, qtText("QHttp", "Unknown protocol specified")};
+    if (scheme == QLatin1String("http") && isHttps(m_spec.url))
+        return Failure{TransferError::InsecureRedirect, qtText("QHttp", "Insecure redirect")};
+    if ((status == 307 || status == 308) && !m_spec.body.isEmpty()) {
+        // The body is sent once at most.
+        return Failure{TransferError::BodyWouldBeResent,
+                       QStringLiteral("The redirection asks for the request's body a second time")};
+    }
     return target;
 }
 
 void NetworkTransfer::follow(const QUrl &target)
 {
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int status = m_reader->statusCode();
     if (status != 307 && status != 308) {
         // The other redirections ask again with a GET, without the body or its description.
         if (m_spec.method != "HEAD")
             m_spec.method = "GET";
         m_spec.body = QByteArray();
         m_spec.headers.removeIf([](const QPair<QByteArray, QByteArray> &header) {
-            return header.first.compare("Content-Type", Qt::CaseInsensitive) == 0
-                || header.first.compare("Content-Length", Qt::CaseInsensitive) == 0;
+            return header.first.compare("Content-Type", Qt::CaseInsensitive) == 0;
         });
     }
     ++m_redirects;
+    // The redirection's own body is not read: its connection is not kept.
+    release(m_reader->leavesConnectionReusable());
     m_spec.url = target;
-    dropReply();
+    m_gzip.reset();
+    m_compressed = false;
+    m_received = 0;
     send();
 }
 
-void NetworkTransfer::fillReplyFields(TransferOutcome &outcome) const
+QByteArray NetworkTransfer::cookiesToSend() const
 {
-    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    outcome.replyReceived = status.isValid();
-    outcome.statusCode = status.toInt();
-    for (const auto &pair : m_reply->rawHeaderPairs())
-        outcome.headers.append(pair);
+    QByteArray header;
+    for (const QNetworkCookie &cookie : m_session.cookies->cookiesForUrl(m_spec.url)) {
+        if (!header.isEmpty())
+            header += "; ";
+        header += cookie.toRawForm(QNetworkCookie::NameAndValueOnly);
+    }
+    return header;
 }
 
-void NetworkTransfer::onMetaData()
+void NetworkTransfer::storeCookies()
 {
-    m_timer.start();
-    if (m_responseSent || !m_handlers.response)
-        return;
-    // Redirections are followed: only the final reply counts as the response.
-    if (!m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() || isRedirection())
-        return;
-    m_responseSent = true;
-    TransferOutcome outcome;
-    fillReplyFields(outcome);
-    m_handlers.response(outcome);
+    for (const auto &[name, value] : m_reader->headers()) {
+        if (name.compare("Set-Cookie", Qt::CaseInsensitive) == 0)
+            m_session.cookies->setCookiesFromUrl(QNetworkCookie::parseCookies(value), m_spec.url);
+    }
 }
 
-void NetworkTransfer::onReadyRead()
+void NetworkTransfer::takeBody()
 {
-    m_timer.start();
-    if (m_refusal)
-        return; // the reply was aborted
-    const QByteArray chunk = m_reply->readAll();
-    if (isRedirection())
-        return; // the body of a redirection that is followed is not the reply
-    if (m_handlers.data && !m_responseSent)
-        onMetaData();
+    const QByteArray chunk = m_reader->takeBody();
     if (chunk.isEmpty())
         return;
-    if (!m_encodingKnown) {
-        m_encodingKnown = true;
-        const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed();
-        if (m_spec.inflateGzip && encoding.compare("gzip", Qt::CaseInsensitive) == 0)
-            m_gzip = std::make_unique<GzipDecoder>(m_spec.maximumBodyBytes);
-    }
-    if (m_handlers.data && !m_gzip)
+    if (m_handlers.data && !m_compressed)
         hand(chunk);
     else
         collect(chunk);
@@ -240,89 +290,95 @@ void NetworkTransfer::hand(const QByteArray &chunk)
 {
     m_received += chunk.size();
     if (m_received > m_spec.maximumBodyBytes)
-        refuse(QStringLiteral("The reply is larger than the client accepts"));
+        fail({TransferError::Refused, QStringLiteral("The reply is larger than the client accepts")});
     else
         m_handlers.data(chunk);
 }
 
 void NetworkTransfer::collect(const QByteArray &chunk)
 {
-    if (m_gzip) {
+    if (m_compressed) {
+        if (!m_gzip)
+            m_gzip = std::make_unique<GzipDecoder>(m_spec.maximumBodyBytes);
         // Inflated as it arrives: a bomb is stopped at the bound, never held whole.
         if (!m_gzip->feed(chunk))
-            refuse(QStringLiteral("The reply could not be inflated within the size the client accepts"));
+            fail({TransferError::Refused,
+                  QStringLiteral("The reply could not be inflated within the size the client accepts")});
         return;
     }
     if (chunk.size() > m_spec.maximumBodyBytes - m_body.size())
-        refuse(QStringLiteral("The reply is larger than the client accepts"));
+        fail({TransferError::Refused, QStringLiteral("The reply is larger than the client accepts")});
     else
         m_body.append(chunk);
 }
 
-void NetworkTransfer::refuse(const QString &reason)
+void NetworkTransfer::finish()
 {
-    m_refusal = reason;
-    m_body = QByteArray();
-    m_gzip.reset();
-    m_reply->abort(); // finishes the transfer
-}
-
-void NetworkTransfer::onTimeout()
-{
-    if (!m_reply)
-        return;
-    m_timedOut = true;
-    m_reply->abort();
-}
-
-void NetworkTransfer::onFinished()
-{
-    onReadyRead();
-    TransferOutcome outcome;
-    outcome.timedOut = m_timedOut;
-    outcome.error = m_reply->error();
-    outcome.errorString = m_reply->errorString();
-    fillReplyFields(outcome);
-    // Qt fails a 307 or 308 whatever the policy, as it cannot rewind the body to send it again;
-    // its status and Location came, and with no body to send the redirection is followed here.
-    const bool unrewound = outcome.error == QNetworkReply::ContentReSendError && outcome.replyReceived;
-    if (!m_refusal && !m_timedOut && (outcome.error == QNetworkReply::NoError || unrewound) && isRedirection()) {
-        const auto target = redirectTarget();
-        if (const QUrl *url = std::get_if<QUrl>(&target)) {
-            follow(*url);
+    if (m_gzip) {
+        // A body labelled gzip that does not inflate, or ends early, is no reply at all; an empty
+        // one is empty.
+        std::optional<QByteArray> inflated = m_gzip->finish();
+        if (!inflated) {
+            fail({TransferError::Refused, QStringLiteral("The reply could not be inflated")});
             return;
         }
-        outcome.error = std::get<QNetworkReply::NetworkError>(target);
-        outcome.errorString = redirectFailureText(outcome.error);
+        m_body = std::move(*inflated);
     }
-    if (outcome.error == QNetworkReply::ContentReSendError) {
-        // Qt wanted to send the body again: the connection closed without a reply, or a 307 or
-        // 308 of a request with a body asked for it a second time.
-        outcome.error = QNetworkReply::RemoteHostClosedError;
-        outcome.errorString = QCoreApplication::translate("QHttp", "Connection closed");
-    }
-    if (outcome.replyReceived && isHttpStatusError(outcome, !outcome.header("Content-Encoding").isEmpty()))
-        outcome.error = QNetworkReply::NoError;
-    if (m_gzip && !m_refusal && outcome.error == QNetworkReply::NoError) {
-        // A body labelled gzip that does not inflate, or ends early, is no reply at all.
-        if (std::optional<QByteArray> inflated = m_gzip->finish())
-            m_body = std::move(*inflated);
-        else
-            m_refusal = QStringLiteral("The reply could not be inflated");
-    }
-    if (m_refusal) {
-        outcome.error = QNetworkReply::ProtocolFailure;
-        outcome.errorString = *m_refusal;
-        m_body = QByteArray();
-    }
+    TransferOutcome outcome = replyFields();
     if (m_handlers.data && !m_body.isEmpty())
         m_handlers.data(std::exchange(m_body, QByteArray())); // inflated only now that it is whole
-    outcome.body = std::move(m_body);
+    outcome.body = std::exchange(m_body, QByteArray());
+    end(std::move(outcome), m_reader->leavesConnectionReusable());
+}
 
-    release();
+void NetworkTransfer::fail(const Failure &failure)
+{
+    TransferOutcome outcome = replyFields();
+    outcome.error = failure.error;
+    outcome.errorString = failure.text;
+    outcome.timedOut = m_timedOut;
+    m_body = QByteArray();
+    m_gzip.reset();
+    end(std::move(outcome), false);
+}
+
+void NetworkTransfer::end(TransferOutcome outcome, bool keepConnection)
+{
+    m_ended = true;
+    release(keepConnection);
     const auto finished = std::move(m_handlers.finished);
     m_handlers = {};
     deleteLater();
     if (finished)
         finished(outcome);
+}
+
+TransferOutcome NetworkTransfer::replyFields() const
+{
+    TransferOutcome outcome;
+    if (m_reader && m_reader->hasHead()) {
+        outcome.replyReceived = true;
+        outcome.statusCode = m_reader->statusCode();
+        outcome.headers = m_reader->headers();
+    }
+    return outcome;
+}
+
+void NetworkTransfer::release(bool keepConnection)
+{
+    // Nothing of an ended transfer may run again, though its deletion is still to come: neither
+    // the connection's signals nor the inactivity timer, which a busy thread may let fire first.
+    m_timer.stop();
+    if (m_ended)
+        m_timer.disconnect(this);
+    if (!m_socket)
+        return;
+    m_socket->disconnect(this);
+    if (keepConnection && m_socket->state() == QAbstractSocket::ConnectedState) {
+        m_session.connections->put(HttpRequestMessage::originOf(m_spec.url), m_socket);
+    } else {
+        m_socket->abort();
+        m_socket->deleteLater();
+    }
+    m_socket = nullptr;
 }

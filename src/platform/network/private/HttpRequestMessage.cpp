@@ -1,0 +1,93 @@
+#include "platform/network/private/HttpRequestMessage.h"
+
+#include <algorithm>
+
+namespace HttpRequestMessage {
+
+namespace {
+
+bool isToken(QByteArrayView text)
+{
+    static constexpr QByteArrayView others = "!#$%&'*+-.^_`|~";
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || others.contains(c);
+    });
+}
+
+bool isSendable(const QPair<QByteArray, QByteArray> &header)
+{
+    return isToken(header.first) && !header.second.contains('\r') && !header.second.contains('\n')
+        && !header.second.contains('\0');
+}
+
+bool isNamed(const QByteArray &name, QByteArrayView wanted)
+{
+    return name.compare(wanted, Qt::CaseInsensitive) == 0;
+}
+
+// Set here from the request itself, never as given.
+bool isOwnHeader(const QByteArray &name)
+{
+    return isNamed(name, "Host") || isNamed(name, "Content-Length") || isNamed(name, "Transfer-Encoding")
+        || isNamed(name, "Cookie");
+}
+
+QByteArray targetOf(QUrl url)
+{
+    QUrl::FormattingOptions format = QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment
+        | QUrl::FullyEncoded;
+    if (url.path().isEmpty())
+        url.setPath(QStringLiteral("/"));
+    else
+        format |= QUrl::NormalizePathSegments;
+    return url.toEncoded(format);
+}
+
+QByteArray hostOf(const QUrl &url)
+{
+    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':'))
+        host = '[' + host + ']'; // an IPv6 address
+    if (url.port() != -1 && url.port() != portOf(url.adjusted(QUrl::RemovePort)))
+        host += ':' + QByteArray::number(url.port());
+    return host;
+}
+
+} // namespace
+
+std::optional<QByteArray> encode(const TransferSpec &spec, const QByteArray &cookies)
+{
+    if (!isToken(spec.method))
+        return std::nullopt;
+    QByteArray message = spec.method + ' ' + targetOf(spec.url) + " HTTP/1.1\r\n";
+    message += "Host: " + hostOf(spec.url) + "\r\n";
+    bool encodingAsked = false;
+    for (const auto &header : spec.headers) {
+        if (isOwnHeader(header.first) || !isSendable(header))
+            continue;
+        encodingAsked = encodingAsked || isNamed(header.first, "Accept-Encoding");
+        message += header.first + ": " + header.second + "\r\n";
+    }
+    if (!encodingAsked)
+        message += "Accept-Encoding: gzip\r\n";
+    if (!cookies.isEmpty())
+        message += "Cookie: " + cookies + "\r\n";
+    if (!spec.body.isEmpty() || spec.method == "POST" || spec.method == "PUT" || spec.method == "PATCH")
+        message += "Content-Length: " + QByteArray::number(spec.body.size()) + "\r\n";
+    message += "\r\n";
+    message += spec.body;
+    return message;
+}
+
+quint16 portOf(const QUrl &url)
+{
+    return quint16(url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80));
+}
+
+QString originOf(const QUrl &url)
+{
+    return url.scheme().toLower() + QLatin1String("://") + url.host().toLower() + u':'
+        + QString::number(portOf(url));
+}
+
+} // namespace HttpRequestMessage

@@ -96,8 +96,7 @@ TEST_F(NoResendTest, ARequestWhoseNewConnectionClosesUnansweredIsSentOnce)
     EXPECT_EQ(service().requestsTo(QStringLiteral("/unanswered")).size(), 1);
 }
 
-// Qt reports a body labelled gzip that does not inflate as an unknown content error beside a
-// good status: no reply arrived.
+// A body labelled gzip that does not inflate is no reply, though its status is a good one.
 TEST_F(NoResendTest, ABodyThatDoesNotInflateFailsOnTheUrlConnection)
 {
     StandinReply broken = StandinReply::json("not gzip at all, though labelled so");

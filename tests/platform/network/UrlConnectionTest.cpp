@@ -85,7 +85,7 @@ TEST_F(UrlConnectionTest, ALargeBodyArrivesWholeAndErrorStatusesAreNoFailure)
 }
 
 // A body that does not inflate is no reply, whatever the status; a sound one is data whatever
-// the status, including the statuses Qt has no error of its own for.
+// the status.
 TEST_F(UrlConnectionTest, ABodyLabelledGzipFailsWhenItDoesNotInflateWhateverTheStatus)
 {
     const QByteArray json = R"({"status":1,"xx":[]})";

@@ -1,4 +1,5 @@
 #include "support/HttpTestSupport.h"
+#include "support/RawReplyServer.h"
 
 #include "platform/network/UrlConnection.h"
 #include "platform/network/NetworkThreadDrain.h"
@@ -120,8 +121,7 @@ TEST_F(WholeReplyTest, AGzipBodyThatDoesNotInflateToItsEndFails)
 
 // With no Location there is nothing to follow: the redirect status is a status like any other,
 // and its body is the reply. With one, the redirection is followed, also one that keeps the method
-// of a request without a body. (A 307 or 308 without a Location still fails: Qt asks to rewind
-// the body for it before anything else, and the body never rewinds so that nothing is sent twice.)
+// of a request without a body.
 TEST_F(WholeReplyTest, ARedirectStatusWithNoLocationIsTheReply)
 {
     const QByteArray json = R"({"status":1,"xx":[{"id":"1","name":"一号线"}]})";
@@ -130,17 +130,58 @@ TEST_F(WholeReplyTest, ARedirectStatusWithNoLocationIsTheReply)
         for (const int status : {301, 302, 303, 307, 308}) {
             SCOPED_TRACE(testing::Message() << nameOf(transport) << ", " << status);
             const QByteArray own = R"({"status":1,"xx":[{"id":")" + QByteArray::number(status) + R"("}]})";
-            if (status != 307 && status != 308) {
-                service().reply(QStringLiteral("/stays"), StandinReply::json(own, status));
-                const Fetched stays = fetch(transport, url(QStringLiteral("/stays")));
-                EXPECT_EQ(stays.endings, 1);
-                EXPECT_EQ(stays.body, own) << stays.failure.toStdString();
-            }
+            service().reply(QStringLiteral("/stays"), StandinReply::json(own, status));
+            const Fetched stays = fetch(transport, url(QStringLiteral("/stays")));
+            EXPECT_EQ(stays.endings, 1);
+            EXPECT_EQ(stays.body, own) << stays.failure.toStdString();
 
             service().reply(QStringLiteral("/moved"), status, own, {{"Location", "/target"}});
             const Fetched moved = fetch(transport, url(QStringLiteral("/moved")));
             EXPECT_EQ(moved.endings, 1);
             EXPECT_EQ(moved.body, json) << moved.failure.toStdString();
+        }
+    }
+}
+
+// A chunked body is whole only when every line of its framing reads: a size line that is no size,
+// or a chunk that runs past its size, is no reply at all, not a short one.
+TEST_F(WholeReplyTest, AChunkedBodyWhoseFramingDoesNotReadFails)
+{
+    const QByteArray json = busGroups();
+    const qsizetype half = json.size() / 2;
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const auto chunk = [](const QByteArray &data, const QByteArray &sizeLine = {}) -> QByteArray {
+        return (sizeLine.isEmpty() ? QByteArray::number(data.size(), 16) : sizeLine) + "\r\n" + data + "\r\n";
+    };
+    const QByteArray first = chunk(json.left(half));
+    const QByteArray second = chunk(json.mid(half));
+    const QByteArray last = "0\r\n\r\n";
+    const struct { const char *name; QByteArray reply; bool intact; } replies[] = {
+        {"sound", head + first + second + last, true},
+        {"sound, with an extension and a trailer",
+         head + first + chunk(json.mid(half), QByteArray::number(json.size() - half, 16) + ";part=2") + "0\r\nX-Sum: 1\r\n\r\n", true},
+        {"a size line that is no size", head + chunk(json, "zz") + last, false},
+        {"junk after a good first chunk", head + first + chunk(json.mid(half), "zz") + last, false},
+        {"a chunk longer than its size", head + chunk(json.left(half) + "x", QByteArray::number(half, 16)) + second + last, false},
+        {"closed before the last chunk", head + first + second, false},
+    };
+    for (const Transport transport : {Transport::HttpClient, Transport::UrlConnection}) {
+        for (const auto &reply : replies) {
+            SCOPED_TRACE(testing::Message() << nameOf(transport) << ", " << reply.name);
+            RawReplyServer server(reply.reply);
+            ASSERT_TRUE(server.start());
+            const Fetched fetched = fetch(transport, server.url(QStringLiteral("/groups")));
+            ASSERT_EQ(fetched.endings, 1);
+            EXPECT_EQ(server.requests(), 1);
+            if (reply.intact) {
+                EXPECT_EQ(fetched.body, json) << fetched.failure.toStdString();
+                continue;
+            }
+            EXPECT_FALSE(fetched.body.has_value()) << fetched.body->size() << " bytes delivered";
+            if (transport == Transport::HttpClient)
+                EXPECT_EQ(fetched.failure, QStringLiteral("A connection failure occurred"));
+            else
+                EXPECT_FALSE(fetched.failure.isEmpty());
         }
     }
 }

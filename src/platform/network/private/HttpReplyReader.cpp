@@ -1,37 +1,21 @@
 #include "platform/network/private/HttpReplyReader.h"
 
 #include "platform/network/ReplyLimits.h"
+#include "platform/network/private/HttpSyntax.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 
 namespace {
 
-bool isTokenCharacter(char c)
-{
-    static constexpr QByteArrayView others = "!#$%&'*+-.^_`|~";
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || others.contains(c);
-}
-
-bool isToken(QByteArrayView text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isTokenCharacter);
-}
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-int hexValue(char c)
+bool isHexDigit(char c)
 {
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 // The comma-separated elements of every field of that name, trimmed, empty ones left out.
@@ -178,7 +162,7 @@ void HttpReplyReader::readHeaderLine(QByteArrayView line)
         return;
     }
     const qsizetype colon = line.indexOf(':');
-    if (colon < 0 || !isToken(line.first(colon))) {
+    if (colon < 0 || !HttpSyntax::isToken(line.first(colon))) {
         fail(QStringLiteral("The reply's head is malformed"));
         return;
     }
@@ -240,12 +224,10 @@ void HttpReplyReader::readChunkSize(QByteArrayView line)
     // Hexadecimal digits, then optional blanks and extensions after a semicolon, which say nothing
     // to this client.
     qsizetype digits = 0;
-    qint64 size = 0;
-    while (digits < line.size() && hexValue(line[digits]) >= 0) {
-        size = size * 16 + hexValue(line[digits]);
-        if (++digits > 15)
-            break;
-    }
+    while (digits < line.size() && isHexDigit(line[digits]))
+        ++digits;
+    // At most 15 digits, so that the size cannot overflow.
+    const qint64 size = digits > 0 && digits <= 15 ? line.first(digits).toLongLong(nullptr, 16) : 0;
     QByteArrayView rest = line.sliced(digits);
     while (!rest.isEmpty() && (rest.front() == ' ' || rest.front() == '\t'))
         rest = rest.sliced(1);

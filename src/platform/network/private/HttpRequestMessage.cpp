@@ -1,22 +1,14 @@
 #include "platform/network/private/HttpRequestMessage.h"
 
-#include <algorithm>
+#include "platform/network/private/HttpSyntax.h"
 
 namespace HttpRequestMessage {
 
 namespace {
 
-bool isToken(QByteArrayView text)
-{
-    static constexpr QByteArrayView others = "!#$%&'*+-.^_`|~";
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || others.contains(c);
-    });
-}
-
 bool isSendable(const QPair<QByteArray, QByteArray> &header)
 {
-    return isToken(header.first) && !header.second.contains('\r') && !header.second.contains('\n')
+    return HttpSyntax::isToken(header.first) && !header.second.contains('\r') && !header.second.contains('\n')
         && !header.second.contains('\0');
 }
 
@@ -57,7 +49,7 @@ QByteArray hostOf(const QUrl &url)
 
 std::optional<QByteArray> encode(const TransferSpec &spec, const QByteArray &cookies)
 {
-    if (!isToken(spec.method))
+    if (!HttpSyntax::isToken(spec.method))
         return std::nullopt;
     QByteArray message = spec.method + ' ' + targetOf(spec.url) + " HTTP/1.1\r\n";
     message += "Host: " + hostOf(spec.url) + "\r\n";

@@ -80,4 +80,6 @@ void RawReplyServer::answer(int connection)
     ::shutdown(connection, SHUT_WR);
     while (::read(connection, buffer, sizeof buffer) > 0) {
     }
+    if (!m_stopping)
+        ++m_closedByClient;
 }

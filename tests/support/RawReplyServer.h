@@ -21,6 +21,8 @@ public:
     // "http://127.0.0.1:<port>" and the path.
     QString url(const QString &path) const;
     int requests() const { return m_requests; }
+    // Connections the client closed after their reply.
+    int closedByClient() const { return m_closedByClient; }
 
 private:
     void serve();
@@ -33,4 +35,5 @@ private:
     std::atomic<int> m_connection = -1; // the one being answered
     std::atomic<bool> m_stopping = false;
     std::atomic<int> m_requests = 0;
+    std::atomic<int> m_closedByClient = 0;
 };

@@ -1,4 +1,5 @@
 #include "support/HttpTestSupport.h"
+#include "support/RawReplyServer.h"
 
 #include "platform/network/HttpClient.h"
 #include "platform/network/UrlConnection.h"
@@ -128,4 +129,20 @@ TEST_F(NoResendTest, APostRedirectedWithItsBodyFailsAndIsSentOnce)
         EXPECT_TRUE(service().requestsTo(QStringLiteral("/target")).isEmpty()) << status;
         service().clearRequests();
     }
+}
+
+// A kept-alive connection that the service closed while it was idle is let go of, not used
+// again: the next request goes out on a new connection and succeeds.
+TEST_F(NoResendTest, AConnectionTheServiceClosedWhileIdleIsNotUsedAgain)
+{
+    // Framed by its length, so the client would keep the connection; the server closes it.
+    RawReplyServer server("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 12\r\n\r\n{\"status\":1}");
+    ASSERT_TRUE(server.start());
+    for (int request = 1; request <= 2; ++request) {
+        auto outcome = getRecording(server.url(QStringLiteral("/list")));
+        ASSERT_TRUE(waitForEnd(outcome));
+        EXPECT_EQ(outcome->completions, 1) << request << ": " << outcome->failure.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return server.closedByClient() == request; })) << request;
+    }
+    EXPECT_EQ(server.requests(), 2);
 }

@@ -242,9 +242,10 @@ void HttpReplyReader::readChunkSize(QByteArrayView line)
     qsizetype digits = 0;
     qint64 size = 0;
     while (digits < line.size() && hexValue(line[digits]) >= 0) {
-        size = size * 16 + hexValue(line[digits]);
+        // Counted before it is added: a sixteenth digit would overflow the size.
         if (++digits > 15)
             break;
+        size = size * 16 + hexValue(line[digits - 1]);
     }
     QByteArrayView rest = line.sliced(digits);
     while (!rest.isEmpty() && (rest.front() == ' ' || rest.front() == '\t'))

@@ -19,7 +19,7 @@ struct ReadReply
     bool hasHead = false;
     int status = 0;
     RawHeaders headers;
-    // Every piece taken as it came; once the reply failed, what is left to take (nothing).
+    // Every piece taken while the reply stood; once it failed, what is still there to take.
     QByteArray body;
     QString failure;
     bool reusable = false;
@@ -55,13 +55,17 @@ ReadReply read(const ReplyCase &reply, const QList<QByteArrayView> &pieces)
 {
     HttpReplyReader reader(reply.bodyExpected);
     ReadReply read;
+    const auto take = [&] {
+        if (reader.state() != State::Failed)
+            read.body += reader.takeBody();
+    };
     for (const QByteArrayView piece : pieces) {
         reader.feed(piece);
-        read.body += reader.takeBody();
+        take();
     }
     if (reply.closed)
         reader.endOfInput();
-    read.body += reader.takeBody();
+    take();
     if (reader.state() == State::Failed)
         read.body = reader.takeBody();
     read.state = reader.state();
@@ -136,8 +140,8 @@ const ReplyCase replyCases[] = {
      .wire = ok + "\r\nhello", .state = State::Complete, .status = 200, .body = "hello", .closed = true},
     {.name = "a body cut short of its length by the close",
      .wire = ok + "Content-Length: 10\r\n\r\nhello", .state = State::Failed, .status = 200, .closed = true},
-    {.name = "a length that is not a number",
-     .wire = ok + "Content-Length: -1\r\n\r\nhello", .state = State::Failed, .status = 200},
+    {.name = "a length past 64 bits is not an empty body",
+     .wire = ok + "Content-Length: 99999999999999999999\r\n\r\nhello", .state = State::Failed, .status = 200},
     {.name = "conflicting lengths",
      .wire = ok + "Content-Length: 5\r\nContent-Length: 6\r\n\r\nhello!", .state = State::Failed, .status = 200},
     {.name = "a length given twice alike",
@@ -162,7 +166,7 @@ const ReplyCase replyCases[] = {
      .wire = ok + "Content-Length: 5\r\n\r\n", .state = State::Complete, .status = 200, .reusable = true,
      .bodyExpected = false},
     {.name = "a status line that is not HTTP",
-     .wire = "ICY 200 OK\r\nContent-Length: 2\r\n\r\nok", .state = State::Failed, .status = 0, .headRead = false},
+     .wire = "RTSP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok", .state = State::Failed, .status = 0, .headRead = false},
     {.name = "a head of the largest size accepted",
      .wire = headOf(ReplyLimits::MaximumHeadBytes), .state = State::Complete, .status = 200, .reusable = true},
     {.name = "a head past the largest size",

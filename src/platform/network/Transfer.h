@@ -40,6 +40,9 @@ enum class TransferError {
     AuthenticationRequired, // a demand for credentials, which the program never has
 };
 
+// The value of the first header of that name, whatever its case; empty when there is none.
+QByteArray headerOf(const RawHeaders &headers, QByteArrayView name);
+
 // How it ended. A reply with an HTTP error status still counts as a received reply.
 struct TransferOutcome
 {

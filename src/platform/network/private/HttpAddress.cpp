@@ -33,4 +33,20 @@ bool isUsable(const QUrl &url)
         && !url.host().isEmpty();
 }
 
+bool isSecure(const QUrl &url)
+{
+    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+}
+
+quint16 portOf(const QUrl &url)
+{
+    return quint16(url.port(isSecure(url) ? 443 : 80));
+}
+
+QString originOf(const QUrl &url)
+{
+    return url.scheme().toLower() + QLatin1String("://") + url.host().toLower() + u':'
+        + QString::number(portOf(url));
+}
+
 } // namespace HttpAddress

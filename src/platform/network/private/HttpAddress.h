@@ -18,5 +18,10 @@ QByteArray fromText(const QString &address);
 QUrl toUrl(const QByteArray &encoded);
 // Whether the client can make a request of the address at all: http or https with a host.
 bool isUsable(const QUrl &url);
+bool isSecure(const QUrl &url);
+// The port the address names, or its scheme's own.
+quint16 portOf(const QUrl &url);
+// "scheme://host:port": which kept-alive connections can carry a request to the address.
+QString originOf(const QUrl &url);
 
 } // namespace HttpAddress

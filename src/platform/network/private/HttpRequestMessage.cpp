@@ -1,5 +1,6 @@
 #include "platform/network/private/HttpRequestMessage.h"
 
+#include "platform/network/private/HttpAddress.h"
 #include "platform/network/private/HttpSyntax.h"
 
 namespace HttpRequestMessage {
@@ -40,7 +41,7 @@ QByteArray hostOf(const QUrl &url)
     QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
     if (host.contains(':'))
         host = '[' + host + ']'; // an IPv6 address
-    if (url.port() != -1 && url.port() != portOf(url.adjusted(QUrl::RemovePort)))
+    if (url.port() != -1 && url.port() != HttpAddress::portOf(url.adjusted(QUrl::RemovePort)))
         host += ':' + QByteArray::number(url.port());
     return host;
 }
@@ -69,17 +70,6 @@ std::optional<QByteArray> encode(const TransferSpec &spec, const QByteArray &coo
     message += "\r\n";
     message += spec.body;
     return message;
-}
-
-quint16 portOf(const QUrl &url)
-{
-    return quint16(url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80));
-}
-
-QString originOf(const QUrl &url)
-{
-    return url.scheme().toLower() + QLatin1String("://") + url.host().toLower() + u':'
-        + QString::number(portOf(url));
 }
 
 } // namespace HttpRequestMessage

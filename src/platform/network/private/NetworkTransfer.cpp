@@ -1,6 +1,7 @@
 #include "platform/network/private/NetworkTransfer.h"
 
 #include "platform/network/GzipDecoder.h"
+#include "platform/network/private/HttpAddress.h"
 #include "platform/network/private/HttpConnectionPool.h"
 #include "platform/network/private/HttpRequestMessage.h"
 
@@ -12,13 +13,18 @@
 #include <QSslSocket>
 #endif
 
-QByteArray TransferOutcome::header(const QByteArray &name) const
+QByteArray headerOf(const RawHeaders &headers, QByteArrayView name)
 {
     for (const auto &[key, value] : headers) {
         if (key.compare(name, Qt::CaseInsensitive) == 0)
             return value;
     }
     return {};
+}
+
+QByteArray TransferOutcome::header(const QByteArray &name) const
+{
+    return headerOf(headers, name);
 }
 
 namespace {
@@ -36,11 +42,6 @@ bool isRedirectStatus(int status)
     default:
         return false;
     }
-}
-
-bool isHttps(const QUrl &url)
-{
-    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
 }
 
 // Qt's own words, so that they come in the user's language with Qt's translations.
@@ -89,20 +90,20 @@ void NetworkTransfer::send()
     m_message = *message;
     m_reader.emplace(m_spec.method != "HEAD");
     m_timer.start();
-    m_socket = m_session.connections->take(HttpRequestMessage::originOf(m_spec.url));
+    m_socket = m_session.connections->take(HttpAddress::originOf(m_spec.url));
     if (m_socket) {
         m_socket->setParent(this);
         open();
         writeRequest();
         return;
     }
-    if (isHttps(m_spec.url)) {
+    if (HttpAddress::isSecure(m_spec.url)) {
 #if QT_CONFIG(ssl)
         auto *socket = new QSslSocket(this);
         m_socket = socket;
         open();
         connect(socket, &QSslSocket::encrypted, this, &NetworkTransfer::writeRequest);
-        socket->connectToHostEncrypted(m_spec.url.host(), HttpRequestMessage::portOf(m_spec.url));
+        socket->connectToHostEncrypted(m_spec.url.host(), HttpAddress::portOf(m_spec.url));
 #else
         fail({TransferError::BadAddress, qtText("QHttp", "Unknown protocol specified")});
 #endif
@@ -111,7 +112,7 @@ void NetworkTransfer::send()
     m_socket = new QTcpSocket(this);
     open();
     connect(m_socket, &QTcpSocket::connected, this, &NetworkTransfer::writeRequest);
-    m_socket->connectToHost(m_spec.url.host(), HttpRequestMessage::portOf(m_spec.url));
+    m_socket->connectToHost(m_spec.url.host(), HttpAddress::portOf(m_spec.url));
 }
 
 void NetworkTransfer::open()
@@ -203,7 +204,7 @@ bool NetworkTransfer::onHead()
                             : qtText("QHttp", "Proxy requires authentication")});
         return false;
     }
-    const QByteArray encoding = replyFields().header("Content-Encoding").trimmed();
+    const QByteArray encoding = headerOf(m_reader->headers(), "Content-Encoding").trimmed();
     m_compressed = encoding.compare("gzip", Qt::CaseInsensitive) == 0;
     if (m_handlers.response)
         m_handlers.response(replyFields());
@@ -213,18 +214,16 @@ bool NetworkTransfer::onHead()
 std::optional<std::variant<QUrl, NetworkTransfer::Failure>> NetworkTransfer::redirection() const
 {
     const int status = m_reader->statusCode();
-    const QByteArray location = replyFields().header("Location").trimmed();
+    const QByteArray location = headerOf(m_reader->headers(), "Location").trimmed();
     // A redirect status with nothing to follow is the reply.
     if (!isRedirectStatus(status) || location.isEmpty())
         return std::nullopt;
     if (m_redirects >= m_spec.maximumRedirects)
         return Failure{TransferError::TooManyRedirects, qtText("QHttp", "Too many redirects")};
     const QUrl target = m_spec.url.resolved(QUrl::fromEncoded(location));
-    const QString scheme = target.scheme().toLower();
-    if (!target.isValid() || target.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!HttpAddress::isUsable(target))
         return Failure{TransferError::BadAddress, qtText("QHttp", "Unknown protocol specified")};
-    if (scheme == QLatin1String("http") && isHttps(m_spec.url))
+    if (!HttpAddress::isSecure(target) && HttpAddress::isSecure(m_spec.url))
         return Failure{TransferError::InsecureRedirect, qtText("QHttp", "Insecure redirect")};
     if ((status == 307 || status == 308) && !m_spec.body.isEmpty()) {
         // The body is sent once at most.
@@ -375,7 +374,7 @@ void NetworkTransfer::release(bool keepConnection)
         return;
     m_socket->disconnect(this);
     if (keepConnection && m_socket->state() == QAbstractSocket::ConnectedState) {
-        m_session.connections->put(HttpRequestMessage::originOf(m_spec.url), m_socket);
+        m_session.connections->put(HttpAddress::originOf(m_spec.url), m_socket);
     } else {
         m_socket->abort();
         m_socket->deleteLater();
